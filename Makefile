@@ -1,0 +1,27 @@
+# A thin layer over the CMake presets. `make PRESET=dev ...` compiles faster and runs slower.
+PRESET ?= release
+BUILD := build/$(PRESET)
+SOURCES = $(shell find $(wildcard src host data tests bench) -name '*.h' -o -name '*.cpp')
+
+.PHONY: all test format check-format packages clean
+
+all: $(BUILD)/build.ninja | packages
+	cmake --build --preset $(PRESET)
+
+test: all
+	ctest --preset $(PRESET) --parallel $(shell nproc)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build
+
+$(BUILD)/build.ninja: | packages
+	cmake --preset $(PRESET)

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <random>
+
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/paths.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Files : public testing::Test {
+protected:
+    Files() { SetRootFolder(m_root); }
+    ~Files() override { std::filesystem::remove_all(m_root); }
+
+private:
+    const std::string m_root = testing::TempDir() + "vyrn-files-" + std::to_string(std::random_device()());
+};
+
+TEST_F(Files, PathsMatchInAnyCase) {
+    ASSERT_TRUE(WriteWholeFile(".\\Vyrn\\navdata\\wpNavAID.txt", "old"));
+    ASSERT_TRUE(WriteWholeFile("VYRN/NavData/WPNAVAID.TXT", "new"));
+    EXPECT_THAT(ListFiles("vyrn\\navdata\\", ".TXT"), ElementsAre("wpNavAID.txt"));
+    EXPECT_EQ(ReadWholeFile("vyrn\\navdata\\wpnavaid.txt"), "new");
+    EXPECT_FALSE(ReadWholeFile("vyrn\\navdata"));
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
+    ASSERT_TRUE(WriteWholeFile("route.RTE", "old"));
+    ASSERT_TRUE(WriteWholeFile("route.RTE.tmp\\obstacle", ""));
+    EXPECT_FALSE(WriteWholeFile("route.RTE", "new"));
+    EXPECT_EQ(ReadWholeFile("route.RTE"), "old");
+}
+
+TEST(Paths, APlainNameStaysInItsFolder) {
+    EXPECT_TRUE(IsPlainFileName("KAAA KBBB.01"));
+    for (const char* name : {"", "..", "a/b", "a\\b", "C:x"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST(Ini, ReadsAsTheProfileFunctionsDo) {
+    const IniFile ini(
+        "\xEF\xBB\xBF[Styles]\r\n;UNIT=9\r\n Unit = 1 //lb\r\nUNIT=2\r\nName=\" A \"\r\nEmpty=\r\n[STYLES]\nX=1");
+    EXPECT_EQ(ini.GetInt("styles", "UNIT", 0), 1);
+    EXPECT_EQ(ini.Get("Styles", "name"), " A ");
+    EXPECT_EQ(ini.GetInt("Styles", "Empty", 7), 7);
+    EXPECT_FALSE(ini.Find("Styles", "X"));
+}
+
+TEST(Ini, EditsKeepEveryOtherByte) {
+    IniFile ini("[fltsim.0]\ntitle=Old\n\n// mine\n[fltsim.1] ; livery\ntitle = A \nsim=\n\n[General]\nx=\"1\"");
+    ini.RemoveSection("fltsim.0");
+    ini.RenameSection("FLTSIM.1", "fltsim.0");
+    ini.Set("fltsim.0", "TITLE", "B\n[Injected]");
+    ini.Set("fltsim.0", "sim", "S");
+    ini.Set("fltsim.0", "model", "M");
+    ini.SetInt("General", "x", 1);
+    ini.SetInt("New", "y", 2);
+    EXPECT_EQ(ini.Text(),
+              "\n// mine\n[fltsim.0] ; livery\ntitle = B \nsim=S\nmodel=M\n\n[General]\nx=\"1\"\n[New]\ny=2\n");
+}
+
+} // namespace
