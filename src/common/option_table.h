@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "common/style_options.h"
+
+inline constexpr std::string_view kOptionSection = "Styles";
+
+// One option as files and the main shared block know it.
+struct OptionRow {
+    std::string_view key;
+    int blockWord; // place in the block's option area, counted from 0
+    int (*get)(const StyleOptions&);
+    void (*set)(StyleOptions&, int);
+
+    // What a key that is missing from Styles.ini gives.
+    int Default() const { return get(StyleOptions{}); }
+};
+
+// Every option, in the order in which a gauge module writes the keys.
+std::span<const OptionRow> OptionTable();
+
+// The key must be spelt as in the table; null for any other.
+const OptionRow* FindOption(std::string_view key);
