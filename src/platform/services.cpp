@@ -3,6 +3,7 @@
 #include <ctime>
 #include <random>
 
+#include "common/paths.h"
 #include "platform/back_end.h"
 #include "platform/desktop.h"
 #include "platform/fsuipc.h"
@@ -58,6 +59,8 @@ void BindServices() {
     Prefer(host->process, table.process);
     Prefer(host->threads, table.threads);
     Prefer(host->random, table.random);
+    // The simulator runs in its own folder; a host may have its installation anywhere.
+    SetRootFolder(Process().SimulatorFolder());
 }
 
 const Services& BoundServices() { return Table(); }
