@@ -1,0 +1,5 @@
+#include "hud/modes.h"
+#include "hud/symbology.h"
+
+void UpdateHudModes() {}
+void UpdateHudSymbology() {}

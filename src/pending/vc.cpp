@@ -1,0 +1,7 @@
+#include "vc/exterior.h"
+#include "vc/text_brightness.h"
+
+void RegisterExteriorVars() {}
+void UpdateExteriorVars() {}
+
+void PollVcTextBrightness() {}

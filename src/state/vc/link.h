@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/countdown.h"
+
+inline int g_VcPushMode = 0; // 0 to 4; the higher, the less often changed values are written
+
+// The 3D variables are registered again on every sixth tick while it runs.
+inline constexpr int kVcRegisterTicks = 54;
+inline Countdown g_VcRegisterCountdown{kVcRegisterTicks};
+
+inline int g_HudCombinerPosition = 100; // 0 stowed to 100 deployed

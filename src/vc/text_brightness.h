@@ -1,0 +1,4 @@
+#pragma once
+
+// Serves the 3D cockpit's backlighting knobs.
+void PollVcTextBrightness();
