@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "common/enum_array.h"
+#include "state/sim/fuel.h"
+
+enum class BodyLength { Short, Long };
+
+// The business jets have three radio tuning panels and one ADF panel; the airliners have a control head per radio.
+enum class RadioFit { Airline, BusinessJet };
+
+// An engine rating that an aircraft entry can choose by the end of its `sim` key: "Vyrn737_800_26k".
+struct EngineRatingCode {
+    std::string_view code;
+    int thrustLb;
+};
+
+// All that sets one variant of the aircraft apart. Logic asks for a field; it never compares names.
+struct VariantProfile {
+    std::string_view shortName;        // "800": in the names of the model, its folder and its automatic save
+    std::string_view optionFilePrefix; // of the option file that an aircraft entry is given when it has none
+    int sdkCode;                       // how the SDK state block names the variant
+
+    bool businessJet;
+    BodyLength body;
+    RadioFit radioFit;
+    bool hudAlwaysFitted;
+
+    int defaultThrustLb; // until the aircraft entry has been found
+    std::span<const EngineRatingCode> engineRatings;
+    int otherThrustLb; // of an entry that has none of those codes
+
+    EnumArray<Tank, double> tankCapacityKg; // 0 for a tank that is not fitted
+
+    constexpr bool HasAuxTanks() const { return tankCapacityKg[Tank::ForwardAux] > 0; }
+    constexpr bool IsLongBody() const { return body == BodyLength::Long; }
+};
+
+// Set once, before the module starts.
+inline const VariantProfile* g_Variant = nullptr;
+
+inline const VariantProfile& Variant() { return *g_Variant; }
