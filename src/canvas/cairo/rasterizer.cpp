@@ -1,0 +1,197 @@
+#include "canvas/rasterizer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "canvas/visible_runs.h"
+
+namespace {
+
+// Cairo's coordinates are 24.8 fixed point, and wrap round beyond that.
+constexpr double kCoordinateLimitPx = 1e6;
+// A stroke that reaches further than this beyond the image is cut down before Cairo sees it.
+constexpr double kViewMarginPx = 500;
+// Sharper corners are bevelled, so that the tip of a narrow pointer does not grow a spike.
+constexpr double kMiterLimit = 4;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// Borrows the pixels. Cairo knows no read-only surface, but writes only to the one that it draws on.
+Surface SurfaceOf(const Image& image) {
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<Pixel*>(image.pixels.data()));
+    const int stride = image.width * static_cast<int>(sizeof(Pixel));
+    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height, stride),
+            cairo_surface_destroy};
+}
+
+cairo_matrix_t MatrixOf(const Transform& t) { return {t.xx, t.yx, t.xy, t.yy, t.dx, t.dy}; }
+
+Pattern Own(cairo_pattern_t* pattern) { return {pattern, cairo_pattern_destroy}; }
+
+void AddStop(const Pattern& pattern, double position, Color c) {
+    cairo_pattern_add_color_stop_rgba(pattern.get(), position, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+// The map that lays a rectangle of the given size at the origin over `box`.
+Transform Stretch(Size size, Rect box) {
+    return Transform::Translation(box.TopLeft()) * Transform::Scaling(box.width / size.width, box.height / size.height);
+}
+
+// Cairo's own matrix is the identity between commands: paths reach it in pixels.
+class Rasterizer {
+public:
+    Rasterizer(Image& image, Rect canvasBounds)
+        : m_context(cairo_create(SurfaceOf(image).get()), cairo_destroy),
+          m_imageBounds(0, 0, image.width, image.height),
+          m_canvasToPixels(Stretch({canvasBounds.width, canvasBounds.height}, m_imageBounds)) {
+        cairo_set_miter_limit(Cr(), kMiterLimit);
+    }
+
+    void Draw(const DrawCommand& command) {
+        if (command.clip.get() != m_clip) SetClip(command.clip.get());
+        m_toPixels = m_canvasToPixels * command.transform;
+        std::visit([this](const auto& what) { Draw(what); }, command.what);
+    }
+
+private:
+    cairo_t* Cr() const { return m_context.get(); }
+
+    void Draw(const StrokeCommand& stroke) {
+        UseBrush(stroke.pen.color);
+        const Rect view = Path(m_imageBounds.Inset(-kViewMarginPx)).Transformed(m_toPixels.Inverse()).Bounds();
+        const Rect bounds = stroke.path.Bounds();
+        if (view.Contains(bounds.TopLeft()) && view.Contains({bounds.Right(), bounds.Bottom()})) {
+            Stroke(stroke.path, stroke.pen, 0);
+            return;
+        }
+        for (const VisibleRun& run : VisibleRuns(stroke.path, view)) {
+            Stroke(run.path, stroke.pen, run.distanceAlongFigure);
+        }
+    }
+
+    void Draw(const FillCommand& fill) {
+        std::visit([this](const auto& brush) { UseBrush(brush); }, fill.brush);
+        Fill(fill.path);
+    }
+
+    // Texts are filled outlines, not cached glyphs, which would snap to whole pixels and make the tapes' numbers
+    // jitter.
+    void Draw(const TextCommand& text) {
+        UseBrush(text.font.color);
+        Fill(text.typeface->Outline(text.text, text.font.size, text.anchor));
+    }
+
+    void Draw(const ImageCommand& command) {
+        const Image& image = *command.image;
+        UseImage(image, m_toPixels * Stretch({image.width, image.height}, command.box), CAIRO_EXTEND_PAD);
+        Fill(command.box);
+    }
+
+    void Stroke(const Path& path, const Pen& pen, double distanceAlongFigure) {
+        const double period = std::accumulate(pen.dashes.begin(), pen.dashes.end(), 0.0);
+        const int dashCount = period > 0 ? static_cast<int>(pen.dashes.size()) : 0;
+        const cairo_matrix_t penSpace = MatrixOf(m_toPixels);
+        Trace(path, m_toPixels);
+        cairo_set_matrix(Cr(), &penSpace);
+        cairo_set_line_width(Cr(), pen.width);
+        cairo_set_dash(Cr(), pen.dashes.data(), dashCount, period > 0 ? std::fmod(distanceAlongFigure, period) : 0);
+        cairo_stroke(Cr());
+        cairo_identity_matrix(Cr());
+    }
+
+    void Fill(const Path& path) {
+        Trace(path, m_toPixels);
+        cairo_fill(Cr());
+    }
+
+    void SetClip(const Path* clip) {
+        m_clip = clip;
+        cairo_reset_clip(Cr());
+        if (!clip) return;
+        Trace(*clip, m_canvasToPixels);
+        cairo_clip(Cr());
+    }
+
+    void Trace(const Path& path, const Transform& toPixels) {
+        const auto place = [&](Point point) -> Point {
+            const Point p = toPixels(point);
+            return {std::clamp(p.x, -kCoordinateLimitPx, kCoordinateLimitPx),
+                    std::clamp(p.y, -kCoordinateLimitPx, kCoordinateLimitPx)};
+        };
+        cairo_set_fill_rule(Cr(),
+                            path.Rule() == FillRule::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        for (const Path::Step& step : path.Steps()) {
+            const Point to = place(step.to);
+            switch (step.verb) {
+                case Path::Verb::Move: cairo_move_to(Cr(), to.x, to.y); break;
+                case Path::Verb::Line: cairo_line_to(Cr(), to.x, to.y); break;
+                case Path::Verb::Close: cairo_close_path(Cr()); break;
+                case Path::Verb::Curve: {
+                    const Point first = place(step.control1);
+                    const Point second = place(step.control2);
+                    cairo_curve_to(Cr(), first.x, first.y, second.x, second.y, to.x, to.y);
+                }
+            }
+        }
+    }
+
+    void UseBrush(Color c) { cairo_set_source_rgba(Cr(), c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+
+    void UseBrush(const LinearGradient& gradient) {
+        const Pattern pattern =
+            Own(cairo_pattern_create_linear(gradient.from.x, gradient.from.y, gradient.to.x, gradient.to.y));
+        for (const LinearGradient::Stop& stop : gradient.stops) AddStop(pattern, stop.position, stop.color);
+        UsePattern(pattern, m_toPixels, CAIRO_EXTEND_REPEAT);
+    }
+
+    void UseBrush(const RadialGradient& gradient) {
+        const Pattern pattern = Own(cairo_pattern_create_radial(1, 1, 0, 1, 1, 1));
+        AddStop(pattern, 0, gradient.center);
+        AddStop(pattern, 1, gradient.edge);
+        UsePattern(pattern, m_toPixels * Stretch({2, 2}, gradient.box), CAIRO_EXTEND_PAD);
+    }
+
+    void UseBrush(const Texture& texture) { UseImage(*texture.tile, m_toPixels, CAIRO_EXTEND_REPEAT); }
+
+    void UseBrush(const Hatch& hatch) {
+        m_hatchTile = hatch.Tile();
+        UseImage(m_hatchTile, {}, CAIRO_EXTEND_REPEAT);
+    }
+
+    void UseImage(const Image& image, const Transform& toPixels, cairo_extend_t extend) {
+        UsePattern(Own(cairo_pattern_create_for_surface(SurfaceOf(image).get())), toPixels, extend);
+    }
+
+    void UsePattern(const Pattern& pattern, const Transform& toPixels, cairo_extend_t extend) {
+        // A singular matrix would put the context into an error state for the rest of the picture.
+        if (!toPixels.IsInvertible()) return UseBrush(kTransparent);
+        const cairo_matrix_t fromPixels = MatrixOf(toPixels.Inverse());
+        cairo_pattern_set_matrix(pattern.get(), &fromPixels);
+        cairo_pattern_set_extend(pattern.get(), extend);
+        cairo_set_source(Cr(), pattern.get());
+    }
+
+    Image m_hatchTile; // lent to the context, which must go first
+    Context m_context;
+    Rect m_imageBounds;
+    Transform m_canvasToPixels;
+    Transform m_toPixels; // of the command being drawn
+    const Path* m_clip = nullptr;
+};
+
+} // namespace
+
+void RasterizeOnto(Image& image, const Canvas& canvas) {
+    if (image.pixels.empty()) return;
+    Rasterizer rasterizer(image, canvas.Bounds());
+    for (const DrawCommand& command : canvas.Commands()) rasterizer.Draw(command);
+}
+
+bool WritePng(const Image& image, const std::string& nativePath) {
+    return cairo_surface_write_to_png(SurfaceOf(image).get(), nativePath.c_str()) == CAIRO_STATUS_SUCCESS;
+}

@@ -1,0 +1,157 @@
+#include "canvas/canvas.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/fonts.h"
+#include "canvas/rasterizer.h"
+#include "tests/support/picture.h"
+
+namespace {
+
+constexpr Color kWhite = Rgb(0xFFFFFF);
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGreen = Rgb(0x00FF00);
+constexpr Size kSize{100, 100};
+
+Canvas CanvasWithText() { return Canvas(kSize, TypefaceOf(FontFamily::DisplayUnit)); }
+
+TEST(Canvas, TransformsNestAndEndWithTheirScope) {
+    Canvas canvas = CanvasWithText();
+    {
+        const auto dial = canvas.Place({50, 40}, 90);
+        canvas.Scale(1, 2);
+        canvas.Line({0, 0}, {0, -10}, kWhite);
+        canvas.Text("N", {0, -15}, {12, kGreen});
+    }
+    canvas.Line({0, 0}, {0, 10}, kRed);
+
+    EXPECT_TRUE(ShowsLine(canvas, {70, 40}, {50, 40}, kWhite));
+    EXPECT_TRUE(ShowsLine(canvas, {0, 0}, {0, 10}, kRed));
+    EXPECT_TRUE(ShowsText(canvas, "N", {80, 40}, kGreen));
+    EXPECT_FALSE(ShowsText(canvas, "N", kWhite));
+    EXPECT_NEAR(FindText(canvas, "N")->angleDeg, 90, 1e-9);
+}
+
+TEST(Canvas, ClipStaysWhereItWasSetUntilItIsReplaced) {
+    Canvas canvas = CanvasWithText();
+    canvas.Translate({50, 0});
+    canvas.SetClip(Rect{0, 0, 50, 50});
+    canvas.ResetTransform();
+    canvas.Fill(canvas.Bounds(), kRed);
+    canvas.Text("HIDDEN", {25, 75}, {10, kWhite});
+    canvas.SetClip(Circle({75, 75}, 20));
+    canvas.Fill(canvas.Bounds(), kGreen);
+
+    EXPECT_EQ(ColorAt(canvas, {75, 25}), kRed);
+    EXPECT_EQ(ColorAt(canvas, {25, 25}), kBlack);
+    EXPECT_EQ(ColorAt(canvas, {75, 75}), kGreen);
+    EXPECT_THAT(TextsIn(canvas, canvas.Bounds()), testing::IsEmpty());
+}
+
+TEST(Canvas, GeometryThatIsNotFiniteSpoilsNothingElse) {
+    Canvas canvas = CanvasWithText();
+    canvas.Line({0, 0}, {NAN, 5}, kRed);
+    canvas.Fill(Pie({50, 50}, 40, 0, NAN), kRed);
+    canvas.Text("X", {INFINITY, 0}, {12, kRed});
+    {
+        const auto flattened = canvas.Save();
+        canvas.Scale(0, 1);
+        canvas.Line({0, 0}, {5, 5}, kRed);
+    }
+    EXPECT_TRUE(canvas.Commands().empty());
+
+    canvas.Fill(canvas.Bounds(), kGreen);
+    canvas.SetClip(Circle({NAN, 0}, 500));
+    canvas.Fill(canvas.Bounds(), kRed);
+    EXPECT_EQ(ColorAt(canvas, {50, 50}), kGreen);
+}
+
+TEST(Canvas, ArcsSweepClockwiseFromTheRightByTrueAngles) {
+    Canvas canvas(kSize);
+    canvas.Fill(Pie({50, 50}, 40, 0, 90), kRed);
+    canvas.Fill(Pie({50, 50}, 40, 0, -90), kGreen);
+    EXPECT_EQ(ColorAt(canvas, {70, 70}), kRed);
+    EXPECT_EQ(ColorAt(canvas, {70, 30}), kGreen);
+    EXPECT_EQ(ColorAt(canvas, {30, 30}), kBlack);
+
+    const Point end = Arc(Rect{-40, -10, 80, 20}, 0, 45).Steps().back().to;
+    EXPECT_NEAR(end.x, end.y, 1e-9);
+}
+
+TEST(Canvas, FillRulesAndMasks) {
+    const auto overlapColor = [](FillRule rule) {
+        Canvas canvas(kSize);
+        canvas.Fill(Path(rule).Add(Rect{0, 0, 60, 60}).Add(Rect{40, 40, 60, 60}), kRed);
+        return ColorAt(canvas, {50, 50});
+    };
+    EXPECT_EQ(overlapColor(FillRule::Winding), kRed);
+    EXPECT_EQ(overlapColor(FillRule::EvenOdd), kBlack);
+
+    Canvas canvas(kSize);
+    canvas.Translate({50, 50});
+    canvas.FillOutside(Circle({}, 20), kGreen);
+    EXPECT_EQ(ColorAt(canvas, {50, 50}), kBlack);
+    EXPECT_EQ(ColorAt(canvas, {5, 5}), kGreen);
+}
+
+TEST(Canvas, HugeDashedFiguresKeepTheirPlaceAndPattern) {
+    Canvas canvas(kSize);
+    canvas.Line({-1e9, 20}, {1e9, 20}, Pen(kWhite, 2).DashedInWidths({5, 5}));
+    canvas.Stroke(Circle({50, 1e5 + 60}, 1e5), {kGreen, 2});
+
+    EXPECT_EQ(ColorAt(canvas, {45, 20}), kWhite);
+    EXPECT_EQ(ColorAt(canvas, {55, 20}), kBlack);
+    EXPECT_EQ(ColorAt(canvas, {50, 60}), kGreen);
+}
+
+TEST(Canvas, GradientsAndTexturesRepeat) {
+    Image tile(10, 10, kRed);
+    std::fill_n(tile.pixels.begin(), 50, ToPixel(kGreen));
+    Canvas canvas(kSize);
+    canvas.Fill(Rect{0, 0, 50, 100}, LinearGradient{{0, 0}, {0, 25}, {{0, kBlack}, {0.4, Rgb(0x800000)}, {1, kRed}}});
+    canvas.Fill(Rect{50, 0, 50, 100}, Texture{Share(tile)});
+
+    EXPECT_NEAR(ColorAt(canvas, {10, 60}).r, 128, 4);
+    EXPECT_EQ(ColorAt(canvas, {75, 42}), kGreen);
+    EXPECT_EQ(ColorAt(canvas, {75, 47}), kRed);
+}
+
+TEST(Canvas, HatchCoversItsPercentage) {
+    for (int percent : {20, 40, 60}) {
+        Canvas canvas(kSize);
+        canvas.Fill(canvas.Bounds(), Hatch{percent, kRed, kGreen});
+        const Image image = Rasterize(canvas, 80, 80);
+        EXPECT_NEAR(std::ranges::count(image.pixels, ToPixel(kRed)) / 64.0, percent, 1.5);
+    }
+}
+
+TEST(Canvas, StretchedImageLetsTheDisplayShowThroughItsBlack) {
+    Image terrain(10, 10, kBlack);
+    std::fill_n(terrain.pixels.begin(), 50, ToPixel(kGreen));
+    Canvas canvas(kSize);
+    canvas.Fill(canvas.Bounds(), kRed);
+    canvas.DrawImage(Share(WithBlackTransparent(terrain)), canvas.Bounds());
+
+    EXPECT_EQ(ColorAt(canvas, {0, 0}), kGreen);
+    EXPECT_EQ(ColorAt(canvas, {50, 80}), kRed);
+}
+
+TEST(Fonts, SystemFontStandsInAtTheLayoutsMeasure) {
+    LoadFonts();
+    ASSERT_FALSE(HasPrivateFont(FontFamily::DisplayUnit));
+    const Canvas canvas = CanvasWithText();
+
+    EXPECT_NEAR(canvas.Measure("250", 18).width, 3 * 10.8 + 2 * 3, 1e-6);
+    EXPECT_EQ(canvas.Measure("5\u00B0", 18).width, canvas.Measure("5\xB0", 18).width);
+
+    const Rect box = canvas.TextBox("250", {60, 40}, 18, Anchor::BottomRight);
+    EXPECT_NEAR(box.Right(), 60, 1e-6);
+    EXPECT_NEAR(box.Bottom(), 40, 1e-6);
+    const Point ink = TypefaceOf(FontFamily::DisplayUnit)->Outline("808", 18, Anchor::Center).Bounds().Center();
+    EXPECT_LT(Distance(ink, {0, -1}), 0.5);
+}
+
+} // namespace
