@@ -69,7 +69,7 @@ struct EnumArray {
     constexpr const T* begin() const { return items; }
     constexpr const T* end() const { return items + size(); }
 
-    constexpr bool operator==(const EnumArray&) const = default;
+    bool operator==(const EnumArray&) const = default;
 };
 
 template <typename Enum>
