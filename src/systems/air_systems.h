@@ -1,0 +1,6 @@
+#pragma once
+
+#include "systems/system_update.h"
+
+void UpdateAirSystems(SystemUpdate update);
+void UpdateEquipmentCooling();

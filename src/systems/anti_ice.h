@@ -1,0 +1,4 @@
+#pragma once
+
+// Probe heat and the wing and engine anti-ice as well.
+void UpdateWindowHeat();

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "systems/system_update.h"
+
+void UpdateElectrical(SystemUpdate update);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The alternate flaps, the trim wheel and the stall warning as well.
+void UpdateFlightControls();
