@@ -1,0 +1,26 @@
+#pragma once
+
+#include "canvas/image.h"
+#include "common/countdown.h"
+#include "state/displays/display_index.h"
+
+// Where the render thread and a display's gauge meet.
+struct DisplaySurface {
+    // In pixels, as the showing gauge last reported; 0 until it has drawn once.
+    int width = 0;
+    int height = 0;
+    bool created = false; // cleared by the gauge when its size changes, set again by the next tick
+
+    SharedImage rendered; // the newest picture
+    SharedImage picture;  // the one before it, which the gauge shows next
+    bool ready = false;   // a picture waits for the gauge, and no other is drawn until it is taken
+
+    int lastTick = 0;     // of the last picture, or of a CDU's last page
+    Countdown holdPasses; // render passes for which the 3D cockpit's gauge keeps the display drawn
+    bool shownInVc = false;
+};
+
+inline EnumArray<DisplayIndex, DisplaySurface> g_DisplaySurface{};
+
+// The route layer has refreshed the legs' shown courses in this render pass.
+inline bool g_RouteDrawnThisPass = false;

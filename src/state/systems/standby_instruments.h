@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/side.h"
+#include "state/systems/digits.h"
+
+// The mechanical standby altimeter and airspeed indicator.
+inline double g_StbyAltNeedle = 0; // degrees; one turn is 1000 ft
+inline double g_StbyIasNeedle = 0; // 0 to 686 over 0 to 400 kt
+inline Digits<4> g_StbyBaroInHgDigits{};
+inline Digits<4> g_StbyBaroHpaDigits{};
+
+// The radio magnetic indicator. The Left pointer is the narrow one, on VOR 1 or ADF 1.
+inline double g_RmiCard = 0; // degrees, the negative of the heading
+inline bool g_RmiCardValid = false;
+inline PerSide<double> g_RmiPointerAngle{}; // degrees
+inline PerSide<bool> g_RmiPointerValid{};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Their lamps, and which receivers the simulator lets be heard.
+void UpdateAudioControlPanels();

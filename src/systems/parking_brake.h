@@ -1,0 +1,6 @@
+#pragma once
+
+void UpdateBrakeAccumulator();
+
+// Keeps the lever and the simulator's parking brake in step.
+void UpdateParkingBrake();

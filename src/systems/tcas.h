@@ -1,0 +1,7 @@
+#pragma once
+
+// Once a second: follows the simulator's traffic and classifies it.
+void TcasRefreshTimerProc();
+
+// Forgets all traffic and every advisory.
+void ClearTraffic();
