@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/side.h"
+#include "nav/air_data.h"
+
+// All in percent N1.
+double TakeoffN1Limit(Side engine, double casKt, const Air& air);
+double ClimbN1Limit(double casKt, const Air& air);
+double GoAroundN1Limit(Side engine, double casKt, const Air& air);
+double MaxContinuousN1Limit(double casKt, const Air& air);
+
+enum class N1LimitUse {
+    Live, // also sets g_N1LimitModeCode
+    Prediction,
+};
+
+// Of the thrust mode in force, at the standard pressure of the altitude.
+double ComputeN1Limit(Side engine, double altitudeFt, double casKt, double oatC, N1LimitUse use);
+
+bool IsAssumedTemperatureAllowed(double assumedC, double altitudeFt, double oatC);

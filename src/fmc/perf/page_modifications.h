@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/side.h"
+
+// A Begin does nothing while its page's modification is already pending.
+void BeginPerfInitModification(Side cdu);
+void BeginClimbModification(Side cdu);
+void BeginCruiseModification(Side cdu);
+void BeginDescentModification(Side cdu);
+
+void FinishPerfInitModification(ModEnd end);
+void FinishClimbModification(ModEnd end);
+void FinishCruiseModification(ModEnd end);
+void FinishDescentModification(ModEnd end);

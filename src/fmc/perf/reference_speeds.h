@@ -1,0 +1,15 @@
+#pragma once
+
+// All in kt calibrated. Flaps are in degrees.
+double VrefForFlaps(double weightKg, int flaps);
+double VrefAtCurrentWeight(int flaps); // that of APPROACH REF
+double FlapManeuverSpeed(double weightKg, int flaps);
+double FlapsUpManeuverSpeed(double weightKg);
+
+double LowSpeedBuffetSpeed(double altitudeFt);
+double HighSpeedBuffetSpeed(double altitudeFt);
+int HoldingSpeed(int altitudeFt);
+
+// At the present weight and altitude; 0 when they cannot be found.
+double MaxRateClimbSpeed();
+double MaxAngleClimbSpeed();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "nav/air_data.h"
+#include "state/autoflight/flight_phase.h"
+#include "state/perf/speed_reason.h"
+
+enum class SpeedPurpose {
+    Guidance,
+    PageView, // by the modified values of a page whose modification is pending
+    Prediction,
+};
+
+struct TargetSpeedQuery {
+    SpeedPurpose purpose = SpeedPurpose::Guidance;
+    FlightPhase phase = FlightPhase::Preflight;
+    double weightKg = 0;
+    Air air = {};
+    double heightFt = 0; // above the ground
+
+    // For predictions only.
+    const RouteLeg* leg = nullptr;
+    int cruiseAltitudeFt = 0;
+    bool nearRules = false; // anticipate the descent's speed restriction and obey its leg constraints
+};
+
+struct TargetSpeed {
+    double speed = 0; // kt, or Mach below 1
+    SpeedReason reason = SpeedReason::None;
+};
+
+TargetSpeed ComputeTargetSpeed(const TargetSpeedQuery& query);

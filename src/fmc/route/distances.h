@@ -1,0 +1,8 @@
+#pragma once
+
+#include "state/route/route_leg.h"
+
+// Along the path as it is flown, arcs included.
+double LegDistanceNm(const RouteLeg* from, const RouteLeg* to); // 0 when either is null
+double DistanceToActiveWaypointNm();
+double RouteDistanceToRunwayNm(double distanceToFirstLegNm);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "state/route/route_leg.h"
+
+// The air that a speed is flown in. What is not given is taken from the standard atmosphere at the altitude.
+struct Air {
+    double altitudeFt = 0;
+    std::optional<double> temperatureC = std::nullopt;
+    std::optional<double> pressure16thHpa = std::nullopt;
+};
+
+// Around the aircraft, as the simulator has it.
+Air AmbientAir();
+
+double IsaPressure(double altitudeFt);    // hPa
+double IsaTemperature(double altitudeFt); // deg C
+double AltitudeForPressurePsi(double psi);
+
+double CasToTas(double casKt, const Air& air);
+double CasToMach(double casKt, const Air& air);
+double TasToCas(double tasKt, const Air& air);
+double MachToCas(double mach, const Air& air);
+
+// ISA plus the deviation that the crew entered for the cruise or for the descent.
+double ForecastTemperature(LegPhase phase, double altitudeFt);

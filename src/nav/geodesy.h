@@ -1,0 +1,26 @@
+#pragma once
+
+#include "state/nav/lat_lon.h"
+
+// The earth is a sphere on which a nautical mile is a minute of arc. Courses are in degrees. Where there is no such
+// point, the result is kNoPosition.
+
+double GreatCircleDistanceNm(LatLon a, LatLon b);
+
+// True; due north is 360.
+double InitialCourse(LatLon from, LatLon to);
+
+LatLon DestinationPoint(LatLon start, double trueCourse, double distanceNm);
+
+// Where two great circles cross, and the same only if that lies ahead on both.
+LatLon RadialIntersection(LatLon fix1, double magneticCourse1, LatLon fix2, double magneticCourse2);
+LatLon CourseIntersection(LatLon fix1, double magneticCourse1, LatLon fix2, double magneticCourse2);
+
+// The first point between start and end that lies on the circle.
+LatLon TrackCircleIntersection(LatLon start, LatLon end, LatLon centre, double radiusNm);
+
+// Positive right of the track.
+double CrossTrackDistanceNm(LatLon start, LatLon end, LatLon position);
+
+// To the point abeam the position; never negative.
+double AlongTrackDistanceNm(LatLon start, LatLon end, LatLon position);

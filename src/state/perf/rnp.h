@@ -1,0 +1,8 @@
+#pragma once
+
+inline double g_Rnp = 2; // nm
+inline bool g_RnpEntered = false;
+inline double g_VerticalRnp = 400; // ft
+inline bool g_VerticalRnpEntered = false;
+
+inline int g_RnpAlertCountdown = 30; // seconds that ANP may still exceed RNP; the alert is due at 0 or below

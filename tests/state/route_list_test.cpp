@@ -1,0 +1,66 @@
+#include "state/route/route_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RouteLeg Waypoint(char name) {
+    RouteLeg leg;
+    leg.name = name;
+    return leg;
+}
+
+RouteList RouteOf(std::string_view names) {
+    RouteList route;
+    for (char name : names) route.Append(Waypoint(name));
+    return route;
+}
+
+// The names out along `next`, and back along `prev`.
+std::string OutAndBack(const RouteList& route) {
+    std::string names;
+    for (const RouteLeg* leg = route.First(); leg; leg = leg->next) names += leg->name;
+    names += '|';
+    for (const RouteLeg* leg = route.Last(); leg; leg = leg->prev) names += leg->name;
+    return names;
+}
+
+TEST(RouteList, KeepsItsLinksThroughEveryEdit) {
+    RouteList route = RouteOf("BD");
+    route.InsertAfter(nullptr, Waypoint('A'));
+    const RouteLeg& c = route.InsertBefore(route.Last(), Waypoint('C'));
+    route.InsertAfter(route.Last(), Waypoint('E'));
+    EXPECT_EQ(OutAndBack(route), "ABCDE|EDCBA");
+
+    *route.First()->next = *route.Last();
+    EXPECT_EQ(OutAndBack(route), "AECDE|EDCEA");
+
+    route.Erase(route.First(), &c);
+    EXPECT_EQ(route.Erase(*c.next), route.Last());
+    EXPECT_EQ(OutAndBack(route), "CE|EC");
+
+    route.Erase(c.next, nullptr);
+    EXPECT_EQ(OutAndBack(route), "C|C");
+    EXPECT_EQ(route.Erase(c), nullptr);
+    EXPECT_TRUE(route.Empty());
+}
+
+TEST(RouteList, ACopySharesOnlyTheIdentityOfItsLegs) {
+    RouteList active = RouteOf("ABC");
+    active.Last()->hold.emplace();
+    active.from = *active.First();
+
+    RouteList mod = RouteOf("XY");
+    mod = active;
+    mod.Find(active.Last()->tag)->hold->legTime = 2;
+    mod.Erase(*mod.First());
+
+    EXPECT_EQ(OutAndBack(mod), "BC|CB");
+    EXPECT_EQ(mod.Find(active.First()->tag), nullptr);
+    EXPECT_EQ(mod.from->name, "A");
+    EXPECT_EQ(mod.from->next, nullptr);
+    EXPECT_EQ(OutAndBack(active), "ABC|CBA");
+    EXPECT_EQ(active.Last()->hold->legTime, 1);
+}
+
+} // namespace
