@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/side.h"
+#include "state/act_mod_pair.h"
 
 // A Begin does nothing while its page's modification is already pending.
 void BeginPerfInitModification(Side cdu);
