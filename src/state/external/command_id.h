@@ -1447,6 +1447,3 @@ enum class CommandId {
 };
 
 inline constexpr int kCommandCount = static_cast<int>(CommandId::TatTest) + 1;
-
-// Only the commands below this number have a key assignment.
-inline constexpr int kKeyCommandCount = 1304;

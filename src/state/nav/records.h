@@ -44,5 +44,5 @@ struct AirwayRecord {
     std::vector<FixRecord> fixes; // in file order
 };
 
-// The map symbol of a place.
-enum class SymbolKind { Airport, Ndb, VorDme, Vor, Dme, Waypoint };
+// The map symbol of a place. The last three are points that only FIX INFO defines.
+enum class SymbolKind { Airport, Ndb, VorDme, Vor, Dme, Waypoint, BearingDistance, Intersection, Coordinates };

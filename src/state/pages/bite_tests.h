@@ -6,16 +6,8 @@
 // The timed tests of the maintenance pages. A key starts one; the FMC executive runs it.
 
 // ADIRS ground tests, by IRS. A countdown holds at 5 ticks until its test is stopped.
-enum class GroundTestPhase {
-    Idle,
-    Opening, // the first 2 s; the ADR test sounds the overspeed warning
-    FailureFlags,
-    TestValues, // until the test is stopped
-};
 inline PerSide<Countdown> g_IrGroundTestCountdown{};
 inline PerSide<Countdown> g_AdrGroundTestCountdown{};
-inline PerSide<GroundTestPhase> g_IrGroundTestPhase{};
-inline PerSide<GroundTestPhase> g_AdrGroundTestPhase{};
 
 // FMCS FIXED OUTPUTS
 inline Countdown g_FixedOutputsCountdown;

@@ -3,8 +3,16 @@
 #include <string>
 
 #include "common/side.h"
+#include "state/sim/fuel.h"
+#include "state/systems/failures.h"
 
 // What each CDU has chosen on the simulator's MENU pages. Page numbers count from 1.
+
+// FAILURES
+inline PerSide<int> g_FailureMenuPage{1, 1};
+inline PerSide<FailureSystem> g_FailureSystem{};
+inline PerSide<int> g_FailureListPage{1, 1}; // choosing a system opens its first page
+inline PerSide<Failure> g_SelectedFailure{};
 
 // SAVE AS and LOAD: names of 1 to 12 characters.
 inline PerSide<std::string> g_SaveFileName{};
@@ -34,3 +42,6 @@ enum class GroundSupportItem {
 };
 inline PerSide<int> g_GroundSupportIndexPage{1, 1};
 inline PerSide<GroundSupportItem> g_GroundSupportItem{};
+
+// REFUEL
+inline PerSide<Tank> g_RefuelTank{Tank::Right, Tank::Right};

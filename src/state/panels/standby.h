@@ -3,12 +3,10 @@
 #include "common/side.h"
 #include "state/panels/efis.h"
 
-enum class StandbyStyle { Analog, Isfd, IsfdWithRmi };
 enum class StandbyApproachMode { Off, Approach, BackCourse };
 enum class RmiSource { Vor, Adf };
 
-inline StandbyStyle g_StandbyStyle = StandbyStyle::IsfdWithRmi; // follows the options
-inline int g_StandbyBaroKnobFrame = 0;                          // picture of the turning knob, 0 to 11
+inline int g_StandbyBaroKnobFrame = 0; // picture of the turning knob, 0 to 11
 
 inline double g_IsfdBrightness = 1.0; // 0 to 1
 inline BaroUnit g_IsfdBaroUnit = BaroUnit::Inches;

@@ -32,6 +32,8 @@ inline constexpr double kNoAssumedTemperature = -100;
 
 inline TakeoffThrust g_TakeoffThrustSelection = TakeoffThrust::Full;
 inline ClimbThrust g_ClimbThrustSelection = ClimbThrust::Full;
+inline double g_TakeoffDerateFraction1 = 0.9; // of the rating, for TO-1; only a state file changes the two
+inline double g_TakeoffDerateFraction2 = 0.8;
 inline double g_AssumedTemperature = kNoAssumedTemperature; // deg C
 inline double g_TakeoffOat = kNoTemperature;                // deg C; without it there is no N1 limit
 inline bool g_TakeoffOatFollowsSensor = true;

@@ -29,7 +29,7 @@ inline bool g_FuelConfigAlert = false;
 inline std::optional<Side> g_FuelImbalanceLowSide; // the lighter main tank, where IMBAL shows
 
 inline EnumArray<Tank, bool> g_RefuelActive{};
-inline EnumArray<Tank, int> g_RefuelTarget{}; // kg
+inline EnumArray<Tank, int> g_RefuelTarget{-1, -1, -1, -1, -1}; // kg; negative is none
 
 inline PerSide<bool> g_CenterPumpLowPressureLight{};
 inline PerSide<bool> g_FwdPumpLowPressureLight{};

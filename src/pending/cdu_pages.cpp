@@ -1,0 +1,7 @@
+#include "cdu/pages/cds_faults.h"
+#include "outputs/companion.h"
+
+void UpdateCdsFaults(Side) {}
+
+void PublishStyleOptions() {}
+void PublishGroundSupport() {}

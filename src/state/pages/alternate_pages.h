@@ -1,0 +1,8 @@
+#pragma once
+
+#include "common/side.h"
+
+// ALTERNATE DESTS and NEAREST AIRPORTS share their pages; both CDUs show the same one of the two lists.
+inline bool g_NearestAirportsShown = false;
+
+inline PerSide<int> g_AlternateDetail{1, 1}; // the entry, 1 to 5, on the detail page

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/side.h"
+#include "state/pages/fault_lists.h"
+
+// Puts the fault at the head of that ADIRU's list, where it stands once only, and shows it.
+void AddBiteFault(Side adiru, AdiruFault fault);
+void RemoveBiteFault(Side adiru, AdiruFault fault);
+bool HasBiteFault(Side adiru, AdiruFault fault);
+
+// Posts and withdraws the faults that follow from the state of the units. The last step of the IRS update.
+void UpdateAdiruFaults();
