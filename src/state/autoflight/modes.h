@@ -49,6 +49,5 @@ inline AutothrottleMode g_RequestedAutothrottleMode = AutothrottleMode::Off;
 inline bool g_FmcLnavSelected = false;
 inline bool g_FmcVnavSelected = false;
 
-// Cleared whenever a pitch mode engages. While it is set, the yoke of the 3D cockpit follows the
-// autopilot's servos.
+// Cleared whenever a pitch mode engages.
 inline bool g_AfdsModeChangeFlag = false;

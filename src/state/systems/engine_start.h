@@ -2,6 +2,7 @@
 
 #include "common/countdown.h"
 #include "common/side.h"
+#include "state/panels/engines.h"
 
 enum class StartEnvelope {
     Outside = 0,
@@ -10,6 +11,9 @@ enum class StartEnvelope {
 };
 
 inline StartEnvelope g_InflightStartEnvelope = StartEnvelope::Windmill;
+
+// The position that the start logic acts on. It moves with the switch, but leaves GRD when a start is abandoned.
+inline PerSide<EngineStartPosition> g_EngineStartSwitchMirror{EngineStartPosition::Auto, EngineStartPosition::Auto};
 
 inline PerSide<bool> g_StartValveCommand{};
 inline PerSide<bool> g_StartValveOpen{};

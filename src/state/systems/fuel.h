@@ -16,6 +16,7 @@ inline PerSide<bool> g_AftPumpOn{};
 inline bool g_CrossfeedOpen = false;
 inline Countdown g_CrossfeedTransitTimer;
 
+// Both follow the start lever; the engine valve only while it has not failed.
 inline PerSide<bool> g_EngineFuelValveOpen{true, true};
 inline PerSide<bool> g_SparValveOpen{true, true};
 inline PerSide<Countdown> g_EngineValveTransitTimer;

@@ -6,4 +6,5 @@
 
 inline bool g_GroundPowerAvailable = false;
 inline bool g_GroundAirAvailable = false;
+inline bool g_OxygenNeedsRefill = false;
 inline PerSide<bool> g_IdgConnected{true, true}; // a disconnected drive cannot be reconnected in the cockpit

@@ -15,7 +15,7 @@ inline PerSide<std::array<double, 2>> g_BrakeTemperature{};
 inline PerSide<int> g_BrakeCommand{};
 inline PerSide<Countdown> g_BrakeReleaseTimer;
 
-inline PerSide<int> g_BrakePedalHold{}; // the last toe brake value, decaying to -1
+inline PerSide<int> g_BrakePedalHold{}; // the last toe brake value, decaying to -1; the brake key waits for it
 
 // The next brake event of that side is the module's own, not the pilot's.
 inline PerSide<bool> g_OwnBrakeEvent{};
