@@ -8,7 +8,6 @@ enum class RmiSource { Vor, Adf };
 
 inline int g_StandbyBaroKnobFrame = 0; // picture of the turning knob, 0 to 11
 
-inline double g_IsfdBrightness = 1.0; // 0 to 1
 inline BaroUnit g_IsfdBaroUnit = BaroUnit::Inches;
 inline bool g_IsfdBaroStd = false;
 inline StandbyApproachMode g_IsfdApproachMode = StandbyApproachMode::Off;
