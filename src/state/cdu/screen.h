@@ -51,4 +51,3 @@ inline PerSide<CduTestPattern> g_CduTestPatternShown{};
 
 inline PerSide<Countdown> g_CduBlankCountdown{};  // with delayed entry, the screen is dark after a page change
 inline PerSide<Countdown> g_CduRenderKeepAlive{}; // render passes that draw the screen although no window shows it
-inline PerSide<double> g_CduBrightness{1.0, 1.0};

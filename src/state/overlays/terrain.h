@@ -13,7 +13,8 @@ struct LocalTerrainCell {
     TerrainHazard hazard = TerrainHazard::None; // judged by the GPWS look-ahead
 };
 
-// The ground around the aircraft while it flies low: rows from north to south, cells from west to east, half a mile apart.
+// The ground around the aircraft while it flies low: rows from north to south, cells from west to east, half a mile
+// apart.
 inline constexpr int kLocalTerrainCells = 33;
 using LocalTerrainGrid = std::array<std::array<LocalTerrainCell, kLocalTerrainCells>, kLocalTerrainCells>;
 

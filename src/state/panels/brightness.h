@@ -3,5 +3,5 @@
 #include "common/enum_array.h"
 #include "state/displays/display_index.h"
 
-// 0 to 1, in steps of 0.05. Whoever changes one rebuilds that display's palette.
+// Of the display units, the CDUs and the standby display: 0 to 1. Whoever changes one rebuilds its palette.
 inline auto g_DisplayBrightness = EnumArray<DisplayIndex, double>::Filled(1.0);

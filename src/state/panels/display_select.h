@@ -12,12 +12,13 @@ inline PerSide<MainPanelDu> g_MainPanelDuSelector{MainPanelDu::Normal, MainPanel
 inline PerSide<LowerDu> g_LowerDuKnob{LowerDu::Normal, LowerDu::Normal};
 inline LowerDu g_LowerDuSelector = LowerDu::Normal; // that of the knob moved last
 
-constexpr int KnobPosition(Side side, MainPanelDu selection) {
-    const int position = static_cast<int>(selection);
-    return side == Side::Left ? position : static_cast<int>(MainPanelDu::Mfd) - position;
+template <typename Selection>
+constexpr int KnobPosition(Side side, Selection selection) {
+    constexpr int last = static_cast<int>(kCountOf<Selection>) - 1;
+    return side == Side::Left ? Index(selection) : last - Index(selection);
 }
 
-constexpr int KnobPosition(Side side, LowerDu selection) {
-    const int position = static_cast<int>(selection);
-    return side == Side::Left ? position : static_cast<int>(LowerDu::Nd) - position;
+template <typename Selection>
+constexpr Selection KnobSelection(Side side, int position) {
+    return static_cast<Selection>(KnobPosition(side, static_cast<Selection>(position)));
 }

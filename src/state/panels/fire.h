@@ -23,7 +23,7 @@ struct FireHandle {
     bool fireLight = false;
 
     bool Pulled() const { return position != FireHandlePosition::In; }
-    int Shown() const { return 2 * static_cast<int>(position) + (fireLight ? 1 : 0); }
+    int Shown() const { return 2 * Index(position) + (fireLight ? 1 : 0); }
 };
 
 struct CargoArmButton {

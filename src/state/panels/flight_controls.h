@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/enum_array.h"
-#include "state/systems/hydraulics.h"
 #include "state/panels/switches.h"
+#include "state/systems/hydraulics.h"
 
 // The overhead flight control panel.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/countdown.h"
+#include "common/enum_array.h"
 
 // The cockpit controls that move by themselves. A panel action operates one; the routine of the system behind the
 // panel calls its Tick() once a tick.
@@ -59,7 +60,7 @@ struct GuardedSwitch {
     bool AtGuardedPosition() const { return position == Guarded; }
 
     // The number that pictures, 3D variables and outside programs get: 0 under a closed guard.
-    int Shown() const { return guardOpen ? static_cast<int>(position) : 0; }
+    int Shown() const { return guardOpen ? Index(position) : 0; }
 
     void OpenGuard() {
         guardOpen = true;

@@ -5,7 +5,7 @@
 // The pneumatic system, from its sources to the two ducts.
 
 inline PerSide<bool> g_EngineBleedCommand{true, true}; // the switch as the valve last saw it
-inline bool g_ApuBleedValvePosition = false;           // open
+inline bool g_ApuBleedValvePosition = true;            // open
 inline bool g_IsolationValveOpen = false;
 inline PerSide<bool> g_BleedLowN1Latch{};          // the high stage valve is open
 inline PerSide<bool> g_BleedTripClear{true, true}; // false from a trip until TRIP RESET

@@ -17,7 +17,7 @@ inline bool AcPowered() { return g_ElectricalPowerState == ElectricalPower::Ac; 
 enum class PowerSource { Disconnected = 1, Connected = 2 };
 
 inline PerSide<PowerSource> g_GenSource{PowerSource::Connected, PowerSource::Connected};
-inline PerSide<PowerSource> g_ApuGenSource{PowerSource::Disconnected, PowerSource::Disconnected};
+inline PerSide<PowerSource> g_ApuGenSource{PowerSource::Connected, PowerSource::Connected};
 inline PowerSource g_GroundPowerSource = PowerSource::Disconnected;
 
 // What really feeds them.

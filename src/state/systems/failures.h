@@ -162,7 +162,7 @@ inline EnumArray<Failure, FailureState> g_Failures{};
 
 // Where the handles stood when the flaps or the gear stuck, in the simulator's units of 0 to 16384.
 inline int g_FailFlapsPosition = 0;
-inline int g_FailGearHandlePosition = 0;
+inline int g_FailGearHandlePosition = 0; // also taken when the gear loses its power; 16383 after a free fall
 
 inline bool IsFailed(Failure failure) { return g_Failures[failure].active; }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/countdown.h"
-#include "common/side.h"
 
 // In order of priority: when several hold, the first wins.
 enum class GpwsAlert {
@@ -34,7 +33,6 @@ inline double g_WindshearVertical = 0;      // ft/min
 // The threshold of the nearest airport's first runway, from which the look-ahead and the terrain picture measure.
 inline constexpr int kNoTerrainRefElevation = -10000;
 inline int g_TerrainRefElevation = kNoTerrainRefElevation; // ft
-inline PerSide<bool> g_TerrainRefChanged{};                // asks for that side's terrain picture to be redrawn
 
 // Self-test
 inline constexpr int kGpwsTestIdle = -1;

@@ -28,7 +28,6 @@ inline EnumArray<GearLeg, double> g_GearPosition{}; // 0 up to 100 down and lock
 // Without hydraulic power the gear falls free after a second under a high load.
 inline int g_GearFreeFallTicks = 0;
 inline bool g_GearFreeFallLatch = false;
-inline int g_GearFreeFallHandle = 0; // the simulator's gear handle when the power was lost; 16383 after a free fall
 
 inline bool g_AirstairExtended = false;     // the command
 inline double g_AirstairPosition = 0;       // 0 stowed to 100 extended
