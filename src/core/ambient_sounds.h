@@ -1,0 +1,10 @@
+#pragma once
+
+// Every 100 ms: the APU, airflow, equipment and pack sounds, and the smoothed rates that the GPWS reads.
+void AmbientSoundTimer();
+
+// Takes the present height and wind as the ones that those rates start from.
+void PrimeAmbientRates();
+
+// After the sound buffers have been made anew, none of them is playing.
+void ForgetAmbientSounds();

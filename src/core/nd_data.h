@@ -1,0 +1,6 @@
+#pragma once
+
+// What the tick prepares for the navigation displays.
+void UpdateMapReferences();
+void UpdateNearbyLists();
+void UpdateRunwayData();
