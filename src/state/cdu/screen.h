@@ -49,5 +49,4 @@ enum class CduTestPattern { None, Red, Green, Blue, Amber, Magenta, Cyan, White,
 inline PerSide<CduTestPattern> g_CduTestPattern{}; // replaces the whole screen
 inline PerSide<CduTestPattern> g_CduTestPatternShown{};
 
-inline PerSide<Countdown> g_CduBlankCountdown{};  // with delayed entry, the screen is dark after a page change
-inline PerSide<Countdown> g_CduRenderKeepAlive{}; // render passes that draw the screen although no window shows it
+inline PerSide<Countdown> g_CduBlankCountdown{}; // with delayed entry, the screen is dark after a page change
