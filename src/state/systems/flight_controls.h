@@ -26,9 +26,10 @@ inline double g_AutopilotTrimReference = 0; // degrees: the trim that the column
 inline Countdown g_TrimKeyTimer;            // a trim key was just answered by the column cutout
 inline double g_TrimWheelAngle = 0;         // degrees of turning that the 3D cockpit has yet to show
 
-inline PerSide<bool> g_StickShaker{};  // the speed calls for a stall warning
-inline PerSide<bool> g_ShakerActive{}; // the column shakes, in earnest or in a test
-inline Countdown g_ShakerStopTimer;    // since the first officer's shaker stopped
+inline PerSide<bool> g_StickShaker{};          // the speed calls for a stall warning
+inline PerSide<bool> g_ShakerActive{};         // the column shakes, in earnest or in a test
+inline PerSide<Countdown> g_ShakerTestTimer{}; // a stall warning test; the speed tape flags SPD LIM meanwhile
+inline Countdown g_ShakerStopTimer;            // since the first officer's shaker stopped
 
 inline EnumArray<HydSystem, bool> g_FlightControlLowPressureLight{};
 inline bool g_StandbyLowQuantityLight = false;

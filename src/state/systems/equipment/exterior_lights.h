@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "common/side.h"
+#include "state/panels/lights.h"
 
-inline std::array<bool, 4> g_LandingLightOperative{};
+inline EnumArray<LandingLight, bool> g_LandingLightOperative{};
 inline PerSide<bool> g_RunwayTurnoffLightOperative{};
 inline PerSide<bool> g_NavLightOperative{};
 inline bool g_TaxiLightOperative = false;

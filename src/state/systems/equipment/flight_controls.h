@@ -1,14 +1,13 @@
 #pragma once
 
 #include "common/side.h"
-
-// Of twin channels, Left is A and Right is B.
+#include "state/systems/hydraulics.h"
 
 inline bool g_YawDamperMainLost = false;    // on system B
 inline bool g_YawDamperStandbyLost = false; // on the standby system
 inline bool g_RudderIndicationLimited = false;
-inline PerSide<bool> g_FlightControlValveLamp{}; // the valve is away from ON, or still travelling back
-inline PerSide<bool> g_SpoilerValveLamp{};       // likewise
+inline EnumArray<HydSystem, bool> g_FlightControlValveLamp{}; // the valve is away from ON, or still travelling back
+inline EnumArray<HydSystem, bool> g_SpoilerValveLamp{};       // likewise
 
 // Trim
 inline bool g_StabTrimFailed = false;
@@ -21,7 +20,7 @@ inline bool g_RudderTrimInhibit = false;
 inline bool g_TrimNeedleUnpowered = false;
 
 // Spoilers
-inline PerSide<bool> g_SpoilerLost{};
+inline EnumArray<HydSystem, bool> g_SpoilerLost{};
 inline bool g_SpeedbrakeInop = false;
 inline bool g_SpeedbrakeArmInhibit = false; // lights DO NOT ARM
 inline bool g_SpeedbrakeLampsPowered = false;
@@ -32,7 +31,7 @@ inline bool g_AltnFlapsUnavailable = false; // the drive stays hydraulic with AL
 inline bool g_TeFlapDriveInhibit = false;
 inline bool g_LeDriveInhibit = false;
 inline bool g_AltnLeDriveEnabled = false;
-inline PerSide<bool> g_AutoSlatLost{};
+inline PerSide<bool> g_AutoSlatLost{}; // channels A and B
 inline bool g_LoadReliefInop = false;
 inline bool g_LePosUnpowered = false; // flap position sensing is lost, and the flaps are held where they were
 inline PerSide<bool> g_FlapNeedleUnpowered{};
