@@ -1,3 +1,4 @@
+#include "cdu/draw_screen.h"
 #include "cdu/keys.h"
 #include "cdu/position_text.h"
 #include "cdu/screen.h"
@@ -17,3 +18,4 @@ LatLon LatLonEntryToPosition(std::string_view) { return {}; }
 
 void PutCduText(Side, std::string_view, int, int, CduAlign, CduSize, CduColourCode) {}
 void BuildCduPage(Side) {}
+void DrawCduScreen(Canvas&, Side) {}
