@@ -45,10 +45,7 @@ Rect Canvas::TextBox(std::string_view text, Point at, double size, Anchor anchor
     return (m_typeface ? m_typeface->Box(text, size, anchor) : Rect{}).Moved(at);
 }
 
-Size Canvas::Measure(std::string_view text, double size) const {
-    const Rect box = TextBox(text, {}, size);
-    return {box.width, box.height};
-}
+Size Canvas::Measure(std::string_view text, double size) const { return TextBox(text, {}, size).Extent(); }
 
 Canvas::Scope Canvas::Place(Point origin, double angleDeg) {
     return {*this, {m_state.transform * Transform::Translation(origin) * Transform::Rotation(angleDeg), m_state.clip}};

@@ -47,6 +47,7 @@ struct Rect {
     constexpr double Right() const { return x + width; }
     constexpr double Bottom() const { return y + height; }
     constexpr Point TopLeft() const { return {x, y}; }
+    constexpr Size Extent() const { return {width, height}; }
     constexpr Point Center() const { return {x + width / 2, y + height / 2}; }
     constexpr Rect Moved(Point by) const { return {x + by.x, y + by.y, width, height}; }
     constexpr Rect Inset(double by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }

@@ -55,8 +55,8 @@ struct Element {
     uint32_t imageFlags = 0;
     Element* next = nullptr; // drawn over this one
 
-    ElementInput value; // an icon's image index; the clockwise rotation of a needle or sprite, in degrees
-    ElementInput x;     // sliders, moving images and sprites
+    ElementInput value; // an icon's image index; degrees, clockwise for a needle and anticlockwise for a sprite
+    ElementInput x;     // a slider goes right and down as these rise, a sprite's texture left and up
     ElementInput y;
     int32_t imageCount = 1;
     PixelPoint pivot; // needle: the rotation point in its picture; sprite: the texture centre in the gauge

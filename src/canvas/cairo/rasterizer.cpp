@@ -48,7 +48,7 @@ public:
     Rasterizer(Image& image, Rect canvasBounds)
         : m_context(cairo_create(SurfaceOf(image).get()), cairo_destroy),
           m_imageBounds(0, 0, image.width, image.height),
-          m_canvasToPixels(Stretch({canvasBounds.width, canvasBounds.height}, m_imageBounds)) {
+          m_canvasToPixels(Stretch(canvasBounds.Extent(), m_imageBounds)) {
         cairo_set_miter_limit(Cr(), kMiterLimit);
     }
 

@@ -1,0 +1,3 @@
+#include "core/gauge_table.h"
+
+std::vector<Gauge> DescribeGauges() { return {}; }

@@ -1,0 +1,109 @@
+#include "gauge/widget.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr double kPushButtonFraction = 0.3; // of the knob's box
+constexpr double kDecalOverhang = 12;
+
+// The two halves of an odd length share its middle pixel.
+double HalfOf(double length) { return std::ceil(length / 2); }
+
+template <typename T>
+void MoveOver(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// What may be absent cannot be in the background, so it gets pictures of its own.
+void DetachDecals(Widget& widget) {
+    std::vector<Layer> layers;
+    for (const Decal& decal : widget.decals) {
+        const Rect box = decal.box.Inset(-kDecalOverhang);
+        const auto paint = [decal](const Easel& easel) {
+            easel.canvas.Translate({kDecalOverhang, kDecalOverhang});
+            decal.paint({easel.canvas, {{}, decal.box.Extent()}, easel.colors});
+        };
+        layers.push_back({.position = box.TopLeft(), .pictures = {box.Extent(), paint}});
+    }
+    MoveOver(layers, widget.layers);
+    widget.layers = std::move(layers);
+    widget.decals.clear();
+}
+
+} // namespace
+
+Widget&& Widget::Click(Action action, MouseFlags events) && {
+    return std::move(*this).Spot(box, Cursor::Hand, std::move(action), events);
+}
+
+Widget&& Widget::LeftRight(Action left, Action right, MouseFlags events) && {
+    const Rect half{box.x, box.y, HalfOf(box.width), box.height};
+    return std::move(*this)
+        .Spot(half, Cursor::LeftArrow, std::move(left), events)
+        .Spot(half.Moved({box.width - half.width, 0}), Cursor::RightArrow, std::move(right), events);
+}
+
+Widget&& Widget::UpDown(Action upper, Action lower, MouseFlags events) && {
+    const Rect half{box.x, box.y, box.width, HalfOf(box.height)};
+    return std::move(*this)
+        .Spot(half, Cursor::UpArrow, std::move(upper), events)
+        .Spot(half.Moved({0, box.height - half.height}), Cursor::DownArrow, std::move(lower), events);
+}
+
+Widget&& Widget::Push(Action action, MouseFlags events) && {
+    const double side = kPushButtonFraction * std::min(box.width, box.height);
+    return std::move(*this).Spot(Rect::Around(box.Center(), side, side), Cursor::Hand, std::move(action), events);
+}
+
+Widget&& Widget::Spot(Rect area, Cursor cursor, Action action, MouseFlags events) && {
+    spots.push_back({area, cursor, std::move(action), events});
+    return std::move(*this);
+}
+
+Widget&& Widget::Cursors(Cursor first, Cursor second) && {
+    spots.at(spots.size() - 2).cursor = first;
+    spots.back().cursor = second;
+    return std::move(*this);
+}
+
+Widget&& Widget::When(Condition condition) && {
+    DetachDecals(*this);
+    for (Layer& layer : layers) layer.shownWhen.push_back(condition);
+    return std::move(*this);
+}
+
+Widget&& Widget::GlowsWhen(Condition condition) && {
+    for (Layer& layer : layers) layer.glowsWhen = condition;
+    return std::move(*this);
+}
+
+Widget&& Widget::FittedIf(bool fitted) && {
+    DetachDecals(*this);
+    for (Layer& layer : layers) layer.fitted = layer.fitted && fitted;
+    if (!fitted) spots.clear();
+    return std::move(*this);
+}
+
+Widget&& Widget::Moved(Point by) && {
+    box = box.Moved(by);
+    for (Decal& decal : decals) decal.box = decal.box.Moved(by);
+    for (ClickSpot& spot : spots) spot.box = spot.box.Moved(by);
+    for (Layer& layer : layers) {
+        layer.position = layer.position + by;
+        if (layer.kind == ElementKind::Sprite) layer.pivot = layer.pivot + by;
+    }
+    return std::move(*this);
+}
+
+Widget Group(std::vector<Widget> widgets) {
+    Widget group{.box = widgets.empty() ? Rect{} : widgets.front().box};
+    for (Widget& widget : widgets) {
+        group.box = Union(group.box, widget.box);
+        MoveOver(group.decals, widget.decals);
+        MoveOver(group.layers, widget.layers);
+        MoveOver(group.spots, widget.spots);
+    }
+    return group;
+}

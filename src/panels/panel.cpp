@@ -1,0 +1,29 @@
+#include "panels/panel.h"
+
+#include "state/core/lighting.h"
+#include "state/sim/link.h"
+
+namespace {
+
+Lighting PanelLighting() {
+    switch (g_PanelLightState) {
+        case PanelLightState::Night: return Lighting::Backlit;
+        case PanelLightState::NightWithDomeLight: return Lighting::Floodlit;
+        case PanelLightState::Day: break;
+    }
+    return Lighting::Day;
+}
+
+} // namespace
+
+Gauge Panel(std::string name, Size size, std::vector<Widget> widgets) {
+    return {.name = std::move(name),
+            .size = size,
+            .background = PaintPanelFace,
+            .widgets = std::move(widgets),
+            .lighting = PanelLighting};
+}
+
+bool IsUnlitInVirtualCockpit(const GaugeHeader& instance) {
+    return g_PanelLightState == PanelLightState::Day && g_TimeOfDay != TimeOfDay::Day && HasParameter(instance, "VC");
+}
