@@ -3,8 +3,11 @@
 #include "common/side.h"
 #include "common/style_options.h"
 
-// The options in force. Until a file is read they are the defaults, but with the integrated standby display fitted.
-inline StyleOptions g_Options{.isfd = 1, .isfdRmi = 1};
+// What holds until a file is read: the defaults, but with the integrated standby display fitted.
+inline constexpr StyleOptions kBuiltInOptions{.isfd = 1, .isfdRmi = 1};
+
+// The options in force.
+inline StyleOptions g_Options = kBuiltInOptions;
 
 // Follows the options isfd and isfdRmi; the numbers are those of the 3D cockpit.
 enum class StandbyStyle { Dials = 0, Isfd = 1, IsfdWithRmi = 2 };

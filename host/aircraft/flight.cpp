@@ -1,0 +1,98 @@
+#include "host/aircraft/flight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numeric.h"
+#include "host/aircraft/key_effects.h"
+
+namespace host {
+namespace {
+
+constexpr double kFeetPerMetre = 3.28084;
+constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600;
+constexpr double kSeaLevelHpa = 1013.25;
+constexpr double kSeaLevelKelvin = 288.15;
+constexpr double kFreezingKelvin = 273.15;
+constexpr double kSeaLevelSoundSpeedKt = 661.4788;
+constexpr double kTropopauseFt = 36089;
+constexpr double kFeetPerInHg = 925;
+constexpr double kRadioHeightOnWheelsFt = 16;
+constexpr double kAngleOfAttackDeg = 3;
+constexpr double kStallMarginDeg = 9;
+constexpr int kAltimeterCount = 4;
+
+struct Air {
+    double kelvin;
+    double pressureHpa;
+};
+
+Air StandardAir(double altitudeFt) {
+    const double kelvin = kSeaLevelKelvin - 0.0019812 * std::min(altitudeFt, kTropopauseFt);
+    const double aboveTropopauseFt = std::max(altitudeFt - kTropopauseFt, 0.0);
+    return {kelvin, kSeaLevelHpa * std::pow(kelvin / kSeaLevelKelvin, 5.25588) * std::exp(-aboveTropopauseFt / 20806)};
+}
+
+double MachOf(double airspeedKt, const Air& air) {
+    const double impactHpa = kSeaLevelHpa * (std::pow(1 + 0.2 * Square(airspeedKt / kSeaLevelSoundSpeedKt), 3.5) - 1);
+    return std::sqrt(5 * (std::pow(impactHpa / air.pressureHpa + 1, 1 / 3.5) - 1));
+}
+
+void PublishPosition(const FlightState& flight, Variables& variables) {
+    variables.Set(Token::Latitude, flight.latitude * 40'007'000 / 360);
+    variables.Set(Token::Longitude, std::ldexp(flight.longitude / 360, 48));
+    variables.Set(Token::Altitude, flight.altitudeFt / kFeetPerMetre);
+    variables.Set(Token::GroundElevation, flight.groundElevationFt / kFeetPerMetre * 256);
+    variables.Set(Token::RadioHeight,
+                  (flight.altitudeFt - flight.groundElevationFt + kRadioHeightOnWheelsFt) / kFeetPerMetre);
+    variables.Set(Token::VerticalSpeed, flight.verticalSpeedFpm / 60);
+    variables.Set(Token::OnGround, flight.onGround);
+}
+
+void PublishAttitude(const FlightState& flight, Variables& variables) {
+    for (Token token : {Token::Pitch, Token::IndicatorPitch}) variables.Set(token, 0 - flight.pitchDeg);
+    for (Token token : {Token::Bank, Token::IndicatorBank}) variables.Set(token, Wrap360(0 - flight.bankDeg));
+    for (Token token : {Token::MagneticHeading, Token::CompassHeading}) {
+        variables.Set(token, Wrap360(flight.trueHeadingDeg - flight.variationDeg));
+    }
+    variables.Set(Token::TrueHeading, Wrap360(flight.trueHeadingDeg));
+    variables.Set(Token::MagneticVariation, flight.variationDeg);
+    variables.Set(Token::AngleOfAttack, flight.onGround ? 0 : Radians(kAngleOfAttackDeg));
+    variables.Set(Token::StallMargin, kStallMarginDeg * 32767 / 12);
+    variables.Set(Token::LoadFactor, 624);
+}
+
+void PublishAirData(const FlightState& flight, Variables& variables) {
+    const Air air = StandardAir(flight.altitudeFt);
+    const double mach = MachOf(flight.airspeedKt, air);
+    const double trueAirspeedKt = mach * kSeaLevelSoundSpeedKt * std::sqrt(air.kelvin / kSeaLevelKelvin);
+    variables.Set(Token::Airspeed, flight.airspeedKt);
+    variables.Set(Token::Mach, mach * 20480);
+    variables.Set(Token::GroundSpeed, trueAirspeedKt * kMetresPerSecondPerKnot);
+    variables.Set(Token::AmbientPressure, air.pressureHpa * 16);
+    variables.Set(Token::OutsideAirTemperature, air.kelvin - kFreezingKelvin);
+    variables.Set(Token::TotalAirTemperature, (air.kelvin * (1 + 0.2 * Square(mach)) - kFreezingKelvin) / 256);
+}
+
+void PublishAltimeters(const FlightState& flight, Variables& variables) {
+    for (int i = 0; i < kAltimeterCount; ++i) {
+        const double settingInHg = variables.Get(IndexedName("KOHLSMAN SETTING HG", i));
+        variables.Set(IndexedName("KOHLSMAN SETTING MB", i), settingInHg * kSeaLevelHpa / kStandardPressureInHg);
+        variables.Set(IndexedName("INDICATED ALTITUDE", i),
+                      flight.altitudeFt + (settingInHg - kStandardPressureInHg) * kFeetPerInHg);
+    }
+    variables.Set(Token::BaroAltitude, variables.Get("INDICATED ALTITUDE"));
+}
+
+} // namespace
+
+double StandardTemperatureC(double altitudeFt) { return StandardAir(altitudeFt).kelvin - kFreezingKelvin; }
+
+void PublishFlight(const FlightState& flight, Variables& variables) {
+    PublishPosition(flight, variables);
+    PublishAttitude(flight, variables);
+    PublishAirData(flight, variables);
+    PublishAltimeters(flight, variables);
+}
+
+} // namespace host

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/aircraft/variables.h"
+#include "state/sim/key_events.h"
+
+namespace host {
+
+inline constexpr double kStandardPressureInHg = 29.92;
+inline constexpr double kNoPushback = 3; // of "PUSHBACK STATE": 0 is straight back, 1 left, 2 right
+
+// What the simulator does about a key event, at once. Many events do nothing here.
+void ApplyKeyEvent(Variables& variables, KeyEvent event, int value);
+
+} // namespace host

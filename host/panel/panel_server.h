@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/aircraft/variables.h"
+#include "platform/panel_services.h"
+#include "state/sim/key_events.h"
+
+namespace host {
+
+struct SentEvent {
+    KeyEvent event;
+    int value;
+
+    bool operator==(const SentEvent&) const = default;
+};
+
+// What stands behind the panel services: windows, key events and variables. Any thread may call.
+class PanelServer {
+public:
+    explicit PanelServer(Variables& variables);
+
+    // The services are plain functions, and lead to the server that was made last.
+    static const PanelServices& Table();
+
+    bool IsWindowOpen(uint32_t ident) const;
+    void SetWindowOpen(uint32_t ident, bool open);
+
+    // An event as from the user's keyboard or joystick: the aircraft reacts, and then the module hears of it.
+    void SendKeyEvent(KeyEvent event, int value);
+    // The events that the module has sent since the last call.
+    std::vector<SentEvent> TakeSentEvents();
+    bool HasKeyEventHandler() const;
+
+    // The variables of the 3D model; 0 until they are written.
+    double NamedVariable(const std::string& name);
+    void SetNamedVariable(const std::string& name, double value);
+
+    // Nothing while the module has not registered it.
+    std::optional<int> SharedVariable(const std::string& name) const;
+
+    std::string adf2Ident; // the one text that a module calculates
+
+private:
+    struct Callbacks;
+    using Handler = std::pair<KeyEventHandler, void*>;
+
+    int NamedVariableId(const std::string& name);
+
+    Variables& m_variables;
+    mutable std::mutex m_mutex; // never held while the module is called
+    std::set<uint32_t> m_openWindows;
+    std::vector<Handler> m_handlers;
+    std::vector<SentEvent> m_sentEvents;
+    std::vector<std::string> m_aircraftVariableNames;
+    std::map<std::string, const int32_t*> m_sharedVariables;
+    std::map<std::string, int> m_namedIds;
+    std::vector<double> m_namedValues;
+};
+
+} // namespace host

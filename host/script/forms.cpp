@@ -1,0 +1,134 @@
+// What the lines of a script do. A new kind of line is a function and a row of the table at the end.
+
+#include <climits>
+#include <ostream>
+
+#include "common/text.h"
+#include "host/aircraft/engines.h"
+#include "host/script/line.h"
+#include "host/sdk_client.h"
+
+namespace host {
+namespace {
+
+Token TakeToken(ScriptLine& line) { return static_cast<Token>(line.IntegerWithin(0, kTokenNumberLimit - 1)); }
+Side TakeCdu(ScriptLine& line) { return line.Choice("1", "2") ? Side::Left : Side::Right; }
+void PrintNumber(ScriptLine& line, double value) { line.output << Format("%.15g\n", value); }
+
+void Place(ScriptLine& line) {
+    Aircraft& aircraft = line.session.Scene().aircraft;
+    const double latitude = line.Number();
+    const double longitude = line.Number();
+    const double heading = line.Number();
+    if (line.HasMore()) {
+        const double altitudeFt = line.Number();
+        aircraft.PlaceInFlight(latitude, longitude, heading, altitudeFt, line.Number());
+    } else {
+        aircraft.PlaceOnGround(latitude, longitude, heading);
+    }
+}
+
+void Engines(ScriptLine& line) {
+    SetEnginesRunning(line.session.Scene().aircraft.variables, line.Choice("running", "off"));
+}
+
+void Fuel(ScriptLine& line) {
+    for (Tank tank : {Tank::Left, Tank::Centre, Tank::Right})
+        line.session.Scene().aircraft.SetFuelKg(tank, line.Number());
+}
+
+void Freeze(ScriptLine& line) { line.session.Scene().aircraft.flight.frozen = true; }
+void Unfreeze(ScriptLine& line) { line.session.Scene().aircraft.flight.frozen = false; }
+
+void HoldToken(ScriptLine& line) {
+    const Token token = TakeToken(line);
+    line.session.Scene().aircraft.variables.Hold(token,
+                                                 line.Accept("free") ? std::nullopt : std::optional(line.Number()));
+}
+
+void SetVariable(ScriptLine& line) {
+    const std::string name = line.Text();
+    line.session.Scene().panelServer.SetNamedVariable(name, line.Number());
+}
+
+void Tick(ScriptLine& line) {
+    const int count = line.IntegerWithin(0, INT_MAX);
+    line.session.Running().Tick(count);
+}
+
+void Displays(ScriptLine& line) { line.session.Scene().panel.drawsEveryTick = line.Choice("on", "off"); }
+
+void Command(ScriptLine& line) {
+    const auto command = static_cast<CommandId>(line.Integer());
+    const double parameter = line.HasMore() ? line.Number() : 0;
+    SendByMailbox(line.session.Running(), command, parameter);
+}
+
+void Message(ScriptLine& line) {
+    const auto command = static_cast<CommandId>(line.Integer());
+    const int parameter = line.HasMore() ? line.Integer() : 0;
+    SendByMessage(line.session.Running(), command, parameter);
+}
+
+void Event(ScriptLine& line) {
+    const auto event = static_cast<KeyEvent>(line.Integer());
+    const int value = line.HasMore() ? line.Integer() : 0;
+    line.session.Running().panelServer.SendKeyEvent(event, value);
+}
+
+void Cdu(ScriptLine& line) {
+    const Side cdu = TakeCdu(line);
+    PressCduKeys(line.session.Running(), cdu, line.Rest());
+}
+
+void Say(ScriptLine& line) { line.output << line.Text() << '\n'; }
+
+void PrintCdu(ScriptLine& line) {
+    const Side cdu = TakeCdu(line);
+    for (const std::string& row : ReadCduScreen(line.session.Running(), cdu)) line.output << row << '\n';
+}
+
+void PrintSdk(ScriptLine& line) {
+    const int offset = line.Integer();
+    Simulator& simulator = line.session.Running();
+    PrintNumber(line, line.Accept("double") ? ReadSdkDouble(simulator, offset) : ReadSdkInt(simulator, offset));
+}
+
+void PrintVariable(ScriptLine& line) {
+    PrintNumber(line, line.session.Running().panelServer.NamedVariable(line.Text()));
+}
+void PrintToken(ScriptLine& line) { PrintNumber(line, line.session.Scene().aircraft.variables.Get(TakeToken(line))); }
+
+void PrintEvents(ScriptLine& line) {
+    for (const auto& [event, value] : line.session.Running().panelServer.TakeSentEvents()) {
+        line.output << Index(event) << ' ' << value << '\n';
+    }
+}
+
+constexpr ScriptForm kForms[] = {
+    {"place", "LAT LON HEADING [ALTITUDE_FT IAS_KT]", "on the ground, or in level flight; true heading", Place},
+    {"engines", "running|off", "both engines, at idle or cold", Engines},
+    {"fuel", "LEFT CENTRE RIGHT", "fills the tanks, in kg", Fuel},
+    {"freeze", "", "the aircraft ignores its controls", Freeze},
+    {"unfreeze", "", "and follows them again", Unfreeze},
+    {"token", "ID VALUE|free", "holds a token variable, or lets it go", HoldToken},
+    {"var", "NAME VALUE", "writes a named variable", SetVariable},
+    {"tick", "N", "N ticks, 18 to the second", Tick},
+    {"displays", "on|off", "whether the gauges are drawn at every tick", Displays},
+    {"command", "ID [PARAM]", "by the SDK mailbox, ticking until it is empty", Command},
+    {"message", "ID [PARAM]", "by the SDK window message", Message},
+    {"event", "ID [VALUE]", "a simulator key event", Event},
+    {"cdu", "1|2 KEY...", "presses keys and types what is in quotes", Cdu},
+    {"say", "\"TEXT\"", "prints the text", Say},
+    {"print cdu", "1|2", "the screen, 14 lines of 24 cells", PrintCdu},
+    {"print sdk", "OFFSET [double]", "a field of the SDK state block", PrintSdk},
+    {"print var", "NAME", "a named variable", PrintVariable},
+    {"print token", "ID", "a token variable, as the simulator has it", PrintToken},
+    {"print events", "", "the key events that the module has sent since the last time", PrintEvents},
+};
+
+} // namespace
+
+std::span<const ScriptForm> ScriptForms() { return kForms; }
+
+} // namespace host

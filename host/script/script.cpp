@@ -1,0 +1,69 @@
+#include "host/script/script.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include "common/text.h"
+#include "host/script/line.h"
+
+namespace host {
+namespace {
+
+std::string Usage(const ScriptForm& form) {
+    return std::string(Trim(std::string(form.keywords) + " " + std::string(form.arguments)));
+}
+
+void Perform(const ScriptForm& form, ScriptLine& line) {
+    try {
+        form.action(line);
+        if (line.HasMore()) throw std::invalid_argument(line.Text() + " is one argument too many");
+    } catch (const std::invalid_argument& error) {
+        throw std::runtime_error(error.what() + ("; write: " + Usage(form)));
+    }
+}
+
+void RunLine(Session& session, std::string_view text, std::ostream& output) {
+    const std::vector<Word> words = SplitQuotedWords(text);
+    if (words.empty()) return;
+    for (const ScriptForm& form : ScriptForms()) {
+        ScriptLine line(session, output, words);
+        const auto accepted = [&line](std::string_view keyword) { return line.Accept(keyword); };
+        if (std::ranges::all_of(SplitWords(form.keywords), accepted)) return Perform(form, line);
+    }
+    throw std::runtime_error("\"" + std::string(Trim(text)) + "\" is no line that the host knows; see --help");
+}
+
+void CheckForFaults(Session& session) {
+    const std::vector<std::string> faults = session.Scene().process.TakeFaults();
+    if (!faults.empty()) throw std::runtime_error("the module caught an exception: " + faults.front());
+}
+
+} // namespace
+
+void RunScript(Session& session, std::istream& script, const std::string& scriptName, std::ostream& output) {
+    int lineNumber = 0;
+    try {
+        for (std::string text; std::getline(script, text);) {
+            ++lineNumber;
+            RunLine(session, text, output);
+            output.flush();
+            CheckForFaults(session);
+        }
+        session.End();
+        CheckForFaults(session);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(Format("%s:%d: %s", scriptName.c_str(), lineNumber, error.what()));
+    }
+}
+
+std::string ScriptHelp() {
+    std::string help;
+    for (const ScriptForm& form : ScriptForms()) {
+        help += Format("  %-44s%s\n", Usage(form).c_str(), std::string(form.help).c_str());
+    }
+    return help;
+}
+
+} // namespace host

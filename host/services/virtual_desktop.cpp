@@ -1,0 +1,52 @@
+#include "host/services/virtual_desktop.h"
+
+#include "host/services/name_list.h"
+
+namespace host {
+
+bool VirtualDesktop::KeyDown(int virtualKey) {
+    const bool repeats = !m_keysDown.insert(virtualKey).second;
+    return m_keyboardHook && m_keyboardHook({.virtualKey = virtualKey, .wasDown = repeats});
+}
+
+bool VirtualDesktop::KeyUp(int virtualKey) {
+    m_keysDown.erase(virtualKey);
+    return m_keyboardHook && m_keyboardHook({.virtualKey = virtualKey, .wasDown = true, .released = true});
+}
+
+void VirtualDesktop::Deliver(const WindowMessage& message) {
+    if (m_messageHook) m_messageHook(message);
+}
+
+std::vector<std::string> VirtualDesktop::ErrorBoxes() const {
+    const std::lock_guard lock(m_mutex);
+    return m_errorBoxes;
+}
+
+TimerId VirtualDesktop::StartTimer(int periodMs, void (*procedure)()) {
+    return static_cast<TimerId>(m_schedule.Add(periodMs, procedure));
+}
+
+void VirtualDesktop::StopTimer(TimerId timer) { m_schedule.Remove(static_cast<int>(timer)); }
+
+bool VirtualDesktop::SetKeyboardHook(KeyboardHook hook) {
+    m_keyboardHook = hook;
+    return true;
+}
+
+bool VirtualDesktop::SetMessageHook(MessageHook hook) {
+    m_messageHook = hook;
+    return true;
+}
+
+uint32_t VirtualDesktop::RegisterMessage(const char* name) {
+    constexpr uint32_t kFirstRegisteredMessage = 0xC000;
+    return kFirstRegisteredMessage + IndexOfName(m_messageNames, name);
+}
+
+void VirtualDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
+    const std::lock_guard lock(m_mutex);
+    m_errorBoxes.push_back(title + ": " + text);
+}
+
+} // namespace host

@@ -1,0 +1,84 @@
+#include "host/simulator.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "common/countdown.h"
+#include "host/installation.h"
+
+namespace {
+
+const Services* g_HostServices = nullptr;
+
+} // namespace
+
+// The module looks for this function in the running program.
+extern "C" [[gnu::visibility("default")]] const Services* VyrnHostServices() { return g_HostServices; }
+
+namespace host {
+
+Simulator::Simulator(Setup chosen)
+    : setup(std::move(chosen)),
+      m_services{.simConnect = &simConnect,
+                 .fsuipc = &fsuipc,
+                 .sound = &sound,
+                 .desktop = &desktop,
+                 .process = &process,
+                 .threads = setup.realTime ? nullptr : &m_threads,
+                 .random = &random} {
+    g_HostServices = &m_services;
+}
+
+Simulator::~Simulator() {
+    Unload();
+    g_HostServices = nullptr;
+}
+
+void Simulator::Load(const ModuleLinkage& linkage, ModuleImports& imports) {
+    m_module = &linkage;
+    m_titleSent = false;
+    imports.panels = &PanelServer::Table();
+    aircraft.Publish();
+    linkage.init();
+    SendFrame();
+    ConnectPanel();
+}
+
+void Simulator::Unload() {
+    if (!IsLoaded()) return;
+    DisconnectPanel();
+    m_threads.FinishWorkers();
+    std::exchange(m_module, nullptr)->deinit();
+}
+
+void Simulator::ConnectPanel() {
+    if (panel.IsConnected()) return;
+    panel.Connect(*m_module, ReadPanelConfig(aircraft.panelFolder + "/panel.cfg", ModuleName(*setup.variant)));
+}
+
+void Simulator::DisconnectPanel() { panel.Disconnect(); }
+
+void Simulator::Tick(int count) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < count; ++i) {
+        const Clock::time_point began = Clock::now();
+        aircraft.Step();
+        SendFrame();
+        panel.Update();
+        m_threads.FinishWorkers();
+        schedule.AdvanceTo(++m_ticks * 1000 / kTicksPerSecond);
+        m_threads.FinishWorkers();
+        if (setup.realTime)
+            std::this_thread::sleep_until(began + std::chrono::microseconds(1'000'000 / kTicksPerSecond));
+    }
+}
+
+// The title makes the module read its option file. Sent any earlier, the companion's options would overwrite the
+// file's.
+void Simulator::SendFrame() {
+    if (!companion.present || companion.Main().attachment == Attachment::OptionsTaken) m_titleSent = true;
+    simConnect.SendFrame(m_titleSent ? aircraft.title : "");
+}
+
+} // namespace host

@@ -1,0 +1,4 @@
+#include "platform/module_exports.h"
+#include "platform/services.h"
+
+[[gnu::weak]] ModuleLinkage Linkage{.init = BindServices, .deinit = [] {}};

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "common/countdown.h"
+#include "common/numeric.h"
+#include "host/installation.h"
+#include "host/simulator.h"
+#include "variants/profiles.h"
+
+namespace {
+
+class StandIn : public testing::Test {
+protected:
+    double Get(Token token) { return simulator.aircraft.variables.Get(token); }
+    void Key(KeyEvent event, int value = 0) { simulator.panelServer.SendKeyEvent(event, value); }
+
+    host::Simulator simulator{{.variant = &kVariant800, .root = host::SampleFolder()}};
+};
+
+TEST_F(StandIn, KeyEventsMoveTheirTokensWithTheSimulatorsSignsAndScales) {
+    const struct {
+        KeyEvent event;
+        int value;
+        Token token;
+        double expected;
+    } kCases[] = {
+        {KeyEvent::ElevatorSet, 16383, Token::Elevator, Radians(-19.5)},
+        {KeyEvent::ElevatorSet, -16383, Token::Elevator, Radians(22.5)},
+        {KeyEvent::AileronSet, 8192, Token::Aileron, Radians(-20.0 * 5 / 16)},
+        {KeyEvent::RudderSet, -4096, Token::Rudder, Radians(26.0 / 8)},
+        {KeyEvent::TrimSet, 16383, Token::StabiliserTrim, Radians(15)},
+        {KeyEvent::TrimAxis, 16383, Token::StabiliserTrim, Radians(-15)},
+        {KeyEvent::LeftBrakeAxis, 16383, Token::LeftBrake, 32767},
+        {KeyEvent::LeftBrakeAxis, -16383, Token::LeftBrake, 0},
+        {KeyEvent::SpoilersAxis, 1, Token::SpoilerHandle, 8192},
+        {KeyEvent::ApMachSet, 78, Token::ApMach, 0.78},
+        {KeyEvent::ApVerticalSpeedSet, -1500, Token::ApVerticalSpeed, -1500},
+        {KeyEvent::FuelValve2Toggle, 0, Token::Engine2FuelValve, 1},
+        {KeyEvent::FuelValve2Toggle, 0, Token::Engine2FuelValve, 0},
+        {KeyEvent::Adf1Set, 0x12345000, Token::Adf1Frequency, 0x234},
+        {KeyEvent::Adf1Set, 0x12345000, Token::Adf1FrequencyExtension, 0x105},
+        {KeyEvent::SquawkTensDown, 0, Token::TransponderCode, 0x1270},
+        {KeyEvent::Nav1Swap, 0, Token::Nav1Frequency, 0x1300},
+    };
+    for (const auto& [event, value, token, expected] : kCases) {
+        Key(event, value);
+        EXPECT_NEAR(Get(token), expected, 1e-4) << "event " << Index(event) << " with " << value;
+    }
+}
+
+TEST_F(StandIn, AnEngineLightsOnlyWithStarterMixtureAndFuelValve) {
+    Key(KeyEvent::Mixture1Set, 16384);
+    Key(KeyEvent::Mixture2Set, 16384);
+    Key(KeyEvent::FuelValve1Toggle);
+    simulator.Tick(Seconds(30));
+    EXPECT_EQ(Get(Token::Engine1Running), 0);
+
+    Key(KeyEvent::Starter1Set, 1);
+    Key(KeyEvent::Starter2Set, 1);
+    simulator.Tick(Seconds(30));
+    EXPECT_GT(Get(Token::Engine1N2), 56);
+    EXPECT_EQ(Get(Token::Engine2Running), 0);
+
+    Key(KeyEvent::Starter1Set, 0);
+    simulator.Tick(Seconds(5));
+    EXPECT_EQ(Get(Token::Engine1Running), 1);
+    Key(KeyEvent::Mixture1Set, 0);
+    simulator.Tick();
+    EXPECT_EQ(Get(Token::Engine1Running), 0);
+}
+
+TEST_F(StandIn, APlacedAircraftFindsTheFieldAndTheStandardAtmosphere) {
+    simulator.aircraft.PlaceOnGround(35.25, -92, 95);
+    EXPECT_NEAR(Get(Token::BaroAltitude), 433, 0.01);
+    EXPECT_NEAR(Get(Token::RadioHeight), 4.88, 0.01);
+    EXPECT_DOUBLE_EQ(Get(Token::MagneticHeading), 90);
+
+    simulator.aircraft.PlaceInFlight(0, 0, 90, 35000, 250);
+    EXPECT_NEAR(Get(Token::OutsideAirTemperature), -54.3, 0.1);
+    EXPECT_NEAR(Get(Token::AmbientPressure) / 16, 238.4, 0.1);
+    EXPECT_NEAR(Get(Token::Mach) / 20480, 0.741, 0.001);
+    EXPECT_EQ(Get(Token::OnGround) + Get(Token::NoseGear), 0);
+}
+
+TEST_F(StandIn, ASoundsPositionAdvancesAndReturnsToZeroAtItsEnd) {
+    const Wave oneSecond{.samplesPerSecond = 1000, .blockAlign = 2, .samples = std::string(2000, 0)};
+    const auto buffer = simulator.sound.CreateBuffer("tone.wav", oneSecond);
+    buffer->Play(false);
+    simulator.Tick(Seconds(0.5));
+    EXPECT_EQ(buffer->Position(), 1000U);
+    simulator.Tick(Seconds(1));
+    EXPECT_EQ(buffer->Position(), 0U);
+
+    buffer->Play(true);
+    simulator.Tick(Seconds(2.5));
+    EXPECT_EQ(buffer->Position(), 1000U);
+}
+
+} // namespace
