@@ -12,6 +12,9 @@ constexpr int ToInt(double value) {
     return value == value ? static_cast<int>(value) : 0;
 }
 
+// For a value from outside: one NaN would stay in every filter that it reached.
+inline double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0; }
+
 // To the nearest integer, halves away from zero.
 inline int RoundToInt(double value) { return ToInt(std::round(value)); }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Every 100 ms: the APU, airflow, equipment and pack sounds, and the smoothed rates that the GPWS reads.
+// The APU, airflow, equipment and pack sounds, and the smoothed rates that the GPWS reads.
 void AmbientSoundTimer();
+inline constexpr int kAmbientSoundPeriodMs = 100;
 
 // Takes the present height and wind as the ones that those rates start from.
 void PrimeAmbientRates();

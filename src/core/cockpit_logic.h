@@ -1,9 +1,10 @@
 #pragma once
 
-// The small pieces of cockpit logic between the systems' routines, in the order of the tick.
+// The small pieces of cockpit logic between the systems' routines, in the order of the tick. It calls the two
+// that begin with Set only once, and UpdateEngineStartProgress only while the simulation runs.
 void SetFirstTickValues();
 void UpdateEngineStartProgress();
-void UpdateInitialCabinAltitude();
+void SetInitialCabinAltitude();
 void ClickForSimLightSwitches();
 void MoveStabTrimPointer();
 void MoveYawDamperNeedle();

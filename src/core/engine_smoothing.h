@@ -1,5 +1,5 @@
 #pragma once
 
-// These turn the engines' tokens, just read from the simulator, into what the cockpit indicates.
+// Turns the engine tokens that were just read into what the cockpit indicates, in place. Each token's previous value is
+// the indication of the tick before.
 void SmoothEngineIndications();
-void SmoothOilAndVibration();

@@ -1,7 +1,14 @@
 #pragma once
 
-// Follows day and night, and keeps the simulator's panel lights in step.
+#include "state/core/lighting.h"
+
+// Once a tick: follows day and night, and keeps the simulator's panel lights in step.
 void UpdatePanelLighting();
 
-// Only sets g_PanelLightState, as a panel window needs it when it connects.
-void SelectPanelLightState();
+// What the time of day, the power and the dome light switch call for at this moment.
+PanelLightState WantedPanelLightState();
+
+// The variables in which the gauges of other modules find our lighting and two of our options.
+void RegisterSharedVariables();
+void UnregisterSharedVariables();
+void PublishSharedVariables();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "state/sim/key_events.h"
 
-// Lets the simulator's own controls operate the cockpit, and undoes what the cockpit would not allow.
-void OnSimKeyEvent(std::uint32_t event, std::uint32_t value);
+// Hears every key event of the simulator, our own too, and works the cockpit accordingly.
+void OnSimKeyEvent(KeyEvent event, int value);

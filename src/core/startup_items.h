@@ -1,12 +1,14 @@
 #pragma once
 
-// The head of every tick: its bookkeeping, what is left of the start-up, and the displays' workers.
-void CountTick();
-void LoadAutomaticSaveOnce();
-void ScheduleDisplayWork();
-void StepSystemCycle();
-void ReadAircraftEntryOnce();
-void SendPeriodicEvent();
+// What the head of the tick leaves to others.
 
-// Once, the fuel that the load planner asks for.
+// The lower display's selector, and the option that filters the map's airports.
+void WatchDisplaySelections();
+
+// As soon as the title is known: the entry's options and the start-up preset.
+void ReadAircraftEntryOnce();
+
+void KeepSimGpwsOff();
+
+// The fuel that the load planner asks for. The tick calls it once.
 void ServeFuelRequest();

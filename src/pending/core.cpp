@@ -13,7 +13,7 @@ void ForgetAmbientSounds() {}
 
 void SetFirstTickValues() {}
 void UpdateEngineStartProgress() {}
-void UpdateInitialCabinAltitude() {}
+void SetInitialCabinAltitude() {}
 void ClickForSimLightSwitches() {}
 void MoveStabTrimPointer() {}
 void MoveYawDamperNeedle() {}
@@ -34,25 +34,19 @@ void SynchroniseSimCabinSigns() {}
 void RunLightsTestBlink() {}
 void UpdateVoiceRecorderMeter() {}
 
-void TakeCompanionOptions() {}
 void ServeCompanionMailboxes() {}
 
 void SmoothEngineIndications() {}
-void SmoothOilAndVibration() {}
 
 void UpdateMapReferences() {}
 void UpdateNearbyLists() {}
 void UpdateRunwayData() {}
 
 void UpdatePanelLighting() {}
-void SelectPanelLightState() {}
 
-void OnSimKeyEvent(std::uint32_t, std::uint32_t) {}
+void OnSimKeyEvent(KeyEvent, int) {}
 
-void CountTick() {}
-void LoadAutomaticSaveOnce() {}
-void ScheduleDisplayWork() {}
-void StepSystemCycle() {}
+void WatchDisplaySelections() {}
 void ReadAircraftEntryOnce() {}
-void SendPeriodicEvent() {}
+void KeepSimGpwsOff() {}
 void ServeFuelRequest() {}

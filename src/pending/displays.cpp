@@ -29,7 +29,6 @@ void UpperDuPopupClick() {}
 void LowerDuPopupClick() {}
 
 void StartDisplayRenderThread() {}
-void StopDisplayRenderThread() {}
 void CreateDisplaySurfaces() {}
 void ReleaseDisplaySurfaces() {}
 

@@ -14,7 +14,7 @@ void UpdateTerrainPictures() {}
 void UpdateTerrainSampling() {}
 void RestartTerrainSampling(Side) {}
 
-void BindWeatherConnector() {}
-void ReleaseWeatherConnector() {}
+void RadarReturnCallback(int32_t, const uint8_t*) {}
+void ClearRadarReturns() {}
 void UpdateWeatherRadar() {}
 void SetRadarGainThresholds() {}

@@ -1,8 +1,10 @@
 #pragma once
 
-// Looks for the weather engine and starts its radar; and stops and forgets it.
-void BindWeatherConnector();
-void ReleaseWeatherConnector();
+#include <cstdint>
+
+// Called by the weather engine on a thread of its own, without the module lock.
+void RadarReturnCallback(int32_t rows, const uint8_t* intensities);
+void ClearRadarReturns();
 
 // Aims the radar, runs predictive windshear and the self-test, and starts a worker for each stale picture.
 void UpdateWeatherRadar();

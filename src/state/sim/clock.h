@@ -15,6 +15,7 @@ inline int ZuluDayOfYear() { return ToInt(Sim(Token::ZuluDayOfYear).value); }
 inline int g_ZuluMonth = 0; // 1 to 12
 inline int g_ZuluDayOfMonth = 0;
 
+inline constexpr double kRawRealTimeRate = 256;                             // as the simulator and FSUIPC count
 inline double SimulationRate() { return Sim(Token::SimulationRate).value; } // 1 is real time
 inline int SimTickCount() { return ToInt(Sim(Token::TickCount).value); }
 inline double SimTicksSinceLastRefresh() { return Sim(Token::TickCount).value - Sim(Token::TickCount).previous; }

@@ -11,6 +11,8 @@ inline double g_OutflowValvePosition = 0;      // percent open
 inline double g_ScheduleFlightAltitude = 0;
 inline double g_CabinTargetAltitude = 0;
 
+inline double g_OffSchedMaxAltitude = 0; // ft; the highest since takeoff, until the planned altitude is reached
+
 inline bool g_HighAltitudeLandingActive = false; // switched on, and a controller works
 inline bool g_HighAltitudeLandingMode = false;   // outlasts that until the cabin is below 8500 ft
 

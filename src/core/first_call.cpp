@@ -1,0 +1,89 @@
+#include "core/first_call.h"
+
+#include "common/ini.h"
+#include "common/numeric.h"
+#include "core/ambient_sounds.h"
+#include "core/sim_refresh.h"
+#include "fmc/route/leg_geometry.h"
+#include "fmc/route/modification.h"
+#include "nav/database_files.h"
+#include "nav/magnetic_variation.h"
+#include "nav/winds.h"
+#include "outputs/fmc_messages.h"
+#include "outputs/key_events.h"
+#include "panels/start_positions.h"
+#include "platform/random.h"
+#include "state/autoflight/flight_phase.h"
+#include "state/autoflight/mcp.h"
+#include "state/core/aircraft_entry.h"
+#include "state/nav/database.h"
+#include "state/perf/perf_init.h"
+#include "state/route/route.h"
+#include "state/sim/flight.h"
+#include "state/systems/electrical.h"
+#include "state/systems/fuel.h"
+#include "state/systems/position.h"
+#include "variants/variant_profile.h"
+
+namespace {
+
+constexpr std::size_t kMaxIdentLength = 24;
+constexpr int kAirborneTicksAtAirStart = Seconds(150); // long enough for the takeoff to be over
+constexpr double kFuelTemperatureColdStopC = -56;
+
+void ReadDatabaseIdent() {
+    const IniFile file = IniFile::Load(R"(.\Vyrn\737VE\navdata\fmc_ident.txt)");
+    const auto read = [&](const char* key) { return file.Get("Ident", key).substr(0, kMaxIdentLength); };
+    g_NavDataIdent = read("NavData");
+    g_OpProgramIdent = read("OpProgram");
+    g_CoDataIdent = read("CoData");
+}
+
+// Loading stops at the first file that cannot be read; what was loaded before it stays in use.
+void LoadNavigationDatabase() {
+    LoadMagVarTable();
+    if (LoadNavaids() && LoadAirports() && LoadRunways() && LoadFixes() && LoadAirways()) {
+        ReadDatabaseIdent();
+    } else {
+        PostFmcMessageToBoth(MessageClass::Alerting, "DATA BASE INVALID");
+    }
+}
+
+// The panel reads its values back from the simulator on every tick, so they have to be there first.
+void SendMcpValuesToSimulator() {
+    SendKeyEvent(KeyEvent::ApHeadingSet, g_McpHeading);
+    SendKeyEvent(KeyEvent::ApAltitudeSet, g_McpAltitude);
+    SendKeyEvent(KeyEvent::ApVerticalSpeedSet, ToInt(g_McpVerticalSpeed));
+    if (g_McpSpeedIsIas) {
+        SendKeyEvent(KeyEvent::ApAirspeedSet, g_McpSpeed);
+    } else {
+        SendKeyEvent(KeyEvent::ApMachSet, g_McpSpeed / 10);
+    }
+}
+
+void StartFmc() {
+    g_EngineRating = Variant().defaultThrustLb;
+    ComputeLegGeometry();
+    UpdateLandingAltitude();
+    const bool perfInitComplete = HasPredictionData() && g_ZeroFuelWeight.active > 0;
+    if (perfInitComplete && g_PerfInitTitleState == PerfInitTitleState::Incomplete) {
+        g_PerfInitTitleState = PerfInitTitleState::Active;
+    }
+    PropagateCruiseWinds(g_RouteActivated && g_RouteModPending ? g_ModRoute : g_ActiveRoute);
+}
+
+} // namespace
+
+void DoFirstCallWork() {
+    SeedRandom();
+    SetVariantStartPositions();
+    RefreshSimVariables(Refresh::First);
+    g_LastPosition = {SimLatitudeDeg(), SimLongitudeDeg()};
+    PrimeAmbientRates();
+    LoadNavigationDatabase();
+    SendMcpValuesToSimulator();
+    StartFmc();
+    if (!OnGround()) g_AirborneTicks = kAirborneTicksAtAirStart;
+    g_FuelTemperature = Any(g_AcBusPowered) ? OutsideAirTemperatureC() * 0.7 + 5 : kFuelTemperatureColdStopC;
+    g_StandbyAltimeterError = 0.4 + Random() % 50 / 100.0;
+}

@@ -1,0 +1,76 @@
+#include "core/start_values.h"
+
+#include "outputs/key_events.h"
+#include "state/autoflight/modes.h"
+#include "state/autoflight/toga.h"
+#include "state/core/pfd_alerts.h"
+#include "state/panels/audio.h"
+#include "state/panels/control_stand.h"
+#include "state/panels/gear.h"
+#include "state/panels/radios.h"
+#include "state/panels/transponder.h"
+#include "state/sim/airframe.h"
+#include "state/sim/flight.h"
+#include "state/sim/radios.h"
+#include "state/systems/gear.h"
+#include "state/systems/parking_brake.h"
+#include "state/systems/pressurisation.h"
+#include "state/systems/speed_limits.h"
+#include "vc/exterior.h"
+
+namespace {
+
+constexpr int kGoAroundGearUpTicks = Seconds(12);
+
+void SwitchOnInSimulator(Token state, KeyEvent event) {
+    if (!Sim(state).IsSet()) SendKeyEvent(event, 1);
+}
+
+// A handle between two detents leaves the lever where it is.
+void TakeFlapLever() {
+    for (FlapDetent detent : kValuesOf<FlapDetent>) {
+        if (FlapHandleTravel() == Index(detent) * kFlapDetentTravel) g_FlapLever = detent;
+    }
+}
+
+void TakeGearAndParkingBrake() {
+    const bool goingAround = g_PitchMode == PitchMode::GoAround || g_RollMode == RollMode::GoAround ||
+                             (g_AutothrottleMode == AutothrottleMode::Toga && g_TogaIsGoAround);
+    if (goingAround && !GearHandleDown()) g_GoAroundGearUpTimer.Start(kGoAroundGearUpTicks);
+    g_GearLever = GearHandleDown() ? GearLever::Down : GearLever::Up;
+    g_ParkingBrakeLever = SimParkingBrakeSet();
+    g_LampParkingBrakeDelayed = SimParkingBrakeSet();
+}
+
+void TakeRadios() {
+    for (Side radio : kSides) {
+        const int frequency = g_AdfReception[radio].frequencyBcd;
+        g_AdfStandbyMain[radio] = frequency >> 4 & 0xFFF;
+        g_AdfStandbyExt[radio] = (frequency >> 8 & 0xF00) | (frequency & 0xF);
+    }
+    g_AcpReceiverShared = {Sim(Token::Nav1Audio).IsSet(), Sim(Token::Nav2Audio).IsSet(),
+                           g_AdfReception[Side::Left].audioOn, g_AdfReception[Side::Right].audioOn,
+                           Sim(Token::MarkerAudio).IsSet()};
+    g_XpdrModeSelector.position = OnGround() ? XpdrMode::Standby : XpdrMode::TaRa;
+}
+
+void SetSpeedTapeForAirOrGround() {
+    g_OnGroundState = OnGround();
+    g_AirborneSpeedBars = !OnGround();
+    g_MinManeuverBarEnabled = !OnGround();
+    g_FlapBugSchedule = !OnGround();
+}
+
+} // namespace
+
+void TakeStartValues() {
+    SwitchOnInSimulator(Token::AvionicsMaster, KeyEvent::AvionicsMasterSet);
+    SwitchOnInSimulator(Token::PositionLights, KeyEvent::PositionLightsToggle);
+    SwitchOnInSimulator(Token::StrobeLights, KeyEvent::StrobeLightsSet);
+    TakeFlapLever();
+    TakeGearAndParkingBrake();
+    TakeRadios();
+    SetSpeedTapeForAirOrGround();
+    g_OffSchedMaxAltitude = BaroAltitudeFt();
+    RegisterExteriorVars();
+}

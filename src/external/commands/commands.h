@@ -1,0 +1,6 @@
+#pragma once
+
+#include "external/command_table.h"
+
+// Each adds the rows of one panel, as far as the variant has it.
+void AddLightCommands(CommandTable& table);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <atomic>
+
+// Other programs work on the shared blocks at the same time, and no lock is shared with them. Whoever reads an area
+// looks at its mailbox word first; whoever writes one sets that word last. These two keep that order.
+
+template <typename Word>
+Word ReadSharedWord(Word& word) {
+    return std::atomic_ref(word).load(std::memory_order_acquire);
+}
+
+template <typename Word>
+void WriteSharedWord(Word& word, Word value) {
+    std::atomic_ref(word).store(value, std::memory_order_release);
+}
