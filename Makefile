@@ -3,10 +3,15 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src host data tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all test format check-format packages clean
+.PHONY: all fly test format check-format packages clean
 
 all: $(BUILD)/build.ninja | packages
 	cmake --build --preset $(PRESET)
+
+fly: all
+	@mkdir -p $(BUILD)/flight
+	@cd $(BUILD)/flight && ../bin/vyrn-host "$(CURDIR)/flights/sample.flight"
+	@echo "The flight's pictures are in $(BUILD)/flight"
 
 test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)

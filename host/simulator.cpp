@@ -61,6 +61,7 @@ void Simulator::DisconnectPanel() { panel.Disconnect(); }
 
 void Simulator::Tick(int count) {
     using Clock = std::chrono::steady_clock;
+    const std::chrono::microseconds period(1'000'000 / kTicksPerSecond / setup.speedUp);
     for (int i = 0; i < count; ++i) {
         const Clock::time_point began = Clock::now();
         aircraft.Step();
@@ -69,8 +70,7 @@ void Simulator::Tick(int count) {
         m_threads.FinishWorkers();
         schedule.AdvanceTo(++m_ticks * 1000 / kTicksPerSecond);
         m_threads.FinishWorkers();
-        if (setup.realTime)
-            std::this_thread::sleep_until(began + std::chrono::microseconds(1'000'000 / kTicksPerSecond));
+        if (setup.realTime) std::this_thread::sleep_until(began + period);
     }
 }
 

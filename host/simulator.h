@@ -24,7 +24,8 @@ namespace host {
 struct Setup {
     const VariantProfile* variant;
     std::string root;
-    bool realTime = false; // 18 ticks a second and real threads, instead of one thread as fast as it can
+    bool realTime = false; // ticks by the clock and real threads, instead of one thread as fast as it can
+    int speedUp = 1;       // of the ticks in real time, which come 18 a second
     uint32_t seed = 1;
 };
 

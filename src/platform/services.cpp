@@ -3,7 +3,6 @@
 #include <ctime>
 #include <random>
 
-#include "common/paths.h"
 #include "platform/back_end.h"
 #include "platform/desktop.h"
 #include "platform/fsuipc.h"
@@ -59,8 +58,6 @@ void BindServices() {
     Prefer(host->process, table.process);
     Prefer(host->threads, table.threads);
     Prefer(host->random, table.random);
-    // The simulator runs in its own folder; a host may have its installation anywhere.
-    SetRootFolder(Process().SimulatorFolder());
 }
 
 const Services& BoundServices() { return Table(); }

@@ -7,6 +7,7 @@
 #include "common/option_table.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "external/command_table.h"
 #include "host/aircraft/engines.h"
 #include "host/sdk_client.h"
 #include "outputs/sound_files.h"
@@ -21,6 +22,10 @@ constexpr double kStartUpSeconds = 6;
 bool g_ProcessUsed = false;
 
 const char* FileNameOf(Sound sound) { return std::ranges::find(kSoundFiles, sound, &SoundFile::sound)->name; }
+
+void ExpectRow(CommandId command, CommandRoad road) {
+    EXPECT_TRUE(Commands().Has(command, road)) << "command " << Index(command) << " has no row, and does nothing";
+}
 
 } // namespace
 
@@ -104,8 +109,16 @@ void Cockpit::Release(Token token) { Host().aircraft.variables.Hold(token, std::
 void Cockpit::SetPaused(bool paused) { Host().simConnect.SetSystemState("Pause", paused); }
 void Cockpit::OpenWindow(PanelWindow window) { Host().panelServer.SetWindowOpen(Index(window), true); }
 
-void Cockpit::Send(CommandId command, int parameter) { host::SendByMessage(Host(), command, parameter); }
-void Cockpit::SendByMailbox(CommandId command, double parameter) { host::SendByMailbox(Host(), command, parameter); }
+void Cockpit::Send(CommandId command, int parameter) {
+    ExpectRow(command, CommandRoad::Message);
+    host::SendByMessage(Host(), command, parameter);
+}
+
+void Cockpit::SendByMailbox(CommandId command, double parameter) {
+    ExpectRow(command, CommandRoad::Mailbox);
+    host::SendByMailbox(Host(), command, parameter);
+}
+
 void Cockpit::SimKey(KeyEvent event, int value) { Host().panelServer.SendKeyEvent(event, value); }
 void Cockpit::Cdu(std::string_view keys, Side cdu) { PressCduKeys(Host(), cdu, host::SplitQuotedWords(keys)); }
 

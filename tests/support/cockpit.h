@@ -58,7 +58,8 @@ protected:
     void SetPaused(bool paused);
     void OpenWindow(PanelWindow window);
 
-    // The pilot's hands. Send and SimKey act at once; the others let ticks pass.
+    // The pilot's hands. Send and SimKey act at once; the others let ticks pass. A command without a row fails the
+    // test.
     void Send(CommandId command, int parameter = 0);
     void SendByMailbox(CommandId command, double parameter = 0);
     void SimKey(KeyEvent event, int value = 0);

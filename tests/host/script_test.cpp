@@ -1,0 +1,87 @@
+#include "host/script/script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/text.h"
+#include "host/installation.h"
+#include "variants/profiles.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Script : public testing::Test {
+protected:
+    // What the script prints, and then the message that ended it.
+    std::string Run(const std::string& text) {
+        std::istringstream script(text);
+        std::ostringstream output;
+        try {
+            RunScript(session, script, "test", output);
+        } catch (const std::exception& error) {
+            output << error.what();
+        }
+        return output.str();
+    }
+
+    host::TemporaryInstallation installation;
+    host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
+};
+
+TEST_F(Script, SetsTheSceneAndPrintsBareValues) {
+    EXPECT_EQ(Run(R"(
+        place 35 -97 95 10000 250  # in flight
+        print token 61
+        token 61 99.5
+        tick 2
+        print token 61
+        token 61 free
+        print token 61
+        event 66124 12000
+        print token 109
+        var Some_VAL -3
+        print var Some_VAL
+        print sdk 3820
+        say "the # end")"),
+              "250\n99.5\n250\n12000\n-3\n1\nthe # end\n");
+}
+
+TEST_F(Script, PrintsEachEventOfTheModuleOnce) {
+    const std::string printed = Run("tick 0\nprint events\nsay again\nprint events");
+    EXPECT_THAT(printed, HasSubstr("66054 1\n")); // the strobes, switched on at the start
+    EXPECT_THAT(printed, testing::EndsWith("\nagain\n"));
+}
+
+TEST_F(Script, PrintsTheCduWithItsBoxesAndDegreeSigns) {
+    CduScreenBlock& screens = session.Scene().companion.CduScreens();
+    screens.text[1][2][0] = 'N';
+    screens.colour[1][2][1] = 5;
+    screens.colour[1][2][2] = 6;
+    const std::string printed = Run("print cdu 2");
+    EXPECT_EQ(SplitLines(printed).at(2), "N\u25A1\u00B0" + std::string(21, ' '));
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 14);
+}
+
+TEST_F(Script, ABadLineEndsTheRunWithItsNumberAndTheReason) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"fly away", "\"fly away\" is no line"},         {"tick", "an argument is missing; write: tick N"},
+        {"tick 1 2", "2 is one argument too many"},      {"place 35 west 0", "west is no number"},
+        {"token 5000 1", "5000 is not within 0 to 999"}, {"engines on", "it must be running or off"},
+        {"cdu 1 KAAA", "the CDU has no key KAAA"},       {"cdu 1 \"KAAA", "a quote is not closed"},
+        {"print sdk 4358", "offset 4358 lies outside"},
+    };
+    for (const auto& [line, reason] : kCases) {
+        EXPECT_THAT(Run("# a comment\n" + line + "\nsay unreached"), StartsWith("test:2: " + reason));
+    }
+}
+
+TEST_F(Script, AMissingModuleIsNamed) {
+    installation.Remove("Gauges");
+    EXPECT_THAT(Run("freeze\ntick 1"), testing::AllOf(StartsWith("test:2: "), HasSubstr("Vyrn737-800.so")));
+}
+
+} // namespace
