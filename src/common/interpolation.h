@@ -25,3 +25,26 @@ constexpr double Interpolate(std::span<const CurvePoint> curve, double x) {
     if (x >= curve.back().x) return curve.back().y;
     return Extrapolate(curve, x);
 }
+
+// Where a value lies on a table's axis: between entry `cell` and the next. Beyond the ends of the axis, the fraction
+// leaves 0 to 1.
+struct AxisPlace {
+    std::size_t cell;
+    double fraction;
+};
+
+constexpr AxisPlace PlaceOnAxis(std::span<const double> axis, double x) {
+    std::size_t cell = 0;
+    while (cell + 2 < axis.size() && x >= axis[cell + 1]) ++cell;
+    return {cell, (x - axis[cell]) / (axis[cell + 1] - axis[cell])};
+}
+
+constexpr double Blend(double from, double to, double fraction) { return from + (to - from) * fraction; }
+
+// In a table that is indexed [row][column].
+constexpr double Bilinear(const auto& table, AxisPlace row, AxisPlace column) {
+    const auto along = [column](const auto& values) {
+        return Blend(values[column.cell], values[column.cell + 1], column.fraction);
+    };
+    return Blend(along(table[row.cell]), along(table[row.cell + 1]), row.fraction);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// Marks the airports whose runways are long enough for the navigation display.
+// Marks the airports whose runways are long enough for the navigation display. Meant for every tick: it does its work
+// the first time, and when the minimum length has changed.
 void StartAirportRunwayFilter();
 
 // Fills g_NearestAirports.

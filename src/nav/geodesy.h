@@ -5,6 +5,8 @@
 // The earth is a sphere on which a nautical mile is a minute of arc. Courses are in degrees. Where there is no such
 // point, the result is kNoPosition.
 
+inline constexpr double kNmPerDegree = 60;
+
 double GreatCircleDistanceNm(LatLon a, LatLon b);
 
 // True; due north is 360.
@@ -12,8 +14,11 @@ double InitialCourse(LatLon from, LatLon to);
 
 LatLon DestinationPoint(LatLon start, double trueCourse, double distanceNm);
 
-// Where two great circles cross, and the same only if that lies ahead on both.
-LatLon RadialIntersection(LatLon fix1, double magneticCourse1, LatLon fix2, double magneticCourse2);
+// The same two with the variation at the start. The course is not brought back into 0 to 360.
+double MagneticCourse(LatLon from, LatLon to);
+LatLon PointOnMagneticCourse(LatLon start, double magneticCourse, double distanceNm);
+
+// Where two courses cross, if that lies ahead on both.
 LatLon CourseIntersection(LatLon fix1, double magneticCourse1, LatLon fix2, double magneticCourse2);
 
 // The first point between start and end that lies on the circle.

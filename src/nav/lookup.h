@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/side.h"
+#include "nav/geodesy.h"
 #include "state/nav/lat_lon.h"
 #include "state/nav/records.h"
 
@@ -14,3 +17,23 @@ bool FindByIdent(Side cdu, std::string_view ident, LatLon reference);
 bool FindByIdentAll(Side cdu, std::string_view ident, LatLon reference, SearchType type);
 
 SymbolKind NavaidSymbolKind(std::string_view navaidType);
+
+// These give null when the database has no such record. Of two equally near navaids, the first is taken.
+const RunwayEntry* FindRunway(std::string_view airport, std::string_view runway);
+const NavaidRecord* NearestNavaid(std::string_view ident, LatLon reference);
+
+// The frequency as the database writes it. An empty identifier stands for any.
+const NavaidRecord* NearestNavaidOnFrequency(std::string_view frequency, std::string_view ident, LatLon reference);
+
+// "375.00" for "375" and "113.10" for "113.1"; empty unless the text has three to six characters.
+std::string FullFrequencyText(std::string_view frequency);
+
+// South-west and north-east corner. The longitudes go beyond 180 rather than wrap.
+std::pair<LatLon, LatLon> BoxAround(LatLon centre, double radiusNm);
+
+// The navaids, airports or fixes nearer than the radius, in table order: PlacesWithin(g_FixDatabase, here, 55).
+auto PlacesWithin(const auto& table, LatLon centre, double radiusNm) {
+    const auto [southWest, northEast] = BoxAround(centre, radiusNm);
+    return table.InBox(southWest, northEast,
+                       [&](const auto& place) { return GreatCircleDistanceNm(centre, place.position) < radiusNm; });
+}

@@ -7,7 +7,6 @@
 #include "fmc/route/offset.h"
 #include "fmc/route/procedure_files.h"
 #include "fmc/route/procedure_selection.h"
-#include "fmc/route/turns.h"
 
 double LegDistanceNm(const RouteLeg*, const RouteLeg*) { return {}; }
 double DistanceToActiveWaypointNm() { return {}; }
@@ -60,7 +59,3 @@ void SelectArrival(Side, int) {}
 void SelectApproach(Side, int) {}
 void CountDepArrEntries(Side) {}
 int DepArrLineToIndex(Side, int) { return {}; }
-
-double TurnBankAngle(double, double, double) { return {}; }
-double TurnRadius(double, double) { return {}; }
-double TurnRadiusAtCurrentSpeed(double) { return {}; }

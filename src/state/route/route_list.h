@@ -43,6 +43,11 @@ public:
     const RouteLeg* Find(LegTag tag) const { return const_cast<RouteList&>(*this).Find(tag); }
     const RouteLeg* Find(LegKind kind) const { return const_cast<RouteList&>(*this).Find(kind); }
 
+    // Counted from 0 as the LEGS pages list them: without the airways that still lack their end.
+    RouteLeg* Listed(int number) {
+        return FindIf(m_legs, [&number](const RouteLeg& leg) { return !leg.IsOpenAirway() && number-- <= 0; });
+    }
+
     // Before null is the end of the route.
     RouteLeg& InsertBefore(const RouteLeg* next, RouteLeg leg) {
         const auto place = m_legs.insert(PlaceOf(next), std::move(leg));

@@ -1,0 +1,175 @@
+#include "nav/air_data.h"
+
+#include <array>
+
+#include "common/interpolation.h"
+#include "common/numeric.h"
+#include "state/perf/descent.h"
+#include "state/perf/perf_init.h"
+#include "state/sim/flight.h"
+
+namespace {
+
+constexpr double kSeaLevelHpa = 1013.25;
+constexpr double kSeaLevelKelvin = 518.67 / 1.8;
+constexpr double kFreezingKelvin = 273.15;
+constexpr double kTropopauseFt = 36089;
+constexpr double kTropopauseTemperatureRatio = 0.751865;
+constexpr double kTropopausePressureRatio = 0.223361;
+constexpr double kStratosphereScaleHeightFt = 20806;
+constexpr double kSoundAtFreezingKt = 643.855;
+constexpr double kHpaPerPsi = 1013 / 14.69227;
+
+constexpr double kHighestSearchedFt = 50000;
+constexpr double kFastestSearchedCasKt = 400;
+
+double IsaTemperatureRatio(double altitudeFt) {
+    return altitudeFt < kTropopauseFt ? 1 - altitudeFt / 145442 : kTropopauseTemperatureRatio;
+}
+
+double PressureAltitudeFt(double hpa) { return (1 - std::pow(hpa / kSeaLevelHpa, 0.190284)) * 145366.45; }
+
+double SpeedOfSoundKt(double temperatureC) {
+    return kSoundAtFreezingKt * std::sqrt((temperatureC + kFreezingKelvin) / kFreezingKelvin);
+}
+
+// Halves the range from 0 ten times, which is as fine as the FMC resolves it.
+double Bisect(double high, auto answerIsAbove) {
+    constexpr int kProbes = 10;
+    double low = 0;
+    for (int i = 0; i < kProbes; ++i) {
+        const double probe = (low + high) / 2;
+        (answerIsAbove(probe) ? low : high) = probe;
+    }
+    return (low + high) / 2;
+}
+
+template <std::size_t count>
+constexpr std::array<double, count> EvenAxis(double first, double step) {
+    std::array<double, count> axis{};
+    for (std::size_t i = 0; i < count; ++i) axis[i] = first + step * i;
+    return axis;
+}
+
+constexpr auto kTableCasKt = EvenAxis<25>(130, 10);
+constexpr auto kTableAltitudesFt = EvenAxis<21>(2000, 2000);
+
+using TasTable = std::array<std::array<double, kTableCasKt.size()>, kTableAltitudesFt.size()>;
+
+// The true airspeeds that the aircraft is calibrated to, at three of the table's altitudes.
+constexpr std::array<double, 3> kCalibratedAltitudesFt{2000, 20000, 42000};
+
+struct Calibration {
+    double isaDeviationC;
+    double tasKt[kCalibratedAltitudesFt.size()][kTableCasKt.size()];
+};
+
+constexpr Calibration kStandardDay{
+    0,
+    {{133.7, 143.7, 153.8, 163.8, 173.8, 183.8, 193.8, 203.8, 213.7, 223.6, 233.5, 243.3, 253.1,
+      262.9, 272.6, 282.3, 291.9, 301.5, 311,   320.4, 329.9, 339.2, 348.6, 357.9, 367.1},
+     {176.9, 190.1, 203.2, 216.2, 229.2, 242.2, 255.1, 267.9, 280.7, 293.3, 305.8, 318.2, 330.7,
+      342.9, 355.1, 367.2, 379.1, 391.1, 402.9, 414.7, 426.3, 437.8, 449.2, 460.5, 471.7},
+     {268.3, 287.4, 306.3, 325.1, 343.6, 361.9, 380.1, 398.1, 415.7, 433, 450.2, 467.1, 483.9,
+      500.3, 516.4, 532.4, 548.1, 563.5, 579.3, 598.1, 616.7, 635.4, 654, 672.6, 691.3}}};
+
+constexpr Calibration kHotDay{
+    10,
+    {{136,   146.2, 156.4, 166.6, 176.8, 187,   197.2, 207.3, 217.4, 227.5, 237.6, 247.6, 257.6,
+      267.5, 277.4, 287.2, 297,   306.7, 316.4, 326.1, 335.6, 345.1, 354.6, 364.1, 373.5},
+     {180.5, 193.8, 207.2, 220.5, 233.8, 247, 260.2, 273.2, 286.2, 299.1, 311.9, 324.6, 337.2,
+      349.7, 362.2, 374.5, 386.7, 398.8, 411, 422.9, 434.8, 446.5, 458.2, 469.7, 481.1},
+     {274.4, 294,   313.3, 332.5, 351.5, 370.2, 388.8, 407.2, 425.2, 442.9, 460.3, 477.8, 494.9,
+      511.7, 528.2, 544.6, 560.6, 576.4, 592.6, 611.7, 630.8, 649.9, 668.9, 688,   707}}};
+
+double CompressibleFlowTas(double casKt, double altitudeFt, double isaDeviationC) {
+    const double seaLevelMach = casKt / SpeedOfSoundKt(IsaTemperature(0));
+    const double impactHpa = kSeaLevelHpa * (std::pow(1 + 0.2 * Square(seaLevelMach), 3.5) - 1);
+    const double mach = std::sqrt(5 * (std::pow(impactHpa / IsaPressure(altitudeFt) + 1, 1 / 3.5) - 1));
+    return mach * SpeedOfSoundKt(IsaTemperature(altitudeFt) + isaDeviationC);
+}
+
+// The textbook conversion, scaled to pass through the calibrated speeds.
+TasTable BuildTasTable(const Calibration& day) {
+    TasTable table{};
+    for (std::size_t column = 0; column < kTableCasKt.size(); ++column) {
+        const auto textbook = [&](double ft) {
+            return CompressibleFlowTas(kTableCasKt[column], ft, day.isaDeviationC);
+        };
+        std::array<CurvePoint, kCalibratedAltitudesFt.size()> scale{};
+        for (std::size_t i = 0; i < scale.size(); ++i) {
+            scale[i] = {kCalibratedAltitudesFt[i], day.tasKt[i][column] / textbook(kCalibratedAltitudesFt[i])};
+        }
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            table[row][column] = textbook(kTableAltitudesFt[row]) * Interpolate(scale, kTableAltitudesFt[row]);
+        }
+    }
+    return table;
+}
+
+// Converts any number of speeds in one air.
+class SpeedConverter {
+public:
+    explicit SpeedConverter(const Air& air) {
+        const double altitudeFt =
+            PressureAltitudeFt(air.pressure16thHpa ? *air.pressure16thHpa / 16 : IsaPressure(air.altitudeFt));
+        const double isaC = IsaTemperature(altitudeFt);
+        m_row = PlaceOnAxis(kTableAltitudesFt, altitudeFt);
+        m_temperatureC = air.temperatureC.value_or(isaC);
+        m_towardsHotDay = (m_temperatureC - isaC) / kHotDay.isaDeviationC;
+    }
+
+    double Tas(double casKt) const {
+        static const TasTable standard = BuildTasTable(kStandardDay);
+        static const TasTable hot = BuildTasTable(kHotDay);
+        const AxisPlace column = PlaceOnAxis(kTableCasKt, casKt);
+        return Blend(Bilinear(standard, m_row, column), Bilinear(hot, m_row, column), m_towardsHotDay);
+    }
+
+    double Mach(double casKt) const { return Tas(casKt) / SpeedOfSoundKt(m_temperatureC); }
+
+private:
+    AxisPlace m_row;
+    double m_temperatureC;
+    double m_towardsHotDay;
+};
+
+double EnteredIsaDeviation(LegPhase phase) {
+    if (phase == LegPhase::Climb) return 0;
+    const double deviation = phase == LegPhase::Cruise ? g_IsaDeviation.active : g_DescentIsaDeviation.active;
+    return deviation == kNoTemperature ? 0 : deviation;
+}
+
+} // namespace
+
+Air AmbientAir() { return {AltitudeFt(), OutsideAirTemperatureC(), AmbientPressure16thHpa()}; }
+
+double IsaPressure(double altitudeFt) {
+    if (altitudeFt < kTropopauseFt) return kSeaLevelHpa * std::pow(IsaTemperatureRatio(altitudeFt), 5.255876);
+    return kSeaLevelHpa * kTropopausePressureRatio *
+           std::exp((kTropopauseFt - altitudeFt) / kStratosphereScaleHeightFt);
+}
+
+double IsaTemperature(double altitudeFt) { return IsaTemperatureRatio(altitudeFt) * kSeaLevelKelvin - kFreezingKelvin; }
+
+double AltitudeForPressurePsi(double psi) {
+    return Bisect(kHighestSearchedFt, [psi](double altitudeFt) { return IsaPressure(altitudeFt) > psi * kHpaPerPsi; });
+}
+
+double CasToTas(double casKt, const Air& air) { return SpeedConverter(air).Tas(casKt); }
+
+double CasToMach(double casKt, const Air& air) { return SpeedConverter(air).Mach(casKt); }
+
+double TasToCas(double tasKt, const Air& air) {
+    const SpeedConverter converter(air);
+    return Bisect(kFastestSearchedCasKt, [&](double casKt) { return tasKt > converter.Tas(casKt); });
+}
+
+double MachToCas(double mach, const Air& air) {
+    const SpeedConverter converter(air);
+    return Bisect(kFastestSearchedCasKt, [&](double casKt) { return mach > converter.Mach(casKt); });
+}
+
+double ForecastTemperature(LegPhase phase, double altitudeFt) {
+    return IsaTemperature(altitudeFt) + EnteredIsaDeviation(phase);
+}

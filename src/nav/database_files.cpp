@@ -1,0 +1,169 @@
+#include "nav/database_files.h"
+
+#include <optional>
+
+#include "common/files.h"
+#include "common/text.h"
+#include "state/nav/database.h"
+
+namespace {
+
+constexpr std::string_view kDatabaseFolder = R"(.\Vyrn\737VE\navdata\)";
+constexpr std::size_t kMaxLineLength = 99;
+
+// Hands each data line to `accept`, until it refuses one. A line ends with CR and one more character, and comments
+// stand only at the top of the file.
+bool ReadDataLines(std::string_view fileName, auto accept) {
+    const auto file = ReadWholeFile(std::string(kDatabaseFolder).append(fileName));
+    if (!file) return false;
+
+    std::string_view rest = *file;
+    bool inHeader = true;
+    for (std::size_t end; (end = rest.find('\r')) != std::string_view::npos; rest = Slice(rest, end + 2)) {
+        const std::string_view line = rest.substr(0, std::min(end, kMaxLineLength));
+        if (line.empty() || (inHeader && line.front() == ';')) continue;
+        inHeader = false;
+        if (!accept(line)) return false;
+    }
+    // Lines that end with LF alone were never read, and that must not pass for success.
+    return Trim(rest).empty() || !Contains(rest, "\n");
+}
+
+// The first character may be anything.
+bool IsValidPlace(std::string_view ident, LatLon position) {
+    const auto isIdentCharacter = [](char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z'); };
+    return IsValidPosition(position) && std::ranges::all_of(Slice(ident, 1), isIdentCharacter);
+}
+
+bool IsValid(const RunwayEntry& runway) { return IsValidPlace(runway.airport, runway.threshold); }
+bool IsValid(const auto& place) { return IsValidPlace(place.ident, place.position); }
+
+bool LoadTable(auto& table, std::string_view fileName, auto decode) {
+    table.Clear();
+    return ReadDataLines(fileName, [&](std::string_view line) {
+        auto record = decode(line);
+        return record && IsValid(*record) && table.Add(std::move(*record));
+    });
+}
+
+// The fields of the fixed-column files. The decoders make sure that the line is long enough.
+
+std::string WordAt(std::string_view line, std::size_t column, std::size_t width) {
+    const std::string_view field = line.substr(column, width);
+    return std::string(field.substr(0, field.find(' ')));
+}
+
+int DigitsAt(std::string_view line, std::size_t column, std::size_t width) {
+    int value = 0;
+    for (const char digit : line.substr(column, width)) value = 10 * value + (digit - '0');
+    return value;
+}
+
+// A sign column, the whole degrees, a point and six decimals. A short number has its sign or a blank before its first
+// digit.
+double DegreesAt(std::string_view line, std::size_t signColumn, std::size_t wholeDigits) {
+    constexpr std::size_t kDecimals = 6;
+    constexpr double kMillion = 1e6;
+    const std::size_t point = signColumn + 1 + wholeDigits;
+    std::size_t first = point - 1;
+    while (first > signColumn + 1 && line[first - 1] != '-' && line[first - 1] != ' ') --first;
+
+    const double millionths = DigitsAt(line, first, point - first) * kMillion + DigitsAt(line, point + 1, kDecimals);
+    const bool negative = line[signColumn] == '-' || line[first - 1] == '-';
+    return (negative ? -millionths : millionths) / kMillion;
+}
+
+LatLon PositionAt(std::string_view line, std::size_t column) {
+    return {DegreesAt(line, column, 2), DegreesAt(line, column + 10, 3)};
+}
+
+// A negative one has four or five digits after its sign.
+int ElevationAt(std::string_view line, std::size_t column) {
+    if (line[column] != '-') return DigitsAt(line, column, 5);
+    return -DigitsAt(line, column + 1, IsAllDigits(Slice(line, column + 5, 1)) ? 5 : 4);
+}
+
+std::optional<NavaidRecord> DecodeNavaid(std::string_view line) {
+    constexpr std::size_t kShortestLine = 61;
+    constexpr std::size_t kFrequencyColumn = 54;
+    if (line.size() < kShortestLine) return std::nullopt;
+    const std::size_t frequencyWidth = line.size() == kShortestLine ? 6 : 7;
+    return NavaidRecord{.ident = WordAt(line, 24, 4),
+                        .type = WordAt(line, 29, 4),
+                        .position = PositionAt(line, 33),
+                        .frequency = std::string(line.substr(kFrequencyColumn, frequencyWidth)),
+                        .classCode = line[kFrequencyColumn + frequencyWidth]};
+}
+
+std::optional<AirportRecord> DecodeAirport(std::string_view line) {
+    constexpr std::size_t kShortestLine = 25;
+    if (line.size() < kShortestLine) return std::nullopt;
+    return AirportRecord{.ident = WordAt(line, 0, 4), .position = PositionAt(line, 4)};
+}
+
+std::optional<RunwayEntry> DecodeRunway(std::string_view line) {
+    constexpr std::size_t kShortestLine = 74;
+    if (line.size() < kShortestLine) return std::nullopt;
+    return RunwayEntry{.airport = WordAt(line, 24, 4),
+                       .runway = WordAt(line, 28, 3),
+                       .length = DigitsAt(line, 31, 5),
+                       .heading = DigitsAt(line, 36, 3),
+                       .threshold = PositionAt(line, 39),
+                       .ilsFrequency = std::string(line.substr(60, 6)),
+                       .ilsCourse = DigitsAt(line, 66, 3),
+                       .secondIlsCourse = 0,
+                       .elevation = ElevationAt(line, 69)};
+}
+
+std::optional<FixRecord> DecodeFix(std::string_view line) {
+    constexpr std::size_t kShortestLine = 50;
+    if (line.size() < kShortestLine) return std::nullopt;
+    return FixRecord{.ident = WordAt(line, 0, 5),
+                     .position = {LeadingDouble(line.substr(29, 10)), LeadingDouble(line.substr(39, 11))}};
+}
+
+struct AirwayLine {
+    std::string_view airway;
+    FixRecord fix;
+};
+
+// The file's own numbering of the fixes is of no use: their order is what counts.
+std::optional<AirwayLine> DecodeAirwayLine(std::string_view line) {
+    enum Field { Airway, Number, Fix, Latitude, Longitude };
+    constexpr std::size_t kNameWidth = 7;
+    const auto fields = Split(line, ' ');
+    if (fields.size() <= Longitude) return std::nullopt;
+    const std::string_view longitude = line.substr(fields[Longitude].data() - line.data());
+    return AirwayLine{.airway = fields[Airway].substr(0, kNameWidth),
+                      .fix = {.ident = std::string(fields[Fix].substr(0, kNameWidth)),
+                              .position = {LeadingDouble(fields[Latitude]), LeadingDouble(longitude)}}};
+}
+
+} // namespace
+
+bool LoadNavaids() { return LoadTable(g_NavaidDatabase, "wpNavAID.txt", DecodeNavaid); }
+
+bool LoadAirports() { return LoadTable(g_AirportDatabase, "airports.dat", DecodeAirport); }
+
+bool LoadRunways() { return LoadTable(g_RunwayDatabase, "wpNavAPT.txt", DecodeRunway); }
+
+bool LoadFixes() {
+    const bool loaded = LoadTable(g_FixDatabase, "wpNavFIX.txt", DecodeFix);
+    g_FixDatabaseCount = static_cast<int>(g_FixDatabase.size());
+    return loaded;
+}
+
+// Consecutive lines of one name make an airway.
+bool LoadAirways() {
+    g_AirwayDatabase.Clear();
+    return ReadDataLines("wpNavRTE.txt", [](std::string_view text) {
+        auto line = DecodeAirwayLine(text);
+        if (!line || !IsValid(line->fix)) return false;
+        if (g_AirwayDatabase.empty() && line->airway.empty()) return false;
+
+        const bool continues = !g_AirwayDatabase.empty() && g_AirwayDatabase.back().name == line->airway;
+        if (!continues && !g_AirwayDatabase.Add({.name = std::string(line->airway)})) return false;
+        g_AirwayDatabase.back().fixes.push_back(std::move(line->fix));
+        return true;
+    });
+}
