@@ -92,6 +92,22 @@ TEST(Reload, BeginsAfreshAndRepeatsItself) {
     EXPECT_EQ(eventsOfOneRun(), first);
 }
 
+TEST(BackEnd, ServesAModuleThatFindsNoHost) {
+    const host::ModuleLibrary library(host::ModulePath(host::SampleFolder(), kVariant800));
+    host::Variables variables;
+    host::PanelServer server(variables);
+    host::Panel panel(server);
+    library.imports->panels = &host::PanelServer::Table();
+
+    testing::internal::CaptureStderr();
+    library.linkage->init();
+    panel.Connect(*library.linkage, {{.visible = true, .gauges = {{.name = "System", .parameter = "NORMAL"}}}});
+    for (int tick = 0; tick < 100; ++tick) panel.Update();
+    panel.Disconnect();
+    library.linkage->deinit();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Vyrn737NG ERROR: Can't load Vyrn737NG.dll.\n");
+}
+
 class Without : public testing::Test {
 protected:
     void ExpectToLoadTickAndUnload() {
