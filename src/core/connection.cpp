@@ -6,10 +6,11 @@
 #include "core/ambient_sounds.h"
 #include "core/fsuipc_link.h"
 #include "core/panel_lighting.h"
+#include "core/render_thread.h"
 #include "core/sim_connect_link.h"
 #include "core/sim_key_events.h"
 #include "displays/overlays/weather_connector.h"
-#include "displays/render_thread.h"
+#include "displays/surfaces.h"
 #include "external/keyboard.h"
 #include "external/sdk_commands.h"
 #include "external/shared_blocks.h"
@@ -18,6 +19,7 @@
 #include "persistence/state_files.h"
 #include "platform/module_lock.h"
 #include "platform/panel_services.h"
+#include "state/displays/surfaces.h"
 #include "state/sim/link.h"
 
 namespace {
@@ -25,7 +27,6 @@ namespace {
 bool g_MessageHookInstalled = false;
 bool g_KeyboardHookInstalled = false;
 bool g_WeatherBindingTried = false;
-bool g_DisplaysStarted = false;
 bool g_KeyEventHandlerRegistered = false;
 TimerId g_AmbientTimer = TimerId::None;
 

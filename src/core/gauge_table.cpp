@@ -1,3 +1,9 @@
 #include "core/gauge_table.h"
 
-std::vector<Gauge> DescribeGauges() { return {}; }
+#include "displays/display_gauges.h"
+
+std::vector<Gauge> DescribeGauges() {
+    std::vector<Gauge> gauges;
+    for (DisplayIndex display : kDisplayUnits) gauges.push_back(DisplayUnitGauge(display));
+    return gauges;
+}

@@ -12,11 +12,12 @@
 #include "core/panel_lighting.h"
 #include "core/sim_refresh.h"
 #include "core/startup_items.h"
+#include "displays/instances.h"
 #include "displays/overlays/predicted_track.h"
 #include "displays/overlays/terrain.h"
 #include "displays/overlays/weather_radar.h"
-#include "displays/render_thread.h"
 #include "displays/standby/standby_display.h"
+#include "displays/surfaces.h"
 #include "external/keyboard.h"
 #include "external/sdk_state.h"
 #include "external/shared_blocks.h"
@@ -118,6 +119,7 @@ void FollowSimulator() {
     if (!SimPausedOrSlewing()) UpdateEngineStartProgress();
     if (g_CabinStartDelay.Tick()) SetInitialCabinAltitude();
     UpdatePanelLighting();
+    SampleDisplayWindows();
     ClickForSimLightSwitches();
 }
 

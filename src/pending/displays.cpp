@@ -1,9 +1,6 @@
 #include "displays/dials/dials.h"
 #include "displays/nd/navigation_display.h"
-#include "displays/palettes.h"
 #include "displays/pfd/pfd.h"
-#include "displays/popups.h"
-#include "displays/render_thread.h"
 #include "displays/standby/standby_display.h"
 
 void DrawFma(Canvas&, DisplayIndex) {}
@@ -17,20 +14,7 @@ void DrawNavaidCornerReadouts(Canvas&, DisplayIndex, Side, DialLayout) {}
 void DrawNavigationDisplay(Canvas&, DisplayIndex, Side, NdLayout) {}
 void DrawEfisMapSideStrip(Canvas&, DisplayIndex, Side) {}
 
-Color HslToRgb(int, int, int, double) { return kBlack; }
-void BuildPalette(DisplayIndex) {}
-void BuildAllPalettes() {}
-
 void DrawPfd(Canvas&, DisplayIndex, Side) {}
-
-void PfdPopupClick(Side) {}
-void NdPopupClick(Side) {}
-void UpperDuPopupClick() {}
-void LowerDuPopupClick() {}
-
-void StartDisplayRenderThread() {}
-void CreateDisplaySurfaces() {}
-void ReleaseDisplaySurfaces() {}
 
 void UpdateStandbyInit() {}
 void DrawStandbyDisplay(Canvas&) {}

@@ -51,6 +51,10 @@ void Cockpit::UseVariant(const VariantProfile& variant) {
     m_simulator.emplace(host::Setup{.variant = &variant, .root = m_installation.Root()});
 }
 
+void Cockpit::UseRealTime() {
+    m_simulator.emplace(host::Setup{.variant = g_Variant, .root = m_installation.Root(), .realTime = true});
+}
+
 void Cockpit::RemoveFromInstallation(const std::string& path) { m_installation.Remove(path); }
 
 void Cockpit::Start() {

@@ -30,6 +30,7 @@ protected:
 
     // Before the start. The variant comes first of all, since choosing it begins the scene anew.
     void UseVariant(const VariantProfile& variant);
+    void UseRealTime(); // with real threads, so the test reads state/ under a ModuleLock; also begins the scene anew
     void RemoveFromInstallation(const std::string& path);
     StyleOptions options; // what a test changes here is in force after the start
 

@@ -18,9 +18,12 @@ struct DisplaySurface {
     int lastTick = 0;     // of the last picture, or of a CDU's last page
     Countdown holdPasses; // render passes for which the 3D cockpit's gauge keeps the display drawn
     bool shownInVc = false;
+    bool windowOpen = false; // one of its panel windows was, at the last tick
 };
 
 inline EnumArray<DisplayIndex, DisplaySurface> g_DisplaySurface{};
+
+inline bool g_DisplaysStarted = false; // the fonts are loaded and the render thread runs
 
 // The route layer has refreshed the legs' shown courses in this render pass.
 inline bool g_RouteDrawnThisPass = false;
