@@ -1,7 +1,7 @@
 # A thin layer over the CMake presets. `make PRESET=dev ...` compiles faster and runs slower.
 PRESET ?= release
 BUILD := build/$(PRESET)
-SOURCES = $(shell find $(wildcard src host data tests bench) -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find $(wildcard src host artwork data tests bench) -name '*.h' -o -name '*.cpp')
 
 .PHONY: all fly test format check-format packages clean
 

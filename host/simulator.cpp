@@ -76,6 +76,17 @@ void Simulator::Tick(int count) {
 
 // The title makes the module read its option file. Sent any earlier, the companion's options would overwrite the
 // file's.
+Image Simulator::Shot(GaugeInstance& gauge) {
+    // Enough for the module to learn the screen's size, to draw at that size, and to hand two pictures over.
+    constexpr int kTicksToFillAScreen = 9;
+    gauge.Update();
+    for (int i = 0; gauge.HasScreen() && i < kTicksToFillAScreen; ++i) {
+        gauge.Draw();
+        Tick();
+    }
+    return gauge.Picture();
+}
+
 void Simulator::SendFrame() {
     if (!companion.present || companion.Main().attachment == Attachment::OptionsTaken) m_titleSent = true;
     simConnect.SendFrame(m_titleSent ? aircraft.title : "");

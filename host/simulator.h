@@ -51,11 +51,14 @@ public:
     // workers that fall due before the next.
     void Tick(int count = 1);
 
+    // The gauge as the pilot sees it now. A screen is drawn by the render thread, so for one of those a few ticks pass.
+    Image Shot(GaugeInstance& gauge);
+
     const Setup setup;
     Schedule schedule;
     Aircraft aircraft{*setup.variant, setup.root};
     PanelServer panelServer{aircraft.variables};
-    Panel panel{panelServer};
+    Panel panel{panelServer, setup.root};
     SimConnectServer simConnect{aircraft.variables};
     FsuipcServer fsuipc{aircraft.variables};
     SilentSound sound{schedule};

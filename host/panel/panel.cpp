@@ -17,7 +17,7 @@ void Panel::Connect(const ModuleLinkage& module, const std::vector<WindowConfig>
         if (ident && window.visible) m_server.SetWindowOpen(*ident, true);
         for (const GaugePlacement& placement : window.gauges) {
             if (const GaugeHeader* gauge = FindGauge(placement.name))
-                m_instances.emplace_back(*gauge, placement, ident);
+                m_instances.emplace_back(*gauge, placement, ident, m_bitmaps);
         }
     }
     for (const auto step : kStartUpSteps) {
@@ -45,7 +45,7 @@ void Panel::Update() {
 GaugeInstance& Panel::Add(const GaugePlacement& placement) {
     const GaugeHeader* gauge = FindGauge(placement.name);
     if (!gauge) throw std::runtime_error("the module has no gauge named " + placement.name);
-    GaugeInstance& instance = m_instances.emplace_back(*gauge, placement, std::nullopt);
+    GaugeInstance& instance = m_instances.emplace_back(*gauge, placement, std::nullopt, m_bitmaps);
     for (const auto step : kStartUpSteps) (instance.*step)();
     return instance;
 }

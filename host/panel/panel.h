@@ -13,7 +13,7 @@ namespace host {
 // The gauge instances of the aircraft's panel, taken through their life as the simulator does it.
 class Panel {
 public:
-    explicit Panel(PanelServer& server) : m_server(server) {}
+    Panel(PanelServer& server, const std::string& root) : m_server(server), m_bitmaps(root) {}
 
     // Places the gauges of the windows. One that this variant's module does not have is left out.
     void Connect(const ModuleLinkage& module, const std::vector<WindowConfig>& windows);
@@ -35,6 +35,7 @@ private:
     bool IsShown(const GaugeInstance& instance) const;
 
     PanelServer& m_server;
+    BitmapStore m_bitmaps;
     const ModuleLinkage* m_module = nullptr;
     std::list<GaugeInstance> m_instances;
 };

@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <ostream>
+#include <stdexcept>
 
+#include "canvas/rasterizer.h"
 #include "common/text.h"
 #include "host/aircraft/engines.h"
 #include "host/script/line.h"
@@ -11,8 +13,28 @@
 namespace host {
 namespace {
 
+constexpr int kWidestShotPx = 8192;
+
 Token TakeToken(ScriptLine& line) { return static_cast<Token>(line.IntegerWithin(0, kTokenNumberLimit - 1)); }
 Side TakeCdu(ScriptLine& line) { return line.Choice("1", "2") ? Side::Left : Side::Right; }
+
+// "PFD_CAPT", or "PFD_CAPT:VC" for the instance with a parameter.
+GaugeInstance& TakeGauge(ScriptLine& line) {
+    const std::string text = line.Text();
+    const std::vector<std::string_view> parts = Split(text, ':');
+    return line.session.Running().panel.Instance(parts.front(), parts.size() > 1 ? parts[1] : "");
+}
+
+MouseFlags TakeMouseEvent(ScriptLine& line) {
+    constexpr std::pair<std::string_view, MouseFlags> kEvents[] = {
+        {"right", kMouseRightPress}, {"repeat", kMouseRepeat}, {"release", kMouseRelease},
+        {"drag", kMouseDrag},        {"up", kMouseWheelUp},    {"down", kMouseWheelDown}};
+    for (const auto& [word, event] : kEvents) {
+        if (line.Accept(word)) return event;
+    }
+    return kMousePress;
+}
+
 void PrintNumber(ScriptLine& line, double value) { line.output << Format("%.15g\n", value); }
 
 void Place(ScriptLine& line) {
@@ -76,6 +98,24 @@ void Event(ScriptLine& line) {
     line.session.Running().panelServer.SendKeyEvent(event, value);
 }
 
+void Window(ScriptLine& line) {
+    const int ident = line.IntegerWithin(0, INT_MAX);
+    line.session.Running().panelServer.SetWindowOpen(ident, line.Choice("open", "closed"));
+}
+
+void Click(ScriptLine& line) {
+    GaugeInstance& gauge = TakeGauge(line);
+    const PixelPoint at{line.Integer(), line.Integer()};
+    if (!gauge.Click(at, TakeMouseEvent(line))) throw std::runtime_error("nothing there answers the mouse");
+}
+
+void Shot(ScriptLine& line) {
+    GaugeInstance& gauge = TakeGauge(line);
+    const std::string file = line.Text();
+    if (line.HasMore()) gauge.Resize(line.IntegerWithin(1, kWidestShotPx));
+    if (!WritePng(line.session.Running().Shot(gauge), file)) throw std::runtime_error("cannot write " + file);
+}
+
 void Cdu(ScriptLine& line) {
     const Side cdu = TakeCdu(line);
     PressCduKeys(line.session.Running(), cdu, line.Rest());
@@ -118,6 +158,9 @@ constexpr ScriptForm kForms[] = {
     {"command", "ID [PARAM]", "by the SDK mailbox, ticking until it is empty", Command},
     {"message", "ID [PARAM]", "by the SDK window message", Message},
     {"event", "ID [VALUE]", "a simulator key event", Event},
+    {"window", "IDENT open|closed", "a window of the panel", Window},
+    {"click", "GAUGE X Y [right|repeat|release|drag|up|down]", "the mouse or its wheel, in gauge pixels", Click},
+    {"shot", "GAUGE[:PARAMETER] FILE.png [WIDTH]", "the gauge as the simulator would show it", Shot},
     {"cdu", "1|2 KEY...", "presses keys and types what is in quotes", Cdu},
     {"say", "\"TEXT\"", "prints the text", Say},
     {"print cdu", "1|2", "the screen, 14 lines of 24 cells", PrintCdu},

@@ -100,7 +100,7 @@ void SystemGaugeCallback(GaugeHeader& instance, GaugeService service, uintptr_t 
 
 GaugeHeader& SystemGauge() {
     // The simulator wants a picture of every gauge; this one is hidden as soon as it has a window.
-    static Element placeholder{.imageFlags = kImageWritable | kImageTransparent};
+    static Element placeholder{.imageFlags = kImageTransparent};
     static GaugeHeader header{
         .name = "System", .elements = &placeholder, .designWidth = 1, .callback = SystemGaugeCallback};
     return header;

@@ -40,10 +40,7 @@ void Click(const MouseRect& rect, PixelPoint point, MouseFlags event) {
 Layer BackgroundOf(const Gauge& gauge, std::vector<Decal> decals) {
     const auto paint = [background = gauge.background, decals = std::move(decals)](const Easel& easel) {
         background(easel);
-        for (const Decal& decal : decals) {
-            const auto place = easel.canvas.Place(decal.box.TopLeft());
-            decal.paint({easel.canvas, {{}, decal.box.Extent()}, easel.colors});
-        }
+        PaintDecals(easel, decals);
     };
     return {.pictures = {gauge.size, paint}};
 }

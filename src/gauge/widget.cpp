@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -16,23 +17,29 @@ void MoveOver(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-// What may be absent cannot be in the background, so it gets pictures of its own.
+// What may be absent cannot be in the background, so it gets a picture of its own.
 void DetachDecals(Widget& widget) {
-    std::vector<Layer> layers;
-    for (const Decal& decal : widget.decals) {
-        const Rect box = decal.box.Inset(-kDecalOverhang);
-        const auto paint = [decal](const Easel& easel) {
-            easel.canvas.Translate({kDecalOverhang, kDecalOverhang});
-            decal.paint({easel.canvas, {{}, decal.box.Extent()}, easel.colors});
-        };
-        layers.push_back({.position = box.TopLeft(), .pictures = {box.Extent(), paint}});
-    }
-    MoveOver(layers, widget.layers);
-    widget.layers = std::move(layers);
-    widget.decals.clear();
+    if (widget.decals.empty()) return;
+    Rect box = widget.decals.front().box;
+    for (const Decal& decal : widget.decals) box = Union(box, decal.box.Inset(-kDecalOverhang));
+    const Point corner{std::floor(box.x), std::floor(box.y)};
+    const Size size{std::ceil(box.width), std::ceil(box.height)};
+
+    const auto paint = [corner, decals = std::exchange(widget.decals, {})](const Easel& easel) {
+        easel.canvas.Translate(Point{} - corner);
+        PaintDecals(easel, decals);
+    };
+    widget.layers.insert(widget.layers.begin(), {.position = corner, .pictures = {size, paint}});
 }
 
 } // namespace
+
+void PaintDecals(const Easel& easel, const std::vector<Decal>& decals) {
+    for (const Decal& decal : decals) {
+        const auto place = easel.canvas.Place(decal.box.TopLeft());
+        decal.paint({easel.canvas, {{}, decal.box.Extent()}, easel.colors});
+    }
+}
 
 Widget&& Widget::Click(Action action, MouseFlags events) && {
     return std::move(*this).Spot(box, Cursor::Hand, std::move(action), events);

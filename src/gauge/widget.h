@@ -54,6 +54,8 @@ struct Decal {
     Painter paint;
 };
 
+void PaintDecals(const Easel& easel, const std::vector<Decal>& decals);
+
 struct ClickSpot {
     Rect box;
     Cursor cursor;

@@ -126,6 +126,14 @@ void Cockpit::SendByMailbox(CommandId command, double parameter) {
 void Cockpit::SimKey(KeyEvent event, int value) { Host().panelServer.SendKeyEvent(event, value); }
 void Cockpit::Cdu(std::string_view keys, Side cdu) { PressCduKeys(Host(), cdu, host::SplitQuotedWords(keys)); }
 
+void Cockpit::Click(std::string_view gauge, int x, int y, MouseFlags event) {
+    EXPECT_TRUE(Host().panel.Instance(gauge).Click({x, y}, event)) << gauge << " has no spot at " << x << ", " << y;
+}
+
+Image Cockpit::Shot(std::string_view gauge, std::string_view parameter) {
+    return Host().Shot(Host().panel.Instance(gauge, parameter));
+}
+
 std::vector<std::string> Cockpit::CduScreen(Side cdu) { return ReadCduScreen(Host(), cdu); }
 std::string Cockpit::CduLine(int row, Side cdu) { return CduScreen(cdu).at(row); }
 std::string Cockpit::Scratchpad(Side cdu) { return std::string(Trim(CduLine(kScratchpadRow, cdu))); }

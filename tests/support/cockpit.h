@@ -64,12 +64,14 @@ protected:
     void Send(CommandId command, int parameter = 0);
     void SendByMailbox(CommandId command, double parameter = 0);
     void SimKey(KeyEvent event, int value = 0);
-    void Cdu(std::string_view keys, Side cdu = Side::Left); // Cdu("RTE 'KAAA' 1L EXEC")
+    void Click(std::string_view gauge, int x, int y, MouseFlags event = kMousePress); // at once; must hit a spot
+    void Cdu(std::string_view keys, Side cdu = Side::Left);                           // Cdu("RTE 'KAAA' 1L EXEC")
 
     // The pilot's eyes and ears. CDU row 0 is the title, 2 the data line of 1L and 1R, 13 the scratchpad.
     std::vector<std::string> CduScreen(Side cdu = Side::Left);
     std::string CduLine(int row, Side cdu = Side::Left);
     std::string Scratchpad(Side cdu = Side::Left); // without the blanks at its ends
+    Image Shot(std::string_view gauge, std::string_view parameter = {});
     int TimesPlayed(Sound sound);
     bool IsPlaying(Sound sound);
     std::vector<host::SentEvent> TakeSentEvents(); // since the last call

@@ -109,7 +109,8 @@ struct ToggleLook {
         const Color paint = easel.colors.Lit(kGuardPaints[*guard]);
         const Color highlight = Mix(paint, easel.colors.metal, 0.35);
         const Rect cover = Rect::Around({}, radius * 2.6, 2 * reach);
-        if (easel.frame > 0) return easel.canvas.Stroke(RoundedRect(cover.Inset(0.5), 2), {paint, 2});
+        if (easel.frame > 0)
+            return easel.canvas.Stroke(RoundedRect(cover.Inset(0.5), 2), {Mix(paint, highlight, 0.5), 2});
 
         easel.canvas.FillAndStroke(RoundedRect(cover, 2.5), paint, {highlight, 0.8});
         for (double y : {-3, 0, 3}) easel.canvas.Line({-radius * 0.8, y}, {radius * 0.8, y}, {highlight, 1});
