@@ -96,7 +96,7 @@ TEST(BackEnd, ServesAModuleThatFindsNoHost) {
     const host::ModuleLibrary library(host::ModulePath(host::SampleFolder(), kVariant800));
     host::Variables variables;
     host::PanelServer server(variables);
-    host::Panel panel(server);
+    host::Panel panel(server, host::SampleFolder());
     library.imports->panels = &host::PanelServer::Table();
 
     testing::internal::CaptureStderr();
