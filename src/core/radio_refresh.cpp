@@ -27,7 +27,7 @@ void RefreshNavReceiver(Side radio) {
     if (NavReceiverDeaf(radio)) Sim(kNavSignalToken[radio]).value = 0;
     if (g_GlideslopeInvalid[radio]) Sim(kNavGlideSlopeReceivedToken[radio]).value = 0;
     g_NavIdent[radio] = ReadTextToken(kNavIdentToken[radio]);
-    g_NavToFrom[radio] = static_cast<ToFrom>(ToInt(ReadAircraftVariable("NAV TOFROM", "Enum", Number(radio))));
+    g_NavToFrom[radio] = CodeOr(ReadAircraftVariable("NAV TOFROM", "Enum", Number(radio)), ToFrom::Off);
 }
 
 // The marker receiver is part of NAV 1.
@@ -35,7 +35,7 @@ MarkerBeacon ReceivedMarker() {
     if (g_NavInvalid[Side::Left]) return MarkerBeacon::None;
     const int testTicksLeft = g_VorTestTimer[Side::Left].TicksLeft();
     if (testTicksLeft <= kMarkerTestBegins && testTicksLeft >= kMarkerTestEnds) return MarkerBeacon::Test;
-    return static_cast<MarkerBeacon>(ToInt(Sim(Token::MarkerBeacon).value));
+    return CodeOr(Sim(Token::MarkerBeacon).value, MarkerBeacon::None);
 }
 
 AdfReception ReadAdf1() {

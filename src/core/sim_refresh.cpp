@@ -95,7 +95,7 @@ void ReadDoorsAndGear() {
 PushbackState ReadPushbackState() {
     const bool leversClosed = std::max(ThrustLever(Side::Left), ThrustLever(Side::Right)) <= kPushbackMaxThrustLever;
     if (!OnGround() || !leversClosed) return PushbackState::Unavailable;
-    return static_cast<PushbackState>(ToInt(ReadAircraftVariable("PUSHBACK STATE", "Enum")));
+    return CodeOr(ReadAircraftVariable("PUSHBACK STATE", "Enum"), PushbackState::None);
 }
 
 void WorkOutDate() {

@@ -25,5 +25,11 @@ std::string ReadTextToken(Token token);
 double ReadAircraftVariable(const char* name, const char* unit, int index = 0);
 std::string CalculateText(const char* expression);
 
+// For a code that the simulator delivers as a number, and that logic may use as an index.
+template <typename Enum>
+Enum CodeOr(double number, Enum fallback) {
+    return number >= 0 && number < kCountOf<Enum> ? static_cast<Enum>(static_cast<int>(number)) : fallback;
+}
+
 // Reads one token again between two refreshes.
 inline void RefreshToken(Token token) { Sim(token).Advance(ReadToken(token)); }
