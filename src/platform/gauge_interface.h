@@ -24,7 +24,6 @@ constexpr uint32_t kImageTransparent = 0x1; // black pixels are not drawn
 constexpr uint32_t kImageErases = 0x2;      // what lies beneath is restored before the element moves
 constexpr uint32_t kImageBright = 0x4;      // not dimmed at night
 constexpr uint32_t kImageWritable = 0x20;   // the simulator provides Element::image
-constexpr uint32_t kImageLuminous = 0x100;
 constexpr uint32_t kImageAlpha = 0x2000;
 constexpr uint32_t kImageHidden = 0x40000000;
 constexpr uint32_t kImageOnScreen = 0x80000000; // cleared by the module to have the element drawn again
@@ -38,13 +37,11 @@ struct ElementImage {
 
 struct Element;
 
-// One quantity that moves an element. It is the callback's result, or without a callback the source token's value.
+// One quantity that moves an element. It is the callback's result, and 0 without a callback.
 struct ElementInput {
     double (*callback)(const Element&) = nullptr;
-    int32_t sourceToken = 0; // 0 for none
-    double sourceValue = 0;  // filled by the simulator before it asks the callback
-    double scale = 1;        // sliders and sprites: pixels or degrees per unit
-    double minimum = 0;      // moving images: the values at the two ends of the travel
+    double scale = 1;   // sliders and sprites: pixels or degrees per unit
+    double minimum = 0; // moving images: the values at the two ends of the travel
     double maximum = 0;
 };
 
