@@ -166,6 +166,7 @@ TEST_F(RenderThread, KeepsTheCoursesAndTheCrossTrackUpToDateWithNoDisplayInSight
 // Also the test to run under the address and thread sanitizers.
 TEST_F(RenderThread, LeavesTheLockFreeWhileItRasterisesAndSurvivesResizingAndADisconnect) {
     UseRealTime();
+    g_DuLoopTestMode[Side::Left] = DuLoopTestMode::Coax1ToLeft;
     Load();
     OpenWindow(PanelWindow::CaptainIfr);
     ScreenInstance screen = Instance("PFD_CAPT", "CAPT_IFR");
