@@ -74,7 +74,7 @@ bool CanBeSeen(const DisplaySurface& surface) {
 
 Canvas ComposeCduScreen(Side cdu) {
     Canvas canvas(kCduScreenSize, TypefaceOf(HasColourScreen(cdu) ? FontFamily::CduColor : FontFamily::CduMonochrome));
-    if (g_SimConnectOpen) DrawCduScreen(canvas, cdu);
+    DrawCduScreen(canvas, cdu);
     return canvas;
 }
 
