@@ -9,6 +9,3 @@ void WatchDisplaySelections();
 void ReadAircraftEntryOnce();
 
 void KeepSimGpwsOff();
-
-// The fuel that the load planner asks for. The tick calls it once.
-void ServeFuelRequest();

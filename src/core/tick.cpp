@@ -26,6 +26,7 @@
 #include "hud/symbology.h"
 #include "nav/ils.h"
 #include "nav/winds.h"
+#include "persistence/fuel_request.h"
 #include "persistence/state_files.h"
 #include "state/autoflight/channels.h"
 #include "state/core/aircraft_position.h"

@@ -5,7 +5,6 @@
 #include "core/nd_data.h"
 #include "core/panel_lighting.h"
 #include "core/sim_key_events.h"
-#include "core/startup_items.h"
 
 void AmbientSoundTimer() {}
 void PrimeAmbientRates() {}
@@ -45,8 +44,3 @@ void UpdateRunwayData() {}
 void UpdatePanelLighting() {}
 
 void OnSimKeyEvent(KeyEvent, int) {}
-
-void WatchDisplaySelections() {}
-void ReadAircraftEntryOnce() {}
-void KeepSimGpwsOff() {}
-void ServeFuelRequest() {}

@@ -3,6 +3,9 @@
 #include "common/countdown.h"
 #include "state/sim/link.h"
 
+// Until then, a switch or a frequency that changes was loaded, not set by the crew.
+inline constexpr int kStartUpTicks = 100;
+
 inline int g_TickCount = 0;   // since the module was loaded
 inline int g_SystemCycle = 0; // 0 to 18, one step every fifth tick; the systems spread their slow work over it
 
