@@ -2,8 +2,6 @@
 #include "autoflight/engage_controls.h"
 #include "autoflight/mcp_buttons.h"
 #include "autoflight/mcp_knobs.h"
-#include "autoflight/path/cross_track.h"
-#include "state/autoflight/lnav.h"
 
 void UpdateAutoflight() {}
 
@@ -43,5 +41,3 @@ void McpVsWheelUp(MouseFlags) {}
 void McpVsWheelDown(MouseFlags) {}
 void McpBankAngleIncrease() {}
 void McpBankAngleDecrease() {}
-
-double ComputeCrossTrack() { return kNoCrossTrack; }

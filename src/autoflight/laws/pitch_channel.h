@@ -1,0 +1,4 @@
+#pragma once
+
+// Flies the engaged pitch mode, and annunciates it.
+void UpdatePitchChannel();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Flies the engaged roll mode, and annunciates it.
+void UpdateRollChannel();

@@ -1,0 +1,33 @@
+#pragma once
+
+// The selected values of the mode control panel. Each setter tells the simulator too, which stores them.
+
+inline constexpr int kMinMcpIasKt = 100;
+inline constexpr int kMaxMcpIasKt = 340;
+
+// Mach numbers are in thousandths.
+inline constexpr int kMcpMachScale = 1000;
+inline constexpr int kMinMcpMach = 600;
+inline constexpr int kMaxMcpMach = 820;
+
+inline constexpr int kMinMcpVerticalSpeedFpm = -7900;
+inline constexpr int kMaxMcpVerticalSpeedFpm = 6000;
+
+// In the unit that the window has.
+void SetMcpSpeed(int speed);
+
+// These two change the window's unit as well, and keep to its range.
+void SelectMcpIas(double casKt);
+void SelectMcpMach(double mach);
+
+// The selected speed as an airspeed, whichever unit it has.
+double McpSpeedKt();
+
+void SetMcpHeading(int headingDeg);
+void SyncMcpHeading(); // to the present one
+
+// HDG SEL takes the short way round to the selected heading.
+void TurnTowardsMcpHeading();
+
+void SetMcpVerticalSpeed(int fpm);
+void SyncMcpVerticalSpeed(); // to the present one, in the steps of the wheel

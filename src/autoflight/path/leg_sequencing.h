@@ -1,0 +1,4 @@
+#pragma once
+
+// Passes the active waypoint when its time has come.
+void SequenceLnavLegs();
