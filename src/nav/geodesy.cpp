@@ -105,6 +105,11 @@ LatLon PointOnMagneticCourse(LatLon start, double magneticCourse, double distanc
     return DestinationPoint(start, magneticCourse - MagVarAt(start), distanceNm);
 }
 
+double WrapCourse(double degrees) {
+    const double wrapped = Wrap360(degrees);
+    return wrapped == 0 ? 360 : wrapped;
+}
+
 LatLon CourseIntersection(LatLon fix1, double magneticCourse1, LatLon fix2, double magneticCourse2) {
     const Radial one = RadialOf(fix1, magneticCourse1);
     const Radial two = RadialOf(fix2, magneticCourse2);

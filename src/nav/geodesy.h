@@ -18,6 +18,9 @@ LatLon DestinationPoint(LatLon start, double trueCourse, double distanceNm);
 double MagneticCourse(LatLon from, LatLon to);
 LatLon PointOnMagneticCourse(LatLon start, double magneticCourse, double distanceNm);
 
+// The same direction as a route leg holds it: above 0, which would be no course, and up to 360.
+double WrapCourse(double degrees);
+
 // Where two courses cross, if that lies ahead on both.
 LatLon CourseIntersection(LatLon fix1, double magneticCourse1, LatLon fix2, double magneticCourse2);
 

@@ -85,7 +85,6 @@ const NavaidRecord* NearestNavaid(std::string_view ident, LatLon reference) {
 }
 
 const NavaidRecord* NearestNavaidOnFrequency(std::string_view frequency, std::string_view ident, LatLon reference) {
-    if (frequency.empty()) return nullptr;
     auto navaids = g_NavaidDatabase.OnFrequency(frequency);
     if (!ident.empty()) std::erase_if(navaids, [ident](const NavaidRecord* navaid) { return navaid->ident != ident; });
     return Nearest(navaids, reference);

@@ -17,3 +17,9 @@ inline constexpr double kNoActiveLegCrossTrack = -10000;
 
 // From the guidance route's active leg, positive to the right.
 double ActiveLegCrossTrackNm(LatLon position);
+
+// Where the map draws a leg: at its fix, or on the preview of a lateral offset.
+inline LatLon LegDrawPosition(const RouteLeg* leg, bool offsetPreview) {
+    if (!leg) return kNoPosition;
+    return offsetPreview ? leg->offsetFix : leg->fix;
+}

@@ -5,6 +5,7 @@
 #include "common/interpolation.h"
 #include "common/numeric.h"
 #include "nav/air_data.h"
+#include "nav/geodesy.h"
 #include "state/sim/flight.h"
 
 namespace {
@@ -49,6 +50,15 @@ constexpr double kSlowestTurnMps = 30;
 constexpr double kRadiusMargin = 1.125;
 
 } // namespace
+
+bool TurnSweeps(double radial, double from, double to, TurnDirection direction) {
+    const double swept = Wrap360((radial - from) * TurnSign(direction));
+    return swept > 0 && swept < Wrap360((to - from) * TurnSign(direction));
+}
+
+TurnDirection ShorterWayRound(LatLon centre, LatLon from, LatLon to) {
+    return TurnDirectionOf(SinDeg(InitialCourse(centre, to) - InitialCourse(centre, from)));
+}
 
 double TurnBankAngle(double courseChangeDeg, double casKt, double altitudeFt) {
     const AxisPlace row = PlaceOnAxis(kSpeedsKt, Clamp(casKt, kSlowestCasKt, kFastestCasKt));

@@ -84,6 +84,7 @@ public:
 
     // By six or seven characters: "113.10" also finds "113.100".
     Matches OnFrequency(std::string_view frequency) const {
+        if (frequency.size() < kFrequencyKeyLength) return {};
         return Search(m_byFrequency, FrequencyKey(frequency),
                       [frequency](const Record& record) { return record.frequency.starts_with(frequency); });
     }

@@ -9,6 +9,8 @@ inline bool g_PredictionRecomputeRequest = false; // the run rebuilds the descen
 inline void RequestNewPredictions() { g_PredictionRestartRequest = g_PredictionRecomputeRequest = true; }
 
 inline Countdown g_InitialPassCountdown{36}; // to the first run
+inline int g_PredictionTickCounter = 0;      // since the last full recomputation
+inline bool g_FollowUpRunCredit = false;     // one more run starts when this one ends
 inline bool g_PredictionStartPending = false;
 inline bool g_PredictionRunActive = false;
 inline bool g_DescentTableBuilt = false; // by this run

@@ -65,4 +65,10 @@ struct LegCoding {
     int vectorCourse = kNoValue;      // from the end of a vector to the next fix; 0 or less is none
     std::string refNavaid;            // the reference navaid's frequency text
     std::string refIdent;
+
+    bool EndsAt(ConditionKind kind) const { return conditional && conditionKind == kind; }
+    bool EndsAtAltitudeOrStation() const {
+        return EndsAt(ConditionKind::Altitude) || EndsAt(ConditionKind::RadialOrDme);
+    }
+    TurnDirection CodedArcDirection() const { return static_cast<TurnDirection>(conditionKind); }
 };

@@ -130,7 +130,7 @@ struct RouteLeg : LegLinks, LegCoding {
     SpeedType legSpeedType = SpeedType::At;
 
     bool HasFix() const { return IsValidPosition(fix); }
-    bool IsVector() const { return conditional && conditionKind == ConditionKind::Vector; }
+    bool IsVector() const { return EndsAt(ConditionKind::Vector); }
     bool IsOpenAirway() const { return kind == LegKind::Airway && ident.empty(); }
     bool IsDeparture() const { return segment == SegmentSource::Sid || segment == SegmentSource::SidTransition; }
     bool IsArrival() const { return segment >= SegmentSource::Star; }

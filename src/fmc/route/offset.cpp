@@ -1,0 +1,108 @@
+#include "fmc/route/offset.h"
+
+#include "common/numeric.h"
+#include "nav/geodesy.h"
+#include "nav/magnetic_variation.h"
+#include "nav/runway_names.h"
+#include "state/route/route.h"
+#include "state/systems/position.h"
+
+namespace {
+
+constexpr double kSharpestOffsetTurnDeg = 134.4;
+
+struct Offset {
+    double rightNm;
+    const std::string& startWaypoint;
+    const std::string& endWaypoint;
+    LatLon RouteLeg::*movedFix; // the field that takes the points of the offset path
+};
+
+Offset OffsetOf(Copy copy, LatLon RouteLeg::*movedFix) {
+    return {g_LateralOffset[copy], g_OffsetStartWaypoint[copy], g_OffsetEndWaypoint[copy], movedFix};
+}
+
+bool CanBeOffset(const RouteLeg& leg) {
+    return IsOneOf(leg.kind, LegKind::Airway, LegKind::Direct) && leg.next && leg.HasFix() && !leg.flyOver &&
+           CosDeg(leg.course - leg.next->course) >= CosDeg(kSharpestOffsetTurnDeg) && !IsRunwayExtensionName(leg.ident);
+}
+
+bool IsCalled(const RouteLeg& leg, const std::string& waypoint) {
+    return !waypoint.empty() && (leg.name == waypoint || leg.ident == waypoint);
+}
+
+RouteLeg* FirstOffsetLeg(RouteList& route, const Offset& offset) {
+    for (RouteLeg& leg : route) {
+        if (offset.startWaypoint.empty() ? CanBeOffset(leg) : IsCalled(leg, offset.startWaypoint)) return &leg;
+    }
+    return nullptr;
+}
+
+// The point that the offset path starts from lies straight beside the route.
+void MoveStartPoint(RouteList& route, RouteLeg* start, const Offset& offset, double sidewaysTrue) {
+    if (!start) {
+        // The active route never gains a FROM record from a mere preview.
+        if (!route.from && &route != &g_ActiveRoute) route.from = RouteLeg();
+        if (route.from) {
+            start = &*route.from;
+            start->kind = LegKind::Direct;
+            start->ident = start->name = "";
+            start->tag = LegTag::None;
+        }
+    }
+    route.prevFrom.reset();
+    if (!start) return;
+
+    start->flyOver = start->conditional = false;
+    if (start->HasFix()) start->*offset.movedFix = DestinationPoint(start->fix, sidewaysTrue, std::abs(offset.rightNm));
+}
+
+// The fix moves along the bisector of its corner, so that the legs on both sides stay parallel to the route.
+void MoveLeg(RouteList& route, RouteLeg& leg, const Offset& offset, bool isFirst) {
+    const bool followsFix = leg.prev && leg.prev->HasFix();
+    const double magVar = MagVarAt(followsFix ? leg.prev->fix : g_PresentPosition);
+    const double sidewaysTrue = leg.course + (offset.rightNm > 0 ? 90 : -90) - magVar;
+    const double halfTurnDeg = leg.next->HasFix() ? Wrap180(leg.next->course - leg.course) / 2 : 0;
+
+    if (isFirst) MoveStartPoint(route, leg.prev, offset, sidewaysTrue);
+    leg.*offset.movedFix =
+        DestinationPoint(leg.fix, sidewaysTrue + halfTurnDeg, std::abs(offset.rightNm / CosDeg(halfTurnDeg)));
+    if (followsFix && !IsOneOf(leg.pathType, PathType::TurnArc, PathType::DmeArc, PathType::RadiusArc)) {
+        leg.course = WrapCourse(InitialCourse(leg.prev->fix, leg.fix) + magVar);
+    }
+}
+
+// Gives the first leg beyond the end of the offset path, or null.
+RouteLeg* MoveLegs(RouteList& route, const Offset& offset) {
+    if (route.Empty() || offset.rightNm == 0) return nullptr;
+
+    RouteLeg* const first = FirstOffsetLeg(route, offset);
+    const RouteLeg* last = route.First();
+    for (RouteLeg* leg = first; leg && CanBeOffset(*leg); leg = leg->next) {
+        MoveLeg(route, *leg, offset, leg == first);
+        last = leg;
+        if (IsCalled(*leg, offset.endWaypoint)) break;
+    }
+    return last->next;
+}
+
+void OffsetGuidanceRoute() {
+    if (!g_RouteActivated) return;
+    g_GuidanceRoute.Erase(MoveLegs(g_GuidanceRoute, OffsetOf(Copy::Active, &RouteLeg::fix)), nullptr);
+}
+
+void PreviewOffset() {
+    for (RouteLeg& leg : g_ModRoute) leg.offsetFix = leg.fix;
+    RouteLeg* beyond = MoveLegs(ShownRoute(), OffsetOf(ShownRouteCopy(), &RouteLeg::offsetFix));
+    for (; beyond; beyond = beyond->next) beyond->offsetFix = kNoPosition;
+}
+
+} // namespace
+
+void ComputeOffsetPath(OffsetPath path) {
+    if (path == OffsetPath::Flown) {
+        OffsetGuidanceRoute();
+    } else {
+        PreviewOffset();
+    }
+}
