@@ -5,12 +5,10 @@
 
 #include "common/enum_array.h"
 #include "common/numeric.h"
+#include "common/step.h"
 #include "outputs/sounds.h"
 #include "platform/gauge_interface.h"
 #include "state/panels/switches.h"
-
-// The upper or left half of a control steps back, the lower or right half forward.
-enum class Step { Back = -1, Forward = 1 };
 
 inline void FlipSwitch(bool& on, Sound sound = Sound::Click) {
     PlaySound(sound);
@@ -26,12 +24,18 @@ bool MoveSwitch(Position& position, Position to, Sound sound = Sound::Click) {
     return true;
 }
 
-// One position on, as far as `last`. False, and silent, at a stop.
+// One position on, as far as `last`. At a stop it is the same position.
+template <typename Position>
+Position NextPosition(Position position, Step step, Position last = kValuesOf<Position>.back()) {
+    const int from = static_cast<int>(position);
+    const bool atStop = step == Step::Back ? from <= 0 : position >= last;
+    return atStop ? position : static_cast<Position>(from + Index(step));
+}
+
+// False, and silent, at a stop.
 template <typename Position>
 bool StepSwitch(Position& position, Step step, Sound sound = Sound::Click, Position last = kValuesOf<Position>.back()) {
-    const int next = static_cast<int>(position) + Index(step);
-    return next >= 0 && (step == Step::Back || next <= static_cast<int>(last)) &&
-           MoveSwitch(position, static_cast<Position>(next), sound);
+    return MoveSwitch(position, NextPosition(position, step, last), sound);
 }
 
 // Counts round and round in silence, as the picture of an endless knob does.
