@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string_view>
-
-#include "common/side.h"
 #include "state/cdu/screen.h"
 
-enum class CduAlign { Left, Right };
-
-// The column is that of the first character, or of the last when right-aligned. What falls off the row is dropped.
-void PutCduText(Side cdu, std::string_view text, int row, int column, CduAlign align = CduAlign::Left,
-                CduSize size = CduSize::Large, CduColourCode colour = CduColourCode::White);
-
-// Writes the page shown and the scratchpad line into g_CduScreen.
+// Writes the page shown and the scratchpad line into g_CduScreen. It also starts the blank of a page change and lets
+// pages count their sheets, so it runs whether or not the screen is drawn.
 void BuildCduPage(Side cdu);
+
+// Whether the scratchpad line shows a message in place of the entry.
+bool ScratchpadShowsMessage(Side cdu);
+
+// A row as it was last built, 24 characters long. Boxes, degree signs and arrows read as blanks.
+std::string CduRowText(Side cdu, int row);

@@ -5,7 +5,7 @@
 #include "core/gauge_table.h"
 #include "core/sim_connect_link.h"
 #include "core/system_gauge.h"
-#include "fmc/perf/executive.h"
+#include "fmc/perf/one_second_timer.h"
 #include "gauge/gauge_set.h"
 #include "platform/desktop.h"
 #include "platform/module_exports.h"

@@ -21,7 +21,7 @@
 #include "external/keyboard.h"
 #include "external/sdk_state.h"
 #include "external/shared_blocks.h"
-#include "fmc/perf/executive.h"
+#include "core/fmc_executive.h"
 #include "hud/modes.h"
 #include "hud/symbology.h"
 #include "nav/ils.h"

@@ -133,7 +133,9 @@ private:
         const bool gaugeShown = m_gauge.shownWhen.HoldsFor(instance);
         Element* element = instance.elements;
         for (std::size_t i = 0; element && i < m_banks.size(); ++i, element = element->next) {
-            const bool shown = gaugeShown && IsShown(LayerOf(*element), m_banks[i], lighting, instance);
+            const Layer& layer = LayerOf(*element);
+            const bool wanted = gaugeShown || (layer.present && m_gauge.screenAlwaysShown);
+            const bool shown = wanted && IsShown(layer, m_banks[i], lighting, instance);
             element->imageFlags = shown ? element->imageFlags & ~kImageHidden : element->imageFlags | kImageHidden;
         }
     }

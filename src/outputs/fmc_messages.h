@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "common/side.h"
 #include "state/perf/messages.h"
+
+// The most important class of which the CDU holds a message.
+std::optional<MessageClass> TopMessageClass(Side cdu);
+inline bool HasFmcMessage(Side cdu) { return TopMessageClass(cdu).has_value(); }
 
 // A text that is already waiting is not queued again. An alerting one lights the FMC light.
 void PostFmcMessage(Side cdu, MessageClass messageClass, std::string_view text);

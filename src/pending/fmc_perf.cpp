@@ -1,14 +1,11 @@
 #include "fmc/perf/alternates.h"
 #include "fmc/perf/altitude_limits.h"
 #include "fmc/perf/drag.h"
-#include "fmc/perf/executive.h"
+#include "fmc/perf/one_second_timer.h"
 #include "fmc/perf/n1_limits.h"
-#include "fmc/perf/page_modifications.h"
-#include "fmc/perf/path_deviation.h"
 #include "fmc/perf/reference_speeds.h"
 #include "fmc/perf/target_speed.h"
 #include "fmc/perf/uplinks.h"
-#include "outputs/fmc_messages.h"
 
 void ComputeAlternateDestinations() {}
 
@@ -22,7 +19,6 @@ double HighAltitudeFactor() { return {}; }
 
 double DragTable(double, double, double) { return {}; }
 
-void FmcExecutive() {}
 void FmcOneSecondTimer() {}
 
 double TakeoffN1Limit(Side, double, const Air&) { return {}; }
@@ -32,16 +28,7 @@ double MaxContinuousN1Limit(double, const Air&) { return {}; }
 double ComputeN1Limit(Side, double, double, double, N1LimitUse) { return {}; }
 bool IsAssumedTemperatureAllowed(double, double, double) { return {}; }
 
-void BeginPerfInitModification(Side) {}
-void BeginClimbModification(Side) {}
-void BeginCruiseModification(Side) {}
-void BeginDescentModification(Side) {}
-void FinishPerfInitModification(ModEnd) {}
-void FinishClimbModification(ModEnd) {}
-void FinishCruiseModification(ModEnd) {}
-void FinishDescentModification(ModEnd) {}
 
-double ComputeVnavPathDeviation() { return {}; }
 
 double VrefForFlaps(double, int) { return {}; }
 double VrefAtCurrentWeight(int) { return {}; }
@@ -52,6 +39,7 @@ double HighSpeedBuffetSpeed(double) { return {}; }
 int HoldingSpeed(int) { return {}; }
 double MaxRateClimbSpeed() { return {}; }
 double MaxAngleClimbSpeed() { return {}; }
+void TakeoffTrimTable() {}
 
 TargetSpeed ComputeTargetSpeed(const TargetSpeedQuery&) { return {}; }
 
@@ -60,8 +48,3 @@ void LoadUplink(Side, UplinkKind) {}
 void RequestWindUplink() {}
 std::string CruiseLevelText() { return {}; }
 
-void PostFmcMessage(Side, MessageClass, std::string_view) {}
-void PostFmcMessageToBoth(MessageClass, std::string_view) {}
-void DeleteFmcMessage(MessageClass, std::string_view) {}
-void DeleteNewestFmcMessage() {}
-void DeleteEntryErrors() {}

@@ -3,4 +3,5 @@
 #include "external/command_table.h"
 
 // Each adds the rows of one panel, as far as the variant has it.
+void AddCduCommands(CommandTable& table);
 void AddLightCommands(CommandTable& table);

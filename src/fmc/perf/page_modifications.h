@@ -13,3 +13,9 @@ void FinishPerfInitModification(ModEnd end);
 void FinishClimbModification(ModEnd end);
 void FinishCruiseModification(ModEnd end);
 void FinishDescentModification(ModEnd end);
+
+// Of a performance page or of the route, its activation included.
+bool AnyModificationPending();
+
+// PERF INIT, CLB and CRZ share the cruise altitude, and all show the modified one while any of them is pending.
+Copy ShownCruiseAltitudeCopy();

@@ -13,3 +13,6 @@ int HoldingSpeed(int altitudeFt);
 // At the present weight and altitude; 0 when they cannot be found.
 double MaxRateClimbSpeed();
 double MaxAngleClimbSpeed();
+
+// Sets g_TakeoffTrim from the takeoff CG and the gross weight.
+void TakeoffTrimTable();

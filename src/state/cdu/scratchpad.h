@@ -7,6 +7,7 @@
 #include "state/route/route_leg.h"
 
 inline constexpr int kScratchpadLength = 24;
+inline constexpr char kDeleteEntry[] = "DELETE"; // what the DEL key types
 
 inline PerSide<std::string> g_Scratchpad{};
 inline PerSide<bool> g_CduShowMessage{}; // the newest message covers the entry

@@ -1,0 +1,90 @@
+#include "cdu/fields.h"
+
+#include "cdu/position_text.h"
+#include "common/text.h"
+#include "fmc/route/names.h"
+#include "state/route/route_leg.h"
+#include "state/sim/clock.h"
+
+namespace {
+
+// The position texts leave a blank after the degrees.
+CduText WithDegreeSign(const std::string& degreesAndMinutes) {
+    const std::size_t blank = degreesAndMinutes.find(' ');
+    return degreesAndMinutes.substr(0, blank) + DegreeSign() + degreesAndMinutes.substr(blank + 1);
+}
+
+} // namespace
+
+CduText CourseText(double degrees) { return Format("%03.0f", degrees) + DegreeSign(); }
+
+std::string SpeedText(double speedKtOrMach) {
+    return speedKtOrMach > 1 ? Format("%.0f", speedKtOrMach) : Format(".%.0f", speedKtOrMach * 1000);
+}
+
+std::string DistanceFigure(double distanceNm) {
+    constexpr std::size_t kRoom = 3;
+    const std::string withTenth = Format("%.1f", distanceNm);
+    return withTenth.size() <= kRoom ? withTenth : Format("%.0f", distanceNm);
+}
+
+CduText DistanceText(double distanceNm) { return DistanceFigure(distanceNm) + Small("NM"); }
+
+std::string WeightText(double weightKg) { return Format("%.1f", weightKg / KgPerShownWeight()); }
+
+CduText TemperatureText(double degreesC, TemperatureKind kind, TemperatureScale scale) {
+    const double shown = scale == TemperatureScale::Fahrenheit ? ToFahrenheit(degreesC, kind) : degreesC;
+    return Format("%.0f", shown) + TemperatureUnit(scale);
+}
+
+CduText TemperatureUnit(TemperatureScale scale) {
+    return DegreeSign() + Small(scale == TemperatureScale::Fahrenheit ? "F" : "C");
+}
+
+CduText WindText(int directionDeg, int speedKt) {
+    const CduText direction = directionDeg < 0 ? "---" + DegreeSign() : CourseText(directionDeg);
+    return direction + (speedKt < 0 ? "/---" : Format("/%3d", speedKt));
+}
+
+std::string TimeFigure(int secondsOfDay, TimeFormat format) {
+    const int rounding = format == TimeFormat::Tenths ? kSecondsPerTenthOfMinute / 2 : 0;
+    const int time = (secondsOfDay % kSecondsPerDay + kSecondsPerDay + rounding) % kSecondsPerDay;
+    const std::string minutes = Format("%02d%02d", time / 3600, time / 60 % 60);
+    if (format == TimeFormat::Tenths) return minutes + Format(".%d", time % 60 / kSecondsPerTenthOfMinute);
+    return format == TimeFormat::Seconds ? minutes + Format(":%02d", time % 60) : minutes;
+}
+
+CduText EtaText(int secondsToGo, TimeFormat format) {
+    return TimeFigure(ZuluSecondsOfDay() + secondsToGo % kSecondsPerDay, format) + Small("Z");
+}
+
+CduText LatitudeText(LatLon position) { return WithDegreeSign(FormatLatitude(position)); }
+CduText LongitudeText(LatLon position) { return WithDegreeSign(FormatLongitude(position)); }
+CduText SpacedPositionText(LatLon position) { return LatitudeText(position) + " " + LongitudeText(position); }
+CduText CompactPositionText(LatLon position) { return LatitudeText(position) + LongitudeText(position); }
+
+std::string LegAltitudeText(const RouteLeg& leg, int altitudeFt) {
+    const bool descending = leg.phase == LegPhase::Descent || leg.IsArrival();
+    return FormatAltitudeOrFlightLevel(altitudeFt, descending ? Transition::Level : Transition::Altitude);
+}
+
+std::string AltitudeConstraintText(const RouteLeg& leg) {
+    const auto bound = [&leg](int altitudeFt, char suffix) {
+        return Format("%5s%c", LegAltitudeText(leg, altitudeFt).c_str(), suffix);
+    };
+    switch (leg.altType) {
+    case AltType::AtOrBelow: return bound(leg.altUpper, 'B');
+    case AltType::AtOrAbove: return bound(leg.altLower, 'A');
+    case AltType::Window: return bound(leg.altLower, 'A') + bound(leg.altUpper, 'B');
+    case AltType::At: return bound(leg.altUpper, ' ');
+    case AltType::Step: return bound(leg.altUpper, 'S');
+    default: return "";
+    }
+}
+
+std::string SpeedConstraintText(const RouteLeg& leg) {
+    const double speed = leg.speedUnit == SpeedUnit::Knots ? leg.speedKnots : leg.speedMach;
+    if (speed <= 0) return "---";
+    if (leg.speedType == SpeedType::AtOrAbove) return SpeedText(speed) + 'A';
+    return leg.speedType == SpeedType::AtOrBelow ? SpeedText(speed) + 'B' : SpeedText(speed);
+}

@@ -1,0 +1,67 @@
+#include "cdu/position_text.h"
+
+#include <cmath>
+
+#include "cdu/entries.h"
+#include "common/numeric.h"
+#include "common/text.h"
+
+namespace {
+
+constexpr int kLatitudeDigits = 2;
+constexpr int kLongitudeDigits = 3;
+constexpr int kTenthsPerDegree = 600; // of a minute
+
+std::string DegreesAndMinutes(double degrees, int degreeDigits, char positive, char negative) {
+    const int tenths = RoundToInt(std::abs(degrees) * kTenthsPerDegree);
+    const int minuteTenths = tenths % kTenthsPerDegree;
+    return Format("%c%0*d %02d.%d", degrees < 0 ? negative : positive, degreeDigits, tenths / kTenthsPerDegree,
+                  minuteTenths / 10, minuteTenths % 10);
+}
+
+// The decimals are cut, not rounded.
+std::string UnsignedDecimal(double degrees, int degreeDigits) {
+    constexpr int kDecimals = 6;
+    double rest = std::abs(degrees);
+    std::string text = Format("%0*d.", degreeDigits, ToInt(rest));
+    for (int i = 0; i < kDecimals; ++i) {
+        rest = (rest - std::trunc(rest)) * 10;
+        text += static_cast<char>('0' + ToInt(rest));
+    }
+    return text;
+}
+
+// "N4727.5" or "W12218.5"
+double EntryDegrees(std::string_view half, int degreeDigits) {
+    const double degrees = LeadingInt(Slice(half, 1, degreeDigits)) + LeadingDouble(Slice(half, 1 + degreeDigits)) / 60;
+    return half.starts_with('S') || half.starts_with('W') ? -degrees : degrees;
+}
+
+} // namespace
+
+std::string FormatLatitude(LatLon position) { return DegreesAndMinutes(position.lat, kLatitudeDigits, 'N', 'S'); }
+std::string FormatLongitude(LatLon position) { return DegreesAndMinutes(position.lon, kLongitudeDigits, 'E', 'W'); }
+std::string FormatLatLonSpaced(LatLon position) { return FormatLatitude(position) + ' ' + FormatLongitude(position); }
+std::string FormatLatLonCompact(LatLon position) { return FormatLatitude(position) + FormatLongitude(position); }
+
+std::string FormatLatLonDecimal(LatLon position) {
+    return (position.lat < 0 ? "-" : "") + UnsignedDecimal(position.lat, kLatitudeDigits) +
+           (position.lon < 0 ? '-' : ' ') + UnsignedDecimal(position.lon, kLongitudeDigits);
+}
+
+std::string CompactLatLonText(std::string_view spaced) {
+    std::string entry(spaced);
+    std::erase(entry, ' ');
+    return entry;
+}
+
+bool IsValidLatLonEntry(std::string_view text) {
+    return HasForm(text, "Ndddd.dEddddd.d|Ndddd.dWddddd.d|Sdddd.dEddddd.d|Sdddd.dWddddd.d");
+}
+
+LatLon LatLonEntryToPosition(std::string_view entry) {
+    constexpr std::size_t kLatitudeLength = 7;
+    if (!IsValidLatLonEntry(entry)) return kNoPosition;
+    return {EntryDegrees(Slice(entry, 0, kLatitudeLength), kLatitudeDigits),
+            EntryDegrees(Slice(entry, kLatitudeLength), kLongitudeDigits)};
+}

@@ -1,0 +1,9 @@
+#include "cdu/tables/menu_pages.h"
+
+#include "cdu/page_table.h"
+
+std::vector<CduPage> MenuPages() {
+    return {
+        {MenuPage::Menu, BuildMenu, OnMenuKey},
+    };
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Moves the tests of the maintenance pages and the pushback on by one tick.
+void UpdateMaintenanceTimers();

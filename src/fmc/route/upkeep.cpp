@@ -1,0 +1,155 @@
+#include "fmc/route/upkeep.h"
+
+#include <algorithm>
+
+#include "fmc/perf/reference_speeds.h"
+#include "fmc/route/fix_info.h"
+#include "fmc/route/leg_geometry.h"
+#include "nav/air_data.h"
+#include "nav/geodesy.h"
+#include "nav/magnetic_variation.h"
+#include "outputs/fmc_messages.h"
+#include "state/autoflight/flight_phase.h"
+#include "state/autoflight/vnav.h"
+#include "state/nav/wind.h"
+#include "state/perf/descent.h"
+#include "state/perf/path_points.h"
+#include "state/perf/prediction_run.h"
+#include "state/route/airports.h"
+#include "state/route/procedures.h"
+#include "state/route/route.h"
+#include "state/sim/flight.h"
+#include "state/sim/link.h"
+#include "state/systems/irs.h"
+#include "state/systems/position.h"
+
+namespace {
+
+constexpr double kShortestHoldLegNm = 3;
+constexpr double kShortestHoldLegMinutes = 1;
+constexpr double kSlowestHoldTasKt = 150;
+constexpr int kSlowestHoldConstraintKt = 100;
+
+constexpr int kAbeamCycleTicks = 216;
+constexpr int kAbeamTicksPerRecord = 36;
+constexpr int kRadialPauseTicks = 9;
+
+constexpr double kClimbedAwayFt = 20;
+
+Countdown g_AbeamCycle{144};
+Countdown g_RadialPause{1};
+
+double HoldTasKt(const RouteLeg& leg) {
+    if (!leg.prev) return CasToTas(AirspeedKt(), AmbientAir());
+    const int casKt = leg.speedKnots > kSlowestHoldConstraintKt ? leg.speedKnots : HoldingSpeed(leg.altUpper);
+    return CasToTas(casKt, Air{.altitudeFt = static_cast<double>(leg.altUpper)});
+}
+
+void UpdateHoldLegLength(RouteLeg& leg) {
+    if (leg.kind != LegKind::Hold || !leg.hold || leg.hold->legLength >= kShortestHoldLegNm) return;
+    const double groundSpeedKt = g_TailwindComponent + std::max(kSlowestHoldTasKt, HoldTasKt(leg));
+    const double minutes = std::max(kShortestHoldLegMinutes, leg.hold->legTime);
+    leg.hold->legLength = std::max(kShortestHoldLegNm, groundSpeedKt * minutes / 60);
+}
+
+// Each record has its own tick in the cycle.
+void UpdateAbeamPoints() {
+    for (int i = 0; i < FixInfoPageCount(); ++i) {
+        FixInfoRecord& record = g_FixInfo[i];
+        const bool due = !record.fixName.empty() && g_AbeamCycle.TicksLeft() == i * kAbeamTicksPerRecord;
+        if (due && !ComputeFixAbeamPoint(record)) record.abeamShown = false;
+    }
+    g_AbeamCycle.Tick();
+    g_AbeamCycle.StartIfIdle(kAbeamCycleTicks);
+}
+
+void UpdateRadialAndDistance(FixInfoRecord& record) {
+    if (record.fixName.empty() || !IsValidPosition(record.position) || !IsValidPosition(g_PresentPosition)) return;
+    record.bearingFromFix = InitialCourse(record.position, g_PresentPosition) + MagVarAt(record.position);
+    record.distanceFromFix = GreatCircleDistanceNm(record.position, g_PresentPosition);
+}
+
+void UpdateRadials() {
+    g_RadialPause.Tick();
+    if (!g_RadialPause.Idle()) return;
+    g_RadialPause.Start(kRadialPauseTicks);
+    for (int i = 0; i < FixInfoPageCount(); ++i) UpdateRadialAndDistance(g_FixInfo[i]);
+    if (!g_ActiveRoute.Empty()) ComputeFixInfo();
+}
+
+bool HasLeftRoute(const std::string& waypoint) {
+    const auto isIt = [&](const RouteLeg& leg) { return leg.name == waypoint || leg.ident == waypoint; };
+    return !waypoint.empty() && std::none_of(g_ActiveRoute.begin(), g_ActiveRoute.end(), isIt);
+}
+
+void HandOn(const RouteLeg& active, RouteLeg& guidance) {
+    guidance.course = active.course;
+    guidance.shownCourse = active.shownCourse;
+    guidance.speedUnit = active.speedUnit;
+    guidance.speedKnots = active.speedKnots;
+    guidance.speedMach = active.speedMach;
+    guidance.altUpper = active.altUpper;
+    guidance.altLower = active.altLower;
+    guidance.predAltitude = active.predAltitude;
+    guidance.turnDirection = active.turnDirection;
+}
+
+} // namespace
+
+void UpdateHoldLegLengths() {
+    for (RouteList* route : {&g_ActiveRoute, &g_GuidanceRoute, &g_ModRoute}) {
+        for (RouteLeg& leg : *route) UpdateHoldLegLength(leg);
+    }
+}
+
+void UpdateFixInfo() {
+    for (FixInfoRecord& record : g_FixInfo) record.abeamDelay.Tick();
+    UpdateAbeamPoints();
+    UpdateRadials();
+}
+
+void CheckOffsetWaypoints() {
+    if (HasLeftRoute(g_OffsetStartWaypoint.active)) {
+        PostFmcMessageToBoth(MessageClass::Advisory, "OFFSET DELETED");
+        g_OffsetStartWaypoint.active.clear();
+    }
+    if (HasLeftRoute(g_OffsetEndWaypoint.active)) g_OffsetEndWaypoint.active.clear();
+}
+
+void UpdateDestinationArrivalPoint() {
+    if (IsLandingChosen(RouteEnd::Origin) && !g_RouteOrigin.active.empty()) {
+        g_DestinationArrivalPoint.position = FirstRunway(g_OriginRunways.active).threshold;
+    } else if (!g_RouteDestination.active.empty()) {
+        g_DestinationArrivalPoint.position = FirstRunway(g_DestinationRunways.active).threshold;
+    }
+}
+
+void UpdateFloatingLegs() {
+    if (g_DirectToPending && g_DirectToFromPresentPosition) UpdateDirectToFromPoint();
+    if (!SimPausedOrSlewing() && IsValidPosition(g_PresentPosition) && g_IrsTrack >= 0) UpdateConditionalLegPositions();
+}
+
+void RunMissedApproachTimers() {
+    if (!SimPausedOrSlewing() && g_MissedApproachPhaseCountdown.Tick()) {
+        g_FlightPhase = FlightPhase::Takeoff;
+        RequestNewPredictions();
+    }
+    g_MissedApproachTimer.Tick();
+    const bool climbedAway = g_VnavPathDeviation > kClimbedAwayFt && !g_MissedApproachTimer.Running();
+    if (g_ActiveRoute.Empty() || climbedAway) g_MissedApproachActive = false;
+}
+
+void RefreshGuidanceRoute() {
+    if (!g_RouteActivated) return;
+    if (g_ActiveRoute.from && g_GuidanceRoute.from) HandOn(*g_ActiveRoute.from, *g_GuidanceRoute.from);
+    if (g_ActiveRoute.prevFrom && g_GuidanceRoute.prevFrom) HandOn(*g_ActiveRoute.prevFrom, *g_GuidanceRoute.prevFrom);
+    RouteLeg* guidance = g_GuidanceRoute.First();
+    for (const RouteLeg* active = g_ActiveRoute.First(); active && guidance; active = active->next) {
+        HandOn(*active, *guidance);
+        guidance = guidance->next;
+    }
+}
+
+void CheckRouteEndPassed() {
+    if (InDescentPhase() && g_RouteActivated && !g_ActiveRoute.Find(LegKind::Runway)) g_RouteEndPassed = true;
+}

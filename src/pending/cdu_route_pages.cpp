@@ -1,0 +1,3 @@
+#include "cdu/page_table.h"
+
+std::vector<CduPage> RoutePages() { return {}; }
