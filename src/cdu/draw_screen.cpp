@@ -26,14 +26,14 @@ Color InkOf(Side cdu, CduColourCode code) {
     const CduPalette& palette = CduPaletteOf(cdu);
     if (!HasColourScreen(cdu)) return IsReverse(code) ? kBlack : palette.green;
     switch (code) {
-    case CduColourCode::Green: return palette.green;
-    case CduColourCode::Cyan: return palette.cyan;
-    case CduColourCode::Magenta:
-    case CduColourCode::MagentaDegree: return palette.magenta;
-    case CduColourCode::Red: return palette.red;
-    case CduColourCode::Blue: return palette.blue;
-    case CduColourCode::Amber: return palette.amber;
-    default: return palette.white;
+        case CduColourCode::Green: return palette.green;
+        case CduColourCode::Cyan: return palette.cyan;
+        case CduColourCode::Magenta:
+        case CduColourCode::MagentaDegree: return palette.magenta;
+        case CduColourCode::Red: return palette.red;
+        case CduColourCode::Blue: return palette.blue;
+        case CduColourCode::Amber: return palette.amber;
+        default: return palette.white;
     }
 }
 
@@ -74,12 +74,12 @@ void DrawCell(Canvas& canvas, Side cdu, Rect box, const CduCell& cell) {
     }
     const Color ink = InkOf(cdu, cell.colour);
     switch (cell.colour) {
-    case CduColourCode::Box: return canvas.Stroke(frame, ink);
-    case CduColourCode::Degree:
-    case CduColourCode::ReverseDegree:
-    case CduColourCode::MagentaDegree: return DrawDegreeSign(canvas, box, cell.size, ink);
-    case CduColourCode::DownArrow: return DrawDownArrow(canvas, cdu, box, cell.size, ink);
-    default: return DrawCharacter(canvas, box, cell, ink);
+        case CduColourCode::Box: return canvas.Stroke(frame, ink);
+        case CduColourCode::Degree:
+        case CduColourCode::ReverseDegree:
+        case CduColourCode::MagentaDegree: return DrawDegreeSign(canvas, box, cell.size, ink);
+        case CduColourCode::DownArrow: return DrawDownArrow(canvas, cdu, box, cell.size, ink);
+        default: return DrawCharacter(canvas, box, cell, ink);
     }
 }
 
@@ -105,7 +105,8 @@ void DrawCheckerboard(Canvas& canvas, Color white) {
     canvas.Fill(kScreen, white);
     for (int row = 0; row < kCheckerboardSquares; ++row) {
         for (int column = row % 2; column < kCheckerboardSquares; column += 2) {
-            canvas.Fill(Rect{column * kSquare.width, row * kSquare.height, kSquare.width + 1, kSquare.height + 1}, kBlack);
+            canvas.Fill(Rect{column * kSquare.width, row * kSquare.height, kSquare.width + 1, kSquare.height + 1},
+                        kBlack);
         }
     }
 }
@@ -114,16 +115,16 @@ void DrawCduSelfTestPattern(Canvas& canvas, Side cdu) {
     const CduPalette& palette = CduPaletteOf(cdu);
     g_CduTestPatternShown[cdu] = g_CduTestPattern[cdu];
     switch (g_CduTestPattern[cdu]) {
-    case CduTestPattern::None: return;
-    case CduTestPattern::Red: return canvas.Fill(kScreen, palette.red);
-    case CduTestPattern::Green: return canvas.Fill(kScreen, palette.green);
-    case CduTestPattern::Blue: return canvas.Fill(kScreen, palette.blue);
-    case CduTestPattern::Amber: return canvas.Fill(kScreen, palette.amber);
-    case CduTestPattern::Magenta: return canvas.Fill(kScreen, palette.magenta);
-    case CduTestPattern::Cyan: return canvas.Fill(kScreen, palette.cyan);
-    case CduTestPattern::White: return canvas.Fill(kScreen, palette.white);
-    case CduTestPattern::GrayScale: return DrawGreyScale(canvas, cdu);
-    case CduTestPattern::Checkerboard: return DrawCheckerboard(canvas, palette.white);
+        case CduTestPattern::None: return;
+        case CduTestPattern::Red: return canvas.Fill(kScreen, palette.red);
+        case CduTestPattern::Green: return canvas.Fill(kScreen, palette.green);
+        case CduTestPattern::Blue: return canvas.Fill(kScreen, palette.blue);
+        case CduTestPattern::Amber: return canvas.Fill(kScreen, palette.amber);
+        case CduTestPattern::Magenta: return canvas.Fill(kScreen, palette.magenta);
+        case CduTestPattern::Cyan: return canvas.Fill(kScreen, palette.cyan);
+        case CduTestPattern::White: return canvas.Fill(kScreen, palette.white);
+        case CduTestPattern::GrayScale: return DrawGreyScale(canvas, cdu);
+        case CduTestPattern::Checkerboard: return DrawCheckerboard(canvas, palette.white);
     }
 }
 

@@ -73,12 +73,12 @@ std::string AltitudeConstraintText(const RouteLeg& leg) {
         return Format("%5s%c", LegAltitudeText(leg, altitudeFt).c_str(), suffix);
     };
     switch (leg.altType) {
-    case AltType::AtOrBelow: return bound(leg.altUpper, 'B');
-    case AltType::AtOrAbove: return bound(leg.altLower, 'A');
-    case AltType::Window: return bound(leg.altLower, 'A') + bound(leg.altUpper, 'B');
-    case AltType::At: return bound(leg.altUpper, ' ');
-    case AltType::Step: return bound(leg.altUpper, 'S');
-    default: return "";
+        case AltType::AtOrBelow: return bound(leg.altUpper, 'B');
+        case AltType::AtOrAbove: return bound(leg.altLower, 'A');
+        case AltType::Window: return bound(leg.altLower, 'A') + bound(leg.altUpper, 'B');
+        case AltType::At: return bound(leg.altUpper, ' ');
+        case AltType::Step: return bound(leg.altUpper, 'S');
+        default: return "";
     }
 }
 

@@ -67,7 +67,8 @@ Widget BrightnessKeys(Side cdu, const KeypadLayout& layout) {
     const Size cap{dimmer.width, dimmer.height * 0.6};
     return Group({
         Key({dimmer.TopLeft(), cap}, "-").Spot(dimmer, Cursor::LeftArrow, {PressCduKey, cdu, BrtDecrease}, kWhileHeld),
-        Key({brighter.TopLeft(), cap}, "+").Spot(brighter, Cursor::RightArrow, {PressCduKey, cdu, BrtIncrease}, kWhileHeld),
+        Key({brighter.TopLeft(), cap}, "+")
+            .Spot(brighter, Cursor::RightArrow, {PressCduKey, cdu, BrtIncrease}, kWhileHeld),
         Label({brighter.x, dimmer.y + dimmer.height * 0.76}, "BRT", dimmer.height / 5),
     });
 }
@@ -78,10 +79,15 @@ Widget Keypad(Side cdu, const KeypadLayout& layout) {
         PageKeys(cdu, layout),
         ExecKey(cdu, layout),
         BrightnessKeys(cdu, layout),
-        KeyBlock(cdu, layout.digits,
-                 {{Digit1, Digit2, Digit3}, {Digit4, Digit5, Digit6}, {Digit7, Digit8, Digit9}, {Dot, Digit0, PlusMinus}}),
+        KeyBlock(
+            cdu, layout.digits,
+            {{Digit1, Digit2, Digit3}, {Digit4, Digit5, Digit6}, {Digit7, Digit8, Digit9}, {Dot, Digit0, PlusMinus}}),
         KeyBlock(cdu, layout.letters,
-                 {{A, B, C, D, E}, {F, G, H, I, J}, {K, L, M, N, O}, {P, Q, R, S, T}, {U, V, W, X, Y},
+                 {{A, B, C, D, E},
+                  {F, G, H, I, J},
+                  {K, L, M, N, O},
+                  {P, Q, R, S, T},
+                  {U, V, W, X, Y},
                   {Z, Space, Del, Slash, Clr}}),
     });
 }

@@ -124,11 +124,11 @@ void Act(Side cdu, CduKey key) {
     if (key <= CduKey::R6) return SelectLine(cdu, key);
     if (key <= CduKey::Fix) return PressPageKey(cdu, key);
     switch (key) {
-    case CduKey::PrevPage: return StepPage(cdu, PageStep::Previous);
-    case CduKey::NextPage: return StepPage(cdu, PageStep::Next);
-    case CduKey::Exec: return ExecuteModifications(cdu);
-    case CduKey::Clr: return Clear(cdu);
-    default: return Type(cdu, key);
+        case CduKey::PrevPage: return StepPage(cdu, PageStep::Previous);
+        case CduKey::NextPage: return StepPage(cdu, PageStep::Next);
+        case CduKey::Exec: return ExecuteModifications(cdu);
+        case CduKey::Clr: return Clear(cdu);
+        default: return Type(cdu, key);
     }
 }
 
@@ -139,7 +139,8 @@ std::string_view CduKeyLabel(CduKey key) { return kLabels[key]; }
 void PressCduKey(Side cdu, CduKey key) {
     if (IsOneOf(key, CduKey::BrtDecrease, CduKey::BrtIncrease)) {
         // The brightness is the CDU's own affair and needs no FMC.
-        if (!g_CduUnpowered[cdu]) ChangeCduBrightness(cdu, key == CduKey::BrtIncrease ? kBrightnessStep : -kBrightnessStep);
+        if (!g_CduUnpowered[cdu])
+            ChangeCduBrightness(cdu, key == CduKey::BrtIncrease ? kBrightnessStep : -kBrightnessStep);
     } else if (CduTakesKeys(cdu) && !HeldBack(cdu, key) && !TakenByKeyTest(cdu, key)) {
         Act(cdu, key);
     }

@@ -78,19 +78,19 @@ void OpenFix(Side cdu) {
 
 void OpenPage(Side cdu, CduKey key) {
     switch (key) {
-    case CduKey::InitRef: return ShowPage(cdu, NextReferencePage());
-    case CduKey::Rte: return ShowPage(cdu, RtePage::Airports);
-    case CduKey::Clb: return ShowPage(cdu, LevelChangePage(CruisePageMode::Climb, PageFamily::Clb));
-    case CduKey::Crz: return ShowPage(cdu, PageFamily::Crz);
-    case CduKey::Des: return ShowPage(cdu, LevelChangePage(CruisePageMode::Descent, PageFamily::Des));
-    case CduKey::Menu: return ShowPage(cdu, MenuPage::Menu);
-    case CduKey::Legs: return OpenLegs(cdu);
-    case CduKey::DepArr: return OpenDepArr(cdu);
-    case CduKey::Hold: return OpenHold(cdu);
-    case CduKey::Prog: return ShowPage(cdu, ProgPage::Progress1);
-    case CduKey::N1Limit: return ShowPage(cdu, PageFamily::N1Limit);
-    case CduKey::Fix: return OpenFix(cdu);
-    default: return;
+        case CduKey::InitRef: return ShowPage(cdu, NextReferencePage());
+        case CduKey::Rte: return ShowPage(cdu, RtePage::Airports);
+        case CduKey::Clb: return ShowPage(cdu, LevelChangePage(CruisePageMode::Climb, PageFamily::Clb));
+        case CduKey::Crz: return ShowPage(cdu, PageFamily::Crz);
+        case CduKey::Des: return ShowPage(cdu, LevelChangePage(CruisePageMode::Descent, PageFamily::Des));
+        case CduKey::Menu: return ShowPage(cdu, MenuPage::Menu);
+        case CduKey::Legs: return OpenLegs(cdu);
+        case CduKey::DepArr: return OpenDepArr(cdu);
+        case CduKey::Hold: return OpenHold(cdu);
+        case CduKey::Prog: return ShowPage(cdu, ProgPage::Progress1);
+        case CduKey::N1Limit: return ShowPage(cdu, PageFamily::N1Limit);
+        case CduKey::Fix: return OpenFix(cdu);
+        default: return;
     }
 }
 

@@ -86,13 +86,13 @@ void StepCdsFaults(Side cdu, PageStep step) {
 
 void StepInitRef(Side cdu, PageStep step) {
     switch (static_cast<InitRefPage>(ShownPage(cdu).subPage)) {
-    case InitRefPage::SelectDesiredWpt: return Turn(g_SelectWptPage[cdu], g_SelectWptPageCount[cdu], step);
-    case InitRefPage::AlternateDests:
-    case InitRefPage::AlternateDetail: return StepAlternates(cdu, step);
-    case InitRefPage::AtConfig: return StepAtConfig(cdu, step);
-    case InitRefPage::CdsCurrentStatus:
-    case InitRefPage::CdsSelfTestFaults: return StepCdsFaults(cdu, step);
-    default: return;
+        case InitRefPage::SelectDesiredWpt: return Turn(g_SelectWptPage[cdu], g_SelectWptPageCount[cdu], step);
+        case InitRefPage::AlternateDests:
+        case InitRefPage::AlternateDetail: return StepAlternates(cdu, step);
+        case InitRefPage::AtConfig: return StepAtConfig(cdu, step);
+        case InitRefPage::CdsCurrentStatus:
+        case InitRefPage::CdsSelfTestFaults: return StepCdsFaults(cdu, step);
+        default: return;
     }
 }
 
@@ -134,13 +134,13 @@ void StepPage(Side cdu, PageStep step) {
         if (page == numbered.page) return Turn(numbered.number[cdu], numbered.count, step);
     }
     switch (page.family) {
-    case PageFamily::InitRef: return StepInitRef(cdu, step);
-    case PageFamily::Rte: return StepRte(cdu, step);
-    case PageFamily::Menu: return StepMenu(cdu, step);
-    case PageFamily::Legs: return StepLegs(cdu, step);
-    case PageFamily::DepArr: return StepDepArr(cdu, step);
-    case PageFamily::Hold: return Turn(g_HoldPageNumber[cdu], g_HoldPageCount[cdu], step);
-    case PageFamily::Fix: return Turn(g_FixPageNumber[cdu], FixInfoPageCount(), step);
-    default: return;
+        case PageFamily::InitRef: return StepInitRef(cdu, step);
+        case PageFamily::Rte: return StepRte(cdu, step);
+        case PageFamily::Menu: return StepMenu(cdu, step);
+        case PageFamily::Legs: return StepLegs(cdu, step);
+        case PageFamily::DepArr: return StepDepArr(cdu, step);
+        case PageFamily::Hold: return Turn(g_HoldPageNumber[cdu], g_HoldPageCount[cdu], step);
+        case PageFamily::Fix: return Turn(g_FixPageNumber[cdu], FixInfoPageCount(), step);
+        default: return;
     }
 }

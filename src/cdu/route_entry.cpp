@@ -14,11 +14,11 @@ void RouteEntryGuard::Accept() {
 void MakeRouteEntry(const LineSelect& select, RouteEntryResult (*entry)(Side cdu, int line)) {
     RouteEntryGuard guard(select);
     switch (entry(select.cdu, select.Line())) {
-    case RouteEntryResult::Accepted: return guard.Accept();
-    case RouteEntryResult::InvalidEntry: return select.Reject(kInvalidEntry);
-    case RouteEntryResult::NotInDatabase: return select.Reject(kNotInDatabase);
-    case RouteEntryResult::InvalidDelete: return select.Reject(kInvalidDelete);
-    case RouteEntryResult::NothingToDo:
-    case RouteEntryResult::Copied: return;
+        case RouteEntryResult::Accepted: return guard.Accept();
+        case RouteEntryResult::InvalidEntry: return select.Reject(kInvalidEntry);
+        case RouteEntryResult::NotInDatabase: return select.Reject(kNotInDatabase);
+        case RouteEntryResult::InvalidDelete: return select.Reject(kInvalidDelete);
+        case RouteEntryResult::NothingToDo:
+        case RouteEntryResult::Copied: return;
     }
 }

@@ -19,5 +19,9 @@ inline TemperatureScale CrewsTemperatureScale() {
 }
 
 constexpr double FahrenheitAtZeroC(TemperatureKind kind) { return kind == TemperatureKind::Absolute ? 32 : 0; }
-constexpr double ToCelsius(double degreesF, TemperatureKind kind) { return (degreesF - FahrenheitAtZeroC(kind)) * 5 / 9; }
-constexpr double ToFahrenheit(double degreesC, TemperatureKind kind) { return degreesC * 9 / 5 + FahrenheitAtZeroC(kind); }
+constexpr double ToCelsius(double degreesF, TemperatureKind kind) {
+    return (degreesF - FahrenheitAtZeroC(kind)) * 5 / 9;
+}
+constexpr double ToFahrenheit(double degreesC, TemperatureKind kind) {
+    return degreesC * 9 / 5 + FahrenheitAtZeroC(kind);
+}

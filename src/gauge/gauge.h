@@ -18,7 +18,7 @@ struct Gauge {
 
     Lighting (*lighting)() = nullptr; // the bank to show; without it there is one bank, which is always bright
     Condition shownWhen;
-    bool screenAlwaysShown = false; // even while the rest is hidden
+    bool screenAlwaysShown = false;                                             // even while the rest is hidden
     std::function<void(GaugeHeader& instance, GaugeService service)> onService; // after the banks have been set
     int density = 2;    // bitmap pixels to a gauge pixel; legends are too small to read at 1
     bool fitted = true; // see Widget::FittedIf

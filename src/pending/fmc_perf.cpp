@@ -1,8 +1,8 @@
 #include "fmc/perf/alternates.h"
 #include "fmc/perf/altitude_limits.h"
 #include "fmc/perf/drag.h"
-#include "fmc/perf/one_second_timer.h"
 #include "fmc/perf/n1_limits.h"
+#include "fmc/perf/one_second_timer.h"
 #include "fmc/perf/reference_speeds.h"
 #include "fmc/perf/target_speed.h"
 #include "fmc/perf/uplinks.h"
@@ -28,8 +28,6 @@ double MaxContinuousN1Limit(double, const Air&) { return {}; }
 double ComputeN1Limit(Side, double, double, double, N1LimitUse) { return {}; }
 bool IsAssumedTemperatureAllowed(double, double, double) { return {}; }
 
-
-
 double VrefForFlaps(double, int) { return {}; }
 double VrefAtCurrentWeight(int) { return {}; }
 double FlapManeuverSpeed(double, int) { return {}; }
@@ -47,4 +45,3 @@ void StartUplink(Side, UplinkKind) {}
 void LoadUplink(Side, UplinkKind) {}
 void RequestWindUplink() {}
 std::string CruiseLevelText() { return {}; }
-

@@ -66,7 +66,8 @@ TEST(CduFields, WeightsAndTemperaturesFollowTheCrewsUnits) {
 
 TEST(CduEntries, Altitudes) {
     for (const char* entry : {"FL350", "350", "35000"}) EXPECT_EQ(ParseAltitudeFt(entry), 35000) << entry;
-    for (const char* entry : {"", "FL", "FL3500", "350000", "35A", "-50"}) EXPECT_FALSE(ParseAltitudeFt(entry)) << entry;
+    for (const char* entry : {"", "FL", "FL3500", "350000", "35A", "-50"})
+        EXPECT_FALSE(ParseAltitudeFt(entry)) << entry;
 
     constexpr AltitudeRule kTransition{.fewestDigits = 2, .maxFt = 44999, .flIsUnlimited = true};
     EXPECT_EQ(ParseAltitudeFt("18", kTransition), 1800);

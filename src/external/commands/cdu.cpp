@@ -6,7 +6,9 @@ namespace {
 // The keys follow in the order of CduKey.
 constexpr PerSide<CommandId> kFirstCommand{CommandId::Cdu1Lsk1L, CommandId::Cdu2Lsk1L};
 
-constexpr CommandId CommandOf(Side cdu, CduKey key) { return static_cast<CommandId>(Index(kFirstCommand[cdu]) + Index(key)); }
+constexpr CommandId CommandOf(Side cdu, CduKey key) {
+    return static_cast<CommandId>(Index(kFirstCommand[cdu]) + Index(key));
+}
 
 static_assert(CommandOf(Side::Left, CduKey::Clr) == CommandId::Cdu1Clr);
 static_assert(CommandOf(Side::Right, CduKey::Clr) == CommandId::Cdu2Clr);

@@ -1,5 +1,4 @@
 #pragma once
 
-
 // The leg courses and the default RNP.
 void FmcOneSecondTimer();

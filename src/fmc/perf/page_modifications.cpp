@@ -24,9 +24,9 @@ enum class Step { Begin, Commit, ClearMod };
 
 void Apply(Step step, auto&... pairs) {
     switch (step) {
-    case Step::Begin: (pairs.Begin(), ...); break;
-    case Step::Commit: (pairs.Commit(), ...); break;
-    case Step::ClearMod: (pairs.ClearMod(), ...); break;
+        case Step::Begin: (pairs.Begin(), ...); break;
+        case Step::Commit: (pairs.Commit(), ...); break;
+        case Step::ClearMod: (pairs.ClearMod(), ...); break;
     }
 }
 
@@ -128,10 +128,10 @@ void KeepRtaOnlyIf(bool flownByRta) {
 
 bool CruiseFlownByRta() {
     switch (g_CruisePageMode.active) {
-    case CruisePageMode::Level: return g_CruiseSpeedMode.active == CruiseSpeedMode::Rta;
-    case CruisePageMode::Climb: return g_CruiseClimbSpeedMode.active == ClimbSpeedMode::Rta;
-    case CruisePageMode::Descent: return g_CruiseDescentSpeedMode.active == DescentSpeedMode::Rta;
-    default: return true;
+        case CruisePageMode::Level: return g_CruiseSpeedMode.active == CruiseSpeedMode::Rta;
+        case CruisePageMode::Climb: return g_CruiseClimbSpeedMode.active == ClimbSpeedMode::Rta;
+        case CruisePageMode::Descent: return g_CruiseDescentSpeedMode.active == DescentSpeedMode::Rta;
+        default: return true;
     }
 }
 
