@@ -3,7 +3,6 @@
 #include "systems/apu.h"
 #include "systems/autobrake.h"
 #include "systems/doors.h"
-#include "systems/electrical.h"
 #include "systems/engine_control.h"
 #include "systems/engine_indication.h"
 #include "systems/engine_start.h"
@@ -16,8 +15,6 @@
 #include "systems/oxygen.h"
 #include "systems/pressurisation.h"
 #include "systems/test_buttons.h"
-
-void UpdateElectrical(SystemUpdate) {}
 
 void UpdateAirSystems(SystemUpdate) {}
 void UpdateEquipmentCooling() {}

@@ -15,3 +15,12 @@ constexpr Digits<count> BlankDigits() {
     digits.fill(kDigitBlank);
     return digits;
 }
+
+// The last digits of a number, without leading zeros. A negative one shows as 0.
+template <std::size_t count>
+constexpr Digits<count> NumberDigits(int number) {
+    Digits<count> digits = BlankDigits<count>();
+    digits.back() = 0;
+    for (std::size_t i = count; i-- > 0 && number > 0; number /= 10) digits[i] = number % 10;
+    return digits;
+}

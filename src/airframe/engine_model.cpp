@@ -1,0 +1,242 @@
+#include "airframe/engine_model.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "common/interpolation.h"
+#include "common/numeric.h"
+#include "variants/variant_profile.h"
+
+// As is usual for gas turbines, theta is a temperature and delta a pressure as a ratio to the standard sea level, and a
+// corrected speed is the real one divided by the square root of theta at the inlet.
+
+namespace {
+
+// One argument and the values that belong to it.
+template <std::size_t columns>
+struct Row {
+    double x;
+    std::array<double, columns> y;
+};
+
+// Linear between the rows, and straight on beyond the ends.
+template <std::size_t columns>
+std::array<double, columns> Lookup(std::span<const Row<columns>> table, double x) {
+    const auto upper =
+        std::find_if(table.begin() + 1, table.end() - 1, [x](const Row<columns>& row) { return x <= row.x; });
+    const auto lower = upper - 1;
+    std::array<double, columns> values{};
+    for (std::size_t i = 0; i < columns; ++i)
+        values[i] = LineThrough({lower->x, lower->y[i]}, {upper->x, upper->y[i]}, x);
+    return values;
+}
+
+// clang-format off
+
+// Corrected N2 by lever: at rest at sea level and at the ceiling, then the same at Mach 0.9.
+constexpr Row<4> kN2ByLever[] = {
+    {0.0, {59,       85.7,     59,       85.7}},
+    {0.1, {64,       87.19,    63.2,     87.19}},
+    {0.2, {67,       88.68,    67.86512, 88.68}},
+    {0.3, {71,       90.17,    72.40292, 90.17}},
+    {0.4, {77.32421, 92.39453, 77.15,    94.66}},
+    {0.5, {82,       95,       82,       98.15}},
+    {0.6, {86.5,     101,      87.68,    102.64}},
+    {0.7, {94,       104,      94.63,    106.13}},
+    {0.8, {99,       108,      101.94,   108.72}},
+    {0.9, {102.8,    110.11,   108.29,   111.11}},
+    {1.0, {104.8,    112.12,   111.05,   112.4}},
+};
+
+// Corrected N1 by corrected N2, at rest and at Mach 0.9. The two engine groups differ in two breakpoints only.
+constexpr std::array<Row<2>, 12> N1ByN2(double lowCruiseN2, double highCruiseN2) {
+    return {{
+        {0,            {0,        0}},
+        {29,           {5,        28.7211}},
+        {71.9,         {26.50559, 33.43888}},
+        {74.9,         {30.84291, 37.8}},
+        {lowCruiseN2,  {42.2,     45.2}},
+        {highCruiseN2, {56.8,     57.8}},
+        {88.8,         {62.4,     70.4}},
+        {93.8,         {79.3,     84}},
+        {96,           {89.7,     89}},
+        {104,          {104,      104.8}},
+        {107,          {106.9,    107}},
+        {108,          {107.425,  108}},
+    }};
+}
+
+// Gross thrust as a fraction of the group's scale, by corrected N1: at Mach 0, 0.5 and 0.9.
+constexpr Row<3> kLongBodyThrust[] = {
+    {0,    {0,     0,    0}},
+    {20,   {0.132, 0.04, 0.38762}},
+    {25,   {0.18,  0.11, 0.45644}},
+    {28.5, {0.25,  0.13, 0.4805}},
+    {32,   {0.30,  0.14, 0.49932}},
+    {39,   {0.32,  0.16, 0.52152}},
+    {42,   {0.33,  0.18, 0.52572}},
+    {50,   {0.34,  0.22, 0.54966}},
+    {55,   {0.35,  0.26, 0.57186}},
+    {60,   {0.38,  0.31, 0.61}},
+    {65,   {0.44,  0.37, 0.67}},
+    {70,   {0.52,  0.49, 0.74}},
+    {75,   {0.60,  0.61, 0.80}},
+    {80,   {0.655, 0.73, 0.89}},
+    {85,   {0.72,  0.84, 1.00}},
+    {90,   {0.85,  0.96, 1.09}},
+    {95,   {0.906, 1.06, 1.25}},
+    {100,  {0.95,  1.26, 1.29}},
+    {105,  {1.00,  1.32, 1.35}},
+    {110,  {1.30,  1.40, 1.50}},
+};
+
+constexpr Row<3> kShortBodyThrust[] = {
+    {0,    {0,     0,     0}},
+    {20,   {0.121, 0.05,  0.37777}},
+    {25,   {0.15,  0.09,  0.42362}},
+    {28.5, {0.2,   0.127, 0.4444}},
+    {32,   {0.23,  0.13,  0.4665}},
+    {39,   {0.26,  0.15,  0.50183}},
+    {42,   {0.29,  0.16,  0.51915}},
+    {50,   {0.33,  0.21,  0.54966}},
+    {55,   {0.35,  0.26,  0.57}},
+    {60,   {0.38,  0.32,  0.6}},
+    {65,   {0.44,  0.43,  0.63}},
+    {70,   {0.55,  0.56,  0.67}},
+    {75,   {0.64,  0.68,  0.73}},
+    {80,   {0.75,  0.8,   0.86}},
+    {85,   {0.82,  0.91,  1.07}},
+    {92.5, {0.89,  1.0,   1.24}},
+    {95,   {0.95,  1.08,  1.29}},
+    {100,  {1.0,   1.19,  1.37}},
+    {105,  {1.1,   1.3,   1.43}},
+    {110,  {1.2,   1.4,   1.5}},
+};
+
+// Corrected airflow by corrected N1, at rest and at Mach 0.9.
+constexpr Row<2> kAirflowByN1[] = {
+    {0,   {0,    0}},
+    {20,  {0.01, 5}},
+    {75,  {1,    20}},
+    {80,  {5.5,  22.3}},
+    {90,  {24,   24}},
+    {95,  {26.5, 27}},
+    {100, {27,   27.5}},
+    {105, {28.4, 29}},
+};
+
+// clang-format on
+
+struct EngineGroup {
+    std::array<Row<2>, 12> n1ByN2;
+    std::span<const Row<3>> thrustByN1;
+    double thrustScaleLb;
+};
+
+constexpr EngineGroup kLongBodyEngine{N1ByN2(80.8, 84), kLongBodyThrust, 27300};
+constexpr EngineGroup kShortBodyEngine{N1ByN2(77.8, 80.8), kShortBodyThrust, 26400};
+
+const EngineGroup& FittedEngine() { return Variant().IsLongBody() ? kLongBodyEngine : kShortBodyEngine; }
+
+constexpr double kTableMach = 0.9;
+constexpr double kTropopauseFt = 36089;
+constexpr double kSeaLevelKelvin = 288.15;
+constexpr double kZeroCelsiusKelvin = 273.15;
+constexpr double kSeaLevelHpa = 1013.25;
+constexpr int kLeverBisections = 10;
+
+double StandardKelvin(double altitudeFt) {
+    const double theta = altitudeFt < kTropopauseFt ? 1 - altitudeFt / 145442 : 0.751865;
+    return theta * 518.67 / 1.8;
+}
+
+double StandardDelta(double altitudeFt) {
+    if (altitudeFt <= kTropopauseFt) return std::pow(1 - altitudeFt / 145442, 5.255876);
+    return std::exp((kTropopauseFt - altitudeFt) / 20806) * 0.223361;
+}
+
+// The altitude chooses the layer of the atmosphere, the pressure the place in it.
+double SensedDelta(const Air& air) {
+    const double hpa = air.pressure16thHpa ? *air.pressure16thHpa / 16 : IsaPressure(air.altitudeFt);
+    const double pressureAltitudeFt = (1 - std::pow(hpa / kSeaLevelHpa, 0.190284)) * 145366.45;
+    if (air.altitudeFt >= kTropopauseFt) return std::exp((pressureAltitudeFt - 36089.24) / -20805.825) * 0.22336087;
+    const double kelvin = kSeaLevelKelvin - pressureAltitudeFt * 0.65 * 0.3047999 / 100;
+    return std::pow(kelvin / kSeaLevelKelvin, 5.25587611327852);
+}
+
+// The air as it arrives at the fan.
+struct Inlet {
+    double mach;
+    double ramFactor;
+    double rootTheta;
+
+    double Blend(double atRest, double atTableMach) const {
+        return atRest + (atTableMach - atRest) * mach / kTableMach;
+    }
+};
+
+Inlet InletAt(double casKt, const Air& air) {
+    const double mach = CasToMach(casKt, air);
+    const double ramFactor = 1 + 0.2 * Square(mach);
+    const double kelvin = air.temperatureC ? *air.temperatureC + kZeroCelsiusKelvin : StandardKelvin(air.altitudeFt);
+    return {mach, ramFactor, std::sqrt(ramFactor * kelvin / kSeaLevelKelvin)};
+}
+
+// 0 at sea level, 1 at the ceiling of the N2 table.
+double AltitudeFactor(const Air& air) { return (1 / SensedDelta(air) - 1) / 21.57; }
+
+double CorrectedN2(double lever, const Inlet& inlet, double altitudeFactor) {
+    const auto [low, high, fastLow, fastHigh] = Lookup<4>(kN2ByLever, std::abs(lever));
+    return inlet.Blend(std::lerp(low, high, altitudeFactor), std::lerp(fastLow, fastHigh, altitudeFactor));
+}
+
+double N1At(double lever, const Inlet& inlet, double altitudeFactor) {
+    const auto [atRest, fast] = Lookup<2>(FittedEngine().n1ByN2, CorrectedN2(lever, inlet, altitudeFactor));
+    return inlet.rootTheta * std::max(atRest, inlet.Blend(atRest, fast));
+}
+
+double GrossThrustFraction(double correctedN1, double mach) {
+    const auto [atRest, atHalfMach, fast] = Lookup<3>(FittedEngine().thrustByN1, correctedN1);
+    const CurvePoint byMach[] = {{0, atRest}, {0.5, atHalfMach}, {kTableMach, fast}};
+    return Extrapolate(byMach, mach);
+}
+
+double RamDragLb(double correctedN1, const Inlet& inlet, double totalDelta, double altitudeFt) {
+    const auto [atRest, fast] = Lookup<2>(kAirflowByN1, correctedN1);
+    const double massFlowLbPerSecond = inlet.Blend(atRest, fast) / inlet.rootTheta * totalDelta * 23.8;
+    const double tasKt = 38.967854 * inlet.mach * std::sqrt(StandardKelvin(altitudeFt));
+    return tasKt * massFlowLbPerSecond * 1.852 / 3.6 / 9.8;
+}
+
+} // namespace
+
+double ComputeN1(double lever, double casKt, const Air& air) {
+    return N1At(lever, InletAt(casKt, air), AltitudeFactor(air));
+}
+
+double ComputeN2(double lever, double casKt, const Air& air) {
+    const Inlet inlet = InletAt(casKt, air);
+    return inlet.rootTheta * CorrectedN2(lever, inlet, AltitudeFactor(air));
+}
+
+double SolveLeverForN1(double n1, double casKt, const Air& air) {
+    const Inlet inlet = InletAt(casKt, air);
+    const double altitudeFactor = AltitudeFactor(air);
+    double low = 0;
+    double high = 1;
+    for (int i = 0; i < kLeverBisections; ++i) {
+        const double middle = (low + high) / 2;
+        (n1 <= N1At(middle, inlet, altitudeFactor) ? high : low) = middle;
+    }
+    return (low + high) / 2;
+}
+
+double ComputeNetThrust(double n1, double casKt, const Air& air) {
+    const Inlet inlet = InletAt(casKt, air);
+    const double totalDelta = std::pow(inlet.ramFactor, 3.5) * StandardDelta(air.altitudeFt);
+    const double correctedN1 = n1 / inlet.rootTheta;
+    const double grossLb = GrossThrustFraction(correctedN1, inlet.mach) * FittedEngine().thrustScaleLb * totalDelta;
+    return grossLb - RamDragLb(correctedN1, inlet, totalDelta, air.altitudeFt);
+}
