@@ -5,11 +5,11 @@
 
 #include "common/numeric.h"
 #include "host/aircraft/key_effects.h"
+#include "state/sim/flight.h"
 
 namespace host {
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
 constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600;
 constexpr double kSeaLevelHpa = 1013.25;
 constexpr double kSeaLevelKelvin = 288.15;

@@ -4,6 +4,7 @@
 
 #include "common/side.h"
 #include "nav/air_data.h"
+#include "state/sim/flight.h"
 
 // What the autoflight makes of its sensors.
 
@@ -25,7 +26,6 @@ double LocalizerNeedle(Side receiver);
 bool FailOperationalFitted();
 
 // The autoflight converts speeds at the altitude in exact feet.
-inline constexpr double kFeetPerMetre = 3.28084;
 double TrueAltitudeFt();
 Air AirAtTrueAltitude();
 

@@ -33,6 +33,18 @@ public:
     constexpr bool Expired() const { return m_ticks == 0; }
     constexpr bool Idle() const { return m_ticks < 0; }
 
+    // Times how long a condition has lasted: counts while it holds, and starts afresh while it does not.
+    constexpr void TickWhile(bool condition, int ticks) {
+        if (condition) {
+            Tick();
+        } else {
+            Start(ticks);
+        }
+    }
+
+    // Counts several ticks at once, for a timer that follows the simulation rate.
+    constexpr void Skip(int ticks) { m_ticks = m_ticks >= ticks ? m_ticks - ticks : kIdle; }
+
     constexpr bool operator==(const Countdown&) const = default;
 
 private:

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kExactFeetPerMetre = 3.28084;
 constexpr double kFeetPerNauticalMile = 6076.11568;
 
 struct FrameVariable {
@@ -87,7 +86,7 @@ double MagneticCourse(double trueCourse) {
 }
 
 double ElevationSeenFromGlideSlopeDeg(const NavStation& station) {
-    const double heightFt = AltitudeM() * kExactFeetPerMetre - station.glideSlopeAltitude;
+    const double heightFt = AltitudeM() * kFeetPerMetre - station.glideSlopeAltitude;
     const double distanceFt =
         GreatCircleDistanceNm(g_AircraftPosition, station.glideSlopePosition) * kFeetPerNauticalMile;
     return Degrees(std::atan2(heightFt, distanceFt));
@@ -99,7 +98,7 @@ void TakeStation(Side radio, const FrameSimData& frame) {
     station.position = frame.station[radio].Position();
     station.localizerCourse = MagneticCourse(FiniteOrZero(ils.localizerTrueDeg));
     station.glideSlopePosition = ils.glideSlope.Position();
-    station.glideSlopeAltitude = FiniteOrZero(ils.glideSlope.altitudeM) * kExactFeetPerMetre;
+    station.glideSlopeAltitude = FiniteOrZero(ils.glideSlope.altitudeM) * kFeetPerMetre;
     station.beamAngle = -FiniteOrZero(ils.glideSlopeDeg);
     if (GlideSlopeReceived(radio)) station.angleAboveBeam = ElevationSeenFromGlideSlopeDeg(station) + station.beamAngle;
 }

@@ -27,7 +27,9 @@ std::string CopyText(const Char* text) {
 
 } // namespace
 
+// Our copy changes at once, or a second writer on the same tick would undo the first.
 void WriteTankLevel(Tank tank, double fraction) {
+    if (g_SimConnectOpen) g_TankLevel[tank] = fraction;
     if (g_SimConnectOpen) SimConnect().SetData(kTankLevelDefinition[tank], fraction);
 }
 

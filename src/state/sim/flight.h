@@ -6,8 +6,9 @@
 
 // How the aircraft flies and the air it flies in, as of the last refresh.
 
-// The rounded factor that the avionics use for heights. Where the exact one is meant, it is written out.
+// The avionics use the rounded factor for most heights, and the exact one for a few.
 inline constexpr double kRoundFeetPerMetre = 3.28;
+inline constexpr double kFeetPerMetre = 3.28084;
 
 inline bool OnGround() { return Sim(Token::OnGround).IsSet(); }
 inline bool WasOnGround() { return Sim(Token::OnGround).previous != 0; }

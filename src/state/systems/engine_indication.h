@@ -2,6 +2,7 @@
 
 #include "common/countdown.h"
 #include "common/side.h"
+#include "state/systems/electrical.h"
 
 // What the engine displays show beyond the simulator's own values.
 
@@ -24,6 +25,13 @@ inline PerSide<double> g_OilQuantityOffset{-3, -3}; // of 20; a running engine d
 
 inline PerSide<Countdown> g_EngineRunningTimer; // runs down after a shutdown
 inline PerSide<Countdown> g_EngineStartedTimer; // runs down after a start
+
+inline constexpr double kOilPressureAmberPsi = 21.21212;
+inline constexpr double kOilPressureRedPsi = 10.606061;
+
+// Below this N2 an engine's indications need the aircraft's power, and the start switch away from AUTO.
+inline constexpr double kSelfPoweredN2 = 15;
+inline bool EngineIndicationPowered(Side engine) { return g_AcBusPowered[engine]; }
 
 // The indications come alive one after another when the engine control wakes up.
 inline PerSide<Countdown> g_EgtDisplayDelay;

@@ -1,0 +1,4 @@
+#pragma once
+
+// The temperatures of the pack outlets, the supply ducts and the cabin zones, and their indicators.
+void UpdateCabinTemperatures();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Both stick shakers, their test and their sound.
+void UpdateStallWarning();

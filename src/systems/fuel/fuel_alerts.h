@@ -1,0 +1,4 @@
+#pragma once
+
+// LOW, CONFIG and IMBAL on the engine display.
+void UpdateFuelAlerts();
