@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fmc/route/fix_info.h"
 #include "state/cdu/page.h"
 #include "state/cdu/page_numbers.h"
 #include "state/pages/alternate_pages.h"
@@ -9,7 +10,6 @@
 #include "state/pages/fault_lists.h"
 #include "state/panels/efis.h"
 #include "state/perf/alternates.h"
-#include "state/route/fix_info.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ void StepPage(Side cdu, PageStep step) {
         case PageFamily::Legs: return StepLegs(cdu, step);
         case PageFamily::DepArr: return StepDepArr(cdu, step);
         case PageFamily::Hold: return Turn(g_HoldPageNumber[cdu], g_HoldPageCount[cdu], step);
-        case PageFamily::Fix: return Turn(g_FixPageNumber[cdu], FixInfoPageCount(), step);
+        case PageFamily::Fix: return Turn(g_FixPageNumber[cdu], std::ssize(FixInfoPages()), step);
         default: return;
     }
 }

@@ -6,9 +6,9 @@
 #include "core/sim_refresh.h"
 #include "fmc/route/leg_geometry.h"
 #include "fmc/route/modification.h"
+#include "fmc/route/shown_winds.h"
 #include "nav/database_files.h"
 #include "nav/magnetic_variation.h"
-#include "nav/winds.h"
 #include "outputs/fmc_messages.h"
 #include "outputs/key_events.h"
 #include "panels/start_positions.h"
@@ -69,7 +69,7 @@ void StartFmc() {
     if (perfInitComplete && g_PerfInitTitleState == PerfInitTitleState::Incomplete) {
         g_PerfInitTitleState = PerfInitTitleState::Active;
     }
-    PropagateCruiseWinds(g_RouteActivated && g_RouteModPending ? g_ModRoute : g_ActiveRoute);
+    PropagateShownCruiseWinds();
 }
 
 } // namespace

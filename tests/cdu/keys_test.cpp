@@ -3,6 +3,7 @@
 #include "cdu/route_entry.h"
 #include "cdu/screen.h"
 
+#include "fmc/route/modification.h"
 #include "outputs/fmc_messages.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/cdu/lamps.h"
@@ -234,6 +235,18 @@ TEST(CduKeys, ARejectedRouteEntryStaysUnderItsMessageAndKeepsAnEarlierModificati
     EXPECT_EQ(g_Scratchpad[kLeft], "NOWHERE");
     EXPECT_THAT(g_FmcMessages[kLeft][MessageClass::EntryError], testing::ElementsAre("NOT IN DATA BASE"));
     EXPECT_FALSE(HasFmcMessage(kRight));
+}
+
+TEST(CduKeys, ARouteEntryKeepsTheModificationThatItBeganOnlyWhenAccepted) {
+    g_RouteActivated = true;
+    for (bool accepted : {false, true}) {
+        {
+            RouteEntryGuard guard({kLeft, L1});
+            BeginModification(kLeft);
+            if (accepted) guard.Accept();
+        }
+        EXPECT_EQ(g_RouteModPending, accepted);
+    }
 }
 
 TEST_F(CduPages, MenuLeadsToTheFmcAndToTheSimulatorsPages) {

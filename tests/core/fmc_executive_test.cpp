@@ -5,6 +5,7 @@
 #include "fmc/perf/path_deviation.h"
 #include "fmc/perf/uplinks.h"
 #include "fmc/route/distances.h"
+#include "fmc/route/modification.h"
 #include "outputs/fmc_messages.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/vnav.h"
@@ -23,6 +24,7 @@
 #include "state/perf/prediction_run.h"
 #include "state/perf/profile.h"
 #include "state/perf/rta.h"
+#include "state/persistence/options.h"
 #include "state/route/fix_info.h"
 #include "state/route/route.h"
 #include "state/sim/flight.h"
@@ -173,6 +175,20 @@ TEST_F(Fmc, ExecHandsTheRouteToGuidanceAndClosesALoadedUplink) {
     leg.altUpper = 7000;
     RunExecutive();
     EXPECT_EQ(g_GuidanceRoute.First()->altUpper, 7000);
+}
+
+TEST_F(Fmc, ExecOnTheOtherCduMakesTheModifiedRouteTheOneThatIsFlown) {
+    AddLeg("ALPHA", {1, 1});
+    g_RouteActivated = true;
+    BeginModification(kLeft);
+    g_ModRoute.First()->name = "BRAVO";
+    g_ModRoute.from.emplace().fix = {1, 0};
+    Cdu("EXEC", kRight);
+
+    EXPECT_EQ(g_ActiveRoute.First()->name, "BRAVO");
+    EXPECT_EQ(g_GuidanceRoute.First()->name, "BRAVO");
+    EXPECT_TRUE(g_GuidanceRoute.from);
+    EXPECT_FALSE(Any(g_CduLampExec));
 }
 
 TEST_F(Fmc, PredictionsWaitForTheirDataAndFirstRun36TicksLater) {

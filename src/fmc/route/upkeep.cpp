@@ -54,7 +54,7 @@ void UpdateHoldLegLength(RouteLeg& leg) {
 
 // Each record has its own tick in the cycle.
 void UpdateAbeamPoints() {
-    for (int i = 0; i < FixInfoPageCount(); ++i) {
+    for (int i = 0; i < std::ssize(FixInfoPages()); ++i) {
         FixInfoRecord& record = g_FixInfo[i];
         const bool due = !record.fixName.empty() && g_AbeamCycle.TicksLeft() == i * kAbeamTicksPerRecord;
         if (due && !ComputeFixAbeamPoint(record)) record.abeamShown = false;
@@ -73,7 +73,7 @@ void UpdateRadials() {
     g_RadialPause.Tick();
     if (!g_RadialPause.Idle()) return;
     g_RadialPause.Start(kRadialPauseTicks);
-    for (int i = 0; i < FixInfoPageCount(); ++i) UpdateRadialAndDistance(g_FixInfo[i]);
+    for (FixInfoRecord& record : FixInfoPages()) UpdateRadialAndDistance(record);
     if (!g_ActiveRoute.Empty()) ComputeFixInfo();
 }
 

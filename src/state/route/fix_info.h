@@ -7,7 +7,6 @@
 #include "state/markers.h"
 #include "state/nav/lat_lon.h"
 #include "state/nav/records.h"
-#include "state/persistence/options.h"
 #include "state/route/route_leg.h"
 
 // Where the active route crosses a radial or a distance circle of a fix.
@@ -40,6 +39,3 @@ struct FixInfoRecord {
 };
 
 inline std::array<FixInfoRecord, 6> g_FixInfo{}; // one for each FIX INFO page
-
-// Only the records of the pages that are fitted are in use.
-inline int FixInfoPageCount() { return g_Options.fixPage == FixPageStyle::Enhanced ? std::ssize(g_FixInfo) : 2; }
