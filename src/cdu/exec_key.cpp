@@ -8,6 +8,7 @@
 #include "fmc/route/leg_geometry.h"
 #include "fmc/route/modification.h"
 #include "fmc/route/offset.h"
+#include "fmc/route/route_lists.h"
 #include "nav/ils.h"
 #include "nav/winds.h"
 #include "outputs/fmc_messages.h"
@@ -102,15 +103,6 @@ void CommitRouteModification() {
     if ((landingMoves && OnGround()) || LandingAltitudeUnset()) UpdateLandingAltitude();
 }
 
-void CopyActiveRouteToGuidance() {
-    g_GuidanceRoute = g_ActiveRoute;
-    if (!g_GuidanceRoute.from) g_GuidanceRoute.prevFrom.reset();
-    for (std::optional<RouteLeg>* passed : {&g_GuidanceRoute.from, &g_GuidanceRoute.prevFrom}) {
-        if (*passed) (*passed)->offsetFix = kNoPosition;
-    }
-    for (RouteLeg& leg : g_GuidanceRoute) leg.offsetFix = kNoPosition;
-}
-
 void SeedCrossTrack() {
     const bool hasLeg = g_GuidanceRoute.from && g_GuidanceRoute.from->HasFix() && !g_GuidanceRoute.Empty() &&
                         g_GuidanceRoute.First()->HasFix();
@@ -119,7 +111,7 @@ void SeedCrossTrack() {
 }
 
 void RebuildGuidance() {
-    CopyActiveRouteToGuidance();
+    g_GuidanceRoute = CopyOfRoute(g_ActiveRoute);
     if (LandingAltitudeUnset()) UpdateLandingAltitude();
     ComputeOffsetPath(OffsetPath::Flown);
     SeedCrossTrack();
@@ -156,7 +148,7 @@ void ExecuteModifications(Side cdu) {
     CloseLoadedUplinks();
     ResetPathEventPoints();
     RequestNewPredictions();
-    for (RouteLeg& leg : g_ActiveRoute) leg.marks = {};
+    ClearModificationMarks(g_ActiveRoute);
     AutoTuneIlsFromRoute();
     g_ScratchpadSource[cdu] = {};
 }

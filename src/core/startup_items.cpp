@@ -69,7 +69,7 @@ void WatchDisplaySelections() {
     const LowerDu before = std::exchange(g_LowerDuSelectorSeen, g_LowerDuSelector);
     const bool backToNormal = before == LowerDu::EnginePrimary && g_LowerDuSelector == LowerDu::Normal;
     if (backToNormal && g_TickCount > kStartUpTicks) g_LowerDuPage = LowerDuPage::Blank;
-    StartAirportRunwayFilter();
+    UpdateAirportRunwayFilter();
 }
 
 void ReadAircraftEntryOnce() {

@@ -33,7 +33,7 @@ void MoveNearestShownToFront(std::span<AirportRecord> airports) {
 } // namespace
 
 // With the index a run takes a few milliseconds, so it needs no thread, and two runs can never overlap.
-void StartAirportRunwayFilter() {
+void UpdateAirportRunwayFilter() {
     if (g_FilteredRunwayLengthFt == g_Options.airportFilterRunwayFt) return;
     g_FilteredRunwayLengthFt = g_Options.airportFilterRunwayFt;
 

@@ -2,7 +2,7 @@
 
 // Marks the airports whose runways are long enough for the navigation display. Meant for every tick: it does its work
 // the first time, and when the minimum length has changed.
-void StartAirportRunwayFilter();
+void UpdateAirportRunwayFilter();
 
 // Fills g_NearestAirports.
 void LoadNearestAirportsAsAlternates();

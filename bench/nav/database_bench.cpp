@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/support/world_database.h"
+#include "common/paths.h"
+#include "host/installation.h"
+#include "nav/airport_filter.h"
+#include "nav/database_files.h"
+#include "nav/lookup.h"
+#include "state/nav/database.h"
+#include "state/persistence/options.h"
+
+namespace {
+
+constexpr LatLon kSomewhere{47, 8};
+
+bool LoadTables() { return LoadNavaids() && LoadAirports() && LoadRunways() && LoadFixes() && LoadAirways(); }
+
+void UseWorldDatabase(benchmark::State& state) {
+    static const host::TemporaryInstallation installation;
+    SetRootFolder(installation.Root());
+    static const bool written = WriteWorldDatabase();
+    if (!written || !LoadTables()) state.SkipWithError("the world database does not load");
+}
+
+// Should stay below 150 ms.
+void LoadWorldDatabase(benchmark::State& state) {
+    UseWorldDatabase(state);
+    for (auto _ : state) benchmark::DoNotOptimize(LoadTables());
+}
+BENCHMARK(LoadWorldDatabase)->Unit(benchmark::kMillisecond);
+
+// Should stay below 10 microseconds.
+void LookUpIdentifier(benchmark::State& state, std::string (*ident)(int)) {
+    UseWorldDatabase(state);
+    int number = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindByIdent(Side::Left, ident(number++ % kWorldAirports), kSomewhere));
+    }
+}
+BENCHMARK_CAPTURE(LookUpIdentifier, navaid, WorldNavaidIdent)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LookUpIdentifier, airport, WorldAirportIdent)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LookUpIdentifier, fix, WorldFixIdent)->Unit(benchmark::kMicrosecond);
+
+void FindFixesNearby(benchmark::State& state) {
+    UseWorldDatabase(state);
+    for (auto _ : state) benchmark::DoNotOptimize(PlacesWithin(g_FixDatabase, kSomewhere, 55));
+}
+BENCHMARK(FindFixesNearby)->Unit(benchmark::kMicrosecond);
+
+// Should stay below 20 ms.
+void FilterAirports(benchmark::State& state) {
+    UseWorldDatabase(state);
+    for (auto _ : state) {
+        ++g_Options.airportFilterRunwayFt;
+        UpdateAirportRunwayFilter();
+    }
+}
+BENCHMARK(FilterAirports)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "nav/air_data.h"
+#include "nav/map_projection.h"
+#include "state/core/nd_data.h"
+#include "state/panels/efis.h"
+#include "state/panels/transfer.h"
+#include "state/perf/perf_init.h"
+#include "state/route/route.h"
+#include "state/systems/irs.h"
+#include "state/systems/position.h"
+#include "tests/support/positions.h"
+
+namespace {
+
+TEST(Geodesy, MeasuresDistancesAndCourses) {
+    struct Case {
+        LatLon from, to;
+        double distanceNm, course;
+    };
+    const Case cases[] = {{{0, 0}, {0, 1}, 60, 90},          {{0, 1}, {0, 0}, 60, 270},   {{10, 5}, {11, 5}, 60, 360},
+                          {{0, 179.5}, {0, -179.5}, 60, 90}, {{90, 0}, {89, 7}, 60, 180}, {{-90, 0}, {-89, 7}, 60, 360},
+                          {{0, 0}, {0, 0.001}, 0.06, 90},    {{47, 8}, {47, 8}, 0, 0}};
+    for (const auto& [from, to, distanceNm, course] : cases) {
+        SCOPED_TRACE(testing::PrintToString(from));
+        EXPECT_NEAR(GreatCircleDistanceNm(from, to), distanceNm, 1e-6);
+        EXPECT_NEAR(InitialCourse(from, to), course, 1e-3);
+    }
+    EXPECT_NEAR(DestinationPoint({0, 179.5}, 90, 60).lon, -179.5, 1e-9);
+    EXPECT_TRUE(IsValidPosition(DestinationPoint({89, 0}, 90, 60)));
+    EXPECT_TRUE(IsValidPosition(DestinationPoint({89, 0}, 360, 60)));
+}
+
+TEST(Geodesy, RoundingNeverGivesNaN) {
+    for (double lat = -90; lat <= 90; lat += 0.37) {
+        EXPECT_NEAR(GreatCircleDistanceNm({lat, 10}, {-lat, -170}), 10800, 0.01);
+        EXPECT_NEAR(GreatCircleDistanceNm({lat, 180}, {lat, -180}), 0, 0.01);
+        EXPECT_NEAR(AlongTrackDistanceNm({0, 0}, {0, 1}, {lat / 100, 0}), 0, 0.01);
+    }
+}
+
+TEST(Geodesy, FindsCrossingsOnlyAhead) {
+    EXPECT_THAT(CourseIntersection(Nm(0, 0), 90, Nm(10, 20), 180), IsAt(Nm(0, 20)));
+    EXPECT_EQ(CourseIntersection(Nm(0, 0), 270, Nm(10, 20), 180), kNoPosition);
+    EXPECT_NEAR(CourseIntersection({0, 0}, 30, {1, -0.1}, 120).lat, 0.71, 0.01);
+
+    EXPECT_THAT(TrackCircleIntersection(Nm(0, 0), Nm(0, 30), Nm(3, 10), 5), IsAt(Nm(0, 6)));
+    EXPECT_THAT(TrackCircleIntersection(Nm(0, 9), Nm(0, 30), Nm(3, 10), 5), IsAt(Nm(0, 14)));
+    EXPECT_EQ(TrackCircleIntersection(Nm(0, 0), Nm(0, 5), Nm(3, 10), 5), kNoPosition);
+    EXPECT_EQ(TrackCircleIntersection(Nm(0, 0), Nm(0, 30), Nm(6, 10), 5), kNoPosition);
+
+    EXPECT_NEAR(CrossTrackDistanceNm(Nm(0, 0), Nm(0, 30), Nm(-2, 10)), 2, 1e-3);
+    EXPECT_NEAR(AlongTrackDistanceNm(Nm(0, 0), Nm(0, 30), Nm(-2, -0.3)), 0.3, 1e-3);
+}
+
+TEST(AirData, FollowsTheStandardAtmosphere) {
+    EXPECT_DOUBLE_EQ(IsaPressure(0), 1013.25);
+    EXPECT_NEAR(IsaPressure(40000), 187.5, 0.1);
+    EXPECT_NEAR(IsaTemperature(40000), -56.5, 0.01);
+    EXPECT_NEAR(AltitudeForPressurePsi(10.917), 8000, 25);
+
+    EXPECT_NEAR(ForecastTemperature(LegPhase::Cruise, 0), 15, 1e-9);
+    g_IsaDeviation.active = 7;
+    EXPECT_NEAR(ForecastTemperature(LegPhase::Cruise, 0), 22, 1e-9);
+    EXPECT_NEAR(ForecastTemperature(LegPhase::Descent, 0), 15, 1e-9);
+}
+
+TEST(AirData, ConvertsSpeedsByItsTables) {
+    const double pressure = 16 * 1013.25 * std::pow(1 - 20000 / 145366.45, 1 / 0.190284);
+    EXPECT_NEAR(CasToTas(250, {0, std::nullopt, pressure}), 330.7, 1e-6);
+    EXPECT_NEAR(CasToTas(250, {0, IsaTemperature(20000) + 10, pressure}), 337.2, 1e-6);
+    EXPECT_NEAR(CasToTas(120, {0, std::nullopt, pressure}), 176.9 - 13.2, 1e-6);
+    EXPECT_NEAR(CasToMach(250, {0, std::nullopt, pressure}), 330.7 / 614.2, 1e-3);
+
+    for (double altitudeFt = 0; altitudeFt < 42000; altitudeFt += 1500) {
+        EXPECT_GT(CasToTas(280, {altitudeFt + 1500}), CasToTas(280, {altitudeFt}));
+        EXPECT_NEAR(TasToCas(CasToTas(263, {altitudeFt}), {altitudeFt}), 263, 0.2);
+        EXPECT_NEAR(MachToCas(CasToMach(263, {altitudeFt}), {altitudeFt}), 263, 0.2);
+    }
+    EXPECT_NEAR(TasToCas(2000, {}), 399.8, 0.01);
+}
+
+MATCHER_P2(IsPoint, x, y, "") { return std::hypot(arg.x - x, arg.y - y) < 0.01; }
+
+class Projection : public testing::Test {
+protected:
+    Projection() {
+        g_PresentPosition = Nm(0, 0);
+        g_NdMapUp[Side::Left] = g_IrsTrack = 90;
+        g_EfisRangeIndex[Side::Left] = 2; // 20 nm
+    }
+
+    static Point Project(LatLon position, NdLayout layout = NdLayout::Full) {
+        return ProjectToNdPixel(DisplayIndex::NdCaptain, position, Side::Left, layout);
+    }
+};
+
+TEST_F(Projection, PutsTheRangeOnTheRing) {
+    EXPECT_THAT(Project(Nm(0, 20)), IsPoint(213, 42));
+    EXPECT_THAT(Project(kNoPosition), IsPoint(213, 329));
+    EXPECT_THAT(Project(Nm(-20, 0), NdLayout::MapLeft), IsPoint(380, 315));
+    g_EfisCenter[Side::Left] = true;
+    EXPECT_THAT(Project(Nm(0, 10)), IsPoint(213, 77));
+    g_EfisMode[Side::Left] = EfisMode::Vor;
+    EXPECT_DOUBLE_EQ(NmToNdPixels(10, Side::Left, NdLayout::MapRight), 95);
+}
+
+TEST_F(Projection, LiftsOnlyASmallMapWithANavigatingIrsAboveTheVsd) {
+    g_EfisCenter[Side::Left] = g_EfisVsd[Side::Left] = true;
+    g_IrsState[Side::Right] = IrsState::Nav;
+    EXPECT_THAT(Project(Nm(0, 0), NdLayout::MapRight), IsPoint(297, 175));
+    EXPECT_THAT(Project(Nm(0, 0)), IsPoint(213, 225));
+    g_IrsTransferSelector = Transfer::BothOnLeft;
+    EXPECT_THAT(Project(Nm(0, 0), NdLayout::MapRight), IsPoint(297, 215));
+}
+
+TEST_F(Projection, PlanCentresOnTheSteppedWaypointButLeavesTheAircraftsPlaneAlone) {
+    g_EfisMode[Side::Left] = EfisMode::Plan;
+    g_ActiveRoute.Append({}).kind = LegKind::Airway;
+    g_ActiveRoute.Append({}).fix = Nm(0, 10);
+    g_ActiveRoute.Append({}).fix = Nm(0, 30);
+    g_LegsStepLine[Side::Left] = 1;
+    EXPECT_THAT(Project(Nm(10, 30)), IsPoint(213, 32));
+    g_LegsStepLine[Side::Left] = 2;
+    EXPECT_THAT(Project(Nm(0, 0)), IsPoint(213, 209));
+
+    const Point point = ProjectToNdPixelFromAircraft(DisplayIndex::NdCaptain, Nm(4, 7), Side::Left, NdLayout::Full);
+    EXPECT_THAT(NdPixelToPosition(point), IsAt(Nm(4, 7)));
+}
+
+} // namespace
