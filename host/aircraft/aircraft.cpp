@@ -1,5 +1,6 @@
 #include "host/aircraft/aircraft.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/countdown.h"
@@ -39,8 +40,8 @@ constexpr std::pair<Token, double> kStartTokens[] = {
     {Token::BatteryVoltage, 24},
     {Token::BatteryBusVoltage, 24},
     {Token::FuelWeightPerGallon, kFuelLbPerGallon},
-    {Token::Engine1FuelSelector, 2},
-    {Token::Engine2FuelSelector, 3},
+    {Token::Engine1FuelSelector, kSelectLeftTank},
+    {Token::Engine2FuelSelector, kSelectRightTank},
     {Token::CentreOfGravity, 0.25},
     {Token::Com1Frequency, 0x1800},
     {Token::Com2Frequency, 0x2150},
@@ -100,6 +101,7 @@ void AdvanceClockOneSecond(Variables& variables) {
 } // namespace
 
 Aircraft::Aircraft(const VariantProfile& variant, const std::string& root) : m_variant(variant), m_scenery(root) {
+    g_Variant = &variant; // for the engine model
     const std::string folder = root + "/SimObjects/Airplanes/Vyrn " + ModelName(variant);
     const IniFile config = IniFile::Load(folder + "/aircraft.cfg");
     const std::string panel = config.Get("fltsim.0", "panel");
@@ -152,6 +154,7 @@ void Aircraft::Step() {
     variables.Set(Token::TickCount, ++m_ticks % 65536);
     if (m_ticks % kTicksPerSecond == 0) AdvanceClockOneSecond(variables);
     StepEngines(variables);
+    BurnFuel();
     DriveSurfaces(variables);
     Publish();
 }
@@ -160,6 +163,16 @@ void Aircraft::Publish() {
     PublishFlight(flight, variables);
     PublishGearAnimation(variables);
     PublishFuel();
+}
+
+void Aircraft::BurnFuel() {
+    if (variables.Get("UNLIMITED FUEL") != 0) return;
+    for (Side engine : kSides) {
+        const Tank tank = SelectedTank(variables, engine);
+        const double kg = variables.Get(kEngineFuelFlowToken[engine]) * kKgPerLb / Minutes(60);
+        const double level = variables.Get(kTankLevelVariable[tank]) - kg / m_variant.tankCapacityKg[tank];
+        variables.Set(kTankLevelVariable[tank], std::max(level, 0.0));
+    }
 }
 
 void Aircraft::PublishFuel() {

@@ -34,6 +34,7 @@ public:
 
 private:
     void Place(double latitude, double longitude, double trueHeadingDeg, bool onGround);
+    void BurnFuel();
     void PublishFuel();
 
     const VariantProfile& m_variant;

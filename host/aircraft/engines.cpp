@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "airframe/engine_model.h"
 #include "common/countdown.h"
 #include "common/interpolation.h"
 #include "common/numeric.h"
+#include "state/sim/engines.h"
+#include "state/sim/flight.h"
 
 namespace host {
 namespace {
 
-constexpr double kIdleN1 = 21;
+constexpr double kIdleN1 = 20;
 constexpr double kIdleN2 = 59;
 constexpr double kMotoringN1 = 4;
 constexpr double kMotoringN2 = 28;
@@ -19,18 +22,30 @@ constexpr double kSpoolLagSeconds = 2;
 constexpr double kStartN2PerSecond = 3;
 constexpr double kApuSpoolSeconds = 10;
 
-constexpr CurvePoint kN2ByN1[] = {{kIdleN1, kIdleN2}, {100, 100}};
 constexpr CurvePoint kEgtCByN1[] = {{kIdleN1, 420}, {100, 880}};
-constexpr CurvePoint kFuelFlowLbPerHourByN1[] = {{kIdleN1, 600}, {60, 2000}, {100, 9000}};
+constexpr CurvePoint kFuelFlowLbPerHourByN1[] = {{kIdleN1, 600}, {60, 2400}, {100, 9000}}; // at sea level
 constexpr CurvePoint kOilPressurePsiByN2[] = {{0, 0}, {kIdleN2, 30}, {100, 55}};
 constexpr double kWarmOilC = 80;
+constexpr double kSeaLevelPressure = 1013.25 * 16;
 
-double Rankine(double celsius) { return (celsius + 273) * 1.8; }
+struct Spools {
+    double n1 = 0;
+    double n2 = 0;
+};
+
+Spools SteadySpools(const Variables& variables, double lever) {
+    const Air air{.altitudeFt = variables.Get(Token::Altitude) * kFeetPerMetre,
+                  .temperatureC = variables.Get(Token::OutsideAirTemperature),
+                  .pressure16thHpa = variables.Get(Token::AmbientPressure)};
+    const double casKt = variables.Get(Token::Airspeed);
+    return {ComputeN1(lever, casKt, air), ComputeN2(lever, casKt, air)};
+}
 
 void UpdateCombustion(Variables& variables, Side engine) {
     const bool fuelled = variables.Get(kEngineMixtureToken[engine]) > 0 &&
                          variables.Get(kEngineFuelValveToken[engine]) != 0 &&
-                         variables.Get(kEngineFailedToken[engine]) == 0;
+                         variables.Get(kEngineFailedToken[engine]) == 0 &&
+                         variables.Get(kTankQuantityToken[SelectedTank(variables, engine)]) > 0;
     const bool lighting =
         variables.Get(kEngineStarterToken[engine]) != 0 && variables.Get(kEngineN2Token[engine]) >= kLightOffN2;
     variables.Set(kEngineRunningToken[engine],
@@ -38,48 +53,56 @@ void UpdateCombustion(Variables& variables, Side engine) {
 }
 
 void UpdateSpools(Variables& variables, Side engine) {
-    double targetN1 = 0;
-    double targetN2 = 0;
+    Spools target;
     if (variables.Get(kEngineRunningToken[engine]) != 0) {
-        targetN1 = kIdleN1 + (100 - kIdleN1) * std::abs(variables.Get(kEngineThrustLeverToken[engine]));
-        targetN2 = Interpolate(kN2ByN1, targetN1);
+        target = SteadySpools(variables, variables.Get(kEngineThrustLeverToken[engine]));
     } else if (variables.Get(kEngineStarterToken[engine]) != 0) {
-        targetN1 = kMotoringN1;
-        targetN2 = kMotoringN2;
+        target = {kMotoringN1, kMotoringN2};
     }
 
     const auto lagged = [](double value, double target) {
         return value + (target - value) / Seconds(kSpoolLagSeconds);
     };
     const double n2 = variables.Get(kEngineN2Token[engine]);
-    const double belowIdleN2 = MoveTowards(n2, targetN2, kStartN2PerSecond / kTicksPerSecond);
-    variables.Set(kEngineN1Token[engine], lagged(variables.Get(kEngineN1Token[engine]), targetN1));
-    variables.Set(kEngineN2Token[engine], n2 < kIdleN2 ? belowIdleN2 : lagged(n2, targetN2));
+    const double belowIdleN2 = MoveTowards(n2, target.n2, kStartN2PerSecond / kTicksPerSecond);
+    variables.Set(kEngineN1Token[engine], lagged(variables.Get(kEngineN1Token[engine]), target.n1));
+    variables.Set(kEngineN2Token[engine], n2 < kIdleN2 ? belowIdleN2 : lagged(n2, target.n2));
 }
 
 void UpdateReadings(Variables& variables, Side engine) {
     const bool running = variables.Get(kEngineRunningToken[engine]) != 0;
     const double n1 = variables.Get(kEngineN1Token[engine]);
     const double n2 = variables.Get(kEngineN2Token[engine]);
+    const double pressureRatio = variables.Get(Token::AmbientPressure) / kSeaLevelPressure;
     const double ambientC = variables.Get(Token::OutsideAirTemperature);
-    variables.Set(kEngineEgtToken[engine], Rankine(running ? Interpolate(kEgtCByN1, n1) : ambientC));
-    variables.Set(kEngineFuelFlowToken[engine], running ? Interpolate(kFuelFlowLbPerHourByN1, n1) : 0);
+    variables.Set(kEngineEgtToken[engine], CelsiusToRankine(running ? Interpolate(kEgtCByN1, n1) : ambientC));
+    variables.Set(kEngineFuelFlowToken[engine], running ? Interpolate(kFuelFlowLbPerHourByN1, n1) * pressureRatio : 0);
     variables.Set(kEngineOilPressureToken[engine], Interpolate(kOilPressurePsiByN2, n2) * 144);
-    variables.Set(kEngineOilTemperatureToken[engine], Rankine(running ? kWarmOilC : ambientC));
+    variables.Set(kEngineOilTemperatureToken[engine], CelsiusToRankine(running ? kWarmOilC : ambientC));
     variables.Set(kEngineOilQuantityToken[engine], 16384);
     variables.Set(kEngineVibrationToken[engine], n1 / 100);
 }
 
 } // namespace
 
+Tank SelectedTank(const Variables& variables, Side engine) {
+    switch (ToInt(variables.Get(kEngineFuelSelectorToken[engine]))) {
+        case kSelectLeftTank: return Tank::Left;
+        case kSelectRightTank: return Tank::Right;
+        case kSelectCentreTank: return Tank::Centre;
+        default: return kMainTankOf[engine];
+    }
+}
+
 void SetEnginesRunning(Variables& variables, bool running) {
+    const Spools idle = running ? SteadySpools(variables, 0) : Spools{};
     for (Side engine : kSides) {
         variables.Set(kEngineRunningToken[engine], running);
         variables.Set(kEngineFuelValveToken[engine], running);
         variables.Set(kGeneratorSwitchToken[engine], running);
         variables.Set(kEngineMixtureToken[engine], running ? 16384 : 0);
-        variables.Set(kEngineN1Token[engine], running ? kIdleN1 : 0);
-        variables.Set(kEngineN2Token[engine], running ? kIdleN2 : 0);
+        variables.Set(kEngineN1Token[engine], idle.n1);
+        variables.Set(kEngineN2Token[engine], idle.n2);
         UpdateReadings(variables, engine);
     }
 }

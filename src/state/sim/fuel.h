@@ -13,6 +13,11 @@ inline constexpr EnumArray<Tank, Token> kTankQuantityToken{Token::LeftTankGallon
                                                            Token::CentreTankGallons, Token::ForwardAuxTankGallons,
                                                            Token::AftAuxTankGallons};
 
+// The positions of an engine's fuel selector.
+inline constexpr int kSelectLeftTank = 2;
+inline constexpr int kSelectRightTank = 3;
+inline constexpr int kSelectCentreTank = 6;
+
 inline constexpr double kKgPerLb = 0.453597; // as the avionics have it throughout
 
 inline double FuelWeightLbPerGallon() { return Sim(Token::FuelWeightPerGallon).value; }

@@ -29,10 +29,6 @@ constexpr double kValveOpensN2 = 20;
 constexpr int kSettledAfterTicks = 20;
 constexpr int kFullMixture = 16384;
 
-// The positions of the simulator's fuel selectors.
-constexpr int kSelectLeft = 2;
-constexpr int kSelectRight = 3;
-constexpr int kSelectCentre = 6;
 constexpr int kSelectorSyncTicks = Seconds(2);
 
 Countdown g_SelectorSyncTimer;
@@ -52,8 +48,8 @@ bool MainTankPumping(Side side) { return g_FwdPumpOn[side] || g_AftPumpOn[side];
 
 int WantedSelector(Side engine) {
     const Tank tank = FeedTank(engine);
-    if (tank == Tank::Centre) return kSelectCentre;
-    return tank == Tank::Left ? kSelectLeft : kSelectRight;
+    if (tank == Tank::Centre) return kSelectCentreTank;
+    return tank == Tank::Left ? kSelectLeftTank : kSelectRightTank;
 }
 
 int SimSelector(Side engine) { return ToInt(Sim(kEngineFuelSelectorToken[engine]).value); }
@@ -67,7 +63,8 @@ void SyncFuelSelectors() {
     }
     for (Side engine : kSides) {
         const int selector = SimSelector(engine);
-        if (selector != WantedSelector(engine) && IsOneOf(selector, kSelectLeft, kSelectRight, kSelectCentre)) {
+        if (selector != WantedSelector(engine) &&
+            IsOneOf(selector, kSelectLeftTank, kSelectRightTank, kSelectCentreTank)) {
             g_SelectorSyncTimer.Start(0);
         }
     }

@@ -1,0 +1,47 @@
+#include "airframe/engine_model.h"
+
+#include <gtest/gtest.h>
+
+#include "variants/profiles.h"
+
+namespace {
+
+constexpr Air kSeaLevel{.altitudeFt = 0, .temperatureC = 15, .pressure16thHpa = 1013.25 * 16};
+
+// The air data is calibrated, not exact: even Mach 0 is not quite 0 kt.
+double CasAtMach(double mach) {
+    double casKt = 0;
+    for (int i = 0; i < 20; ++i) casKt += (mach - CasToMach(casKt, kSeaLevel)) * 660;
+    return casKt;
+}
+
+TEST(EngineModel, GivesTheTabulatedSpeedsAndThrustAtSeaLevel) {
+    const double atRest = CasAtMach(0);
+    g_Variant = &kVariant800;
+    EXPECT_NEAR(ComputeN2(0, atRest, kSeaLevel), 59, 1e-6);
+    EXPECT_NEAR(ComputeN1(0, atRest, kSeaLevel), 20.04, 0.01);
+    EXPECT_NEAR(ComputeN1(1, atRest, kSeaLevel), 104.77, 0.01);
+    EXPECT_EQ(ComputeN1(-0.5, atRest, kSeaLevel), ComputeN1(0.5, atRest, kSeaLevel));
+    EXPECT_NEAR(ComputeN1(0.5, atRest, kSeaLevel), 47.675, 0.001);
+    EXPECT_NEAR(ComputeNetThrust(105, atRest, kSeaLevel), 27300, 0.01);
+
+    g_Variant = &kVariant700;
+    EXPECT_NEAR(ComputeN1(0.5, atRest, kSeaLevel), 57.64, 0.001);
+    EXPECT_NEAR(ComputeNetThrust(105, atRest, kSeaLevel), 1.1 * 26400, 0.01);
+}
+
+TEST(EngineModel, RamDragTakesItsShareAtSpeed) {
+    g_Variant = &kVariant800;
+    // Mach 0.5 and a corrected N1 of 90: 0.96 x 27300 x 1.1862 gross, less 11480 of ram drag.
+    EXPECT_NEAR(ComputeNetThrust(90 * 1.024695, CasAtMach(0.5), kSeaLevel), 31088 - 11480, 30);
+}
+
+TEST(EngineModel, FindsTheLeverForAnN1) {
+    g_Variant = &kVariant800;
+    const Air cruise{.altitudeFt = 37000};
+    EXPECT_NEAR(SolveLeverForN1(ComputeN1(0.7, 250, cruise), 250, cruise), 0.7, 1.0 / 2048);
+    EXPECT_EQ(SolveLeverForN1(5, 0, kSeaLevel), 1.0 / 2048);
+    EXPECT_EQ(SolveLeverForN1(150, 0, kSeaLevel), 2047.0 / 2048);
+}
+
+} // namespace
