@@ -28,6 +28,9 @@ public:
     // The same for a timer that stays at 0 until it is stopped or started again.
     constexpr bool TickAndHold() { return Running() && Tick(); }
 
+    // The same for a timer that acts a tick later, as it goes from 0 to rest.
+    constexpr bool TickPastZero() { return !Idle() && m_ticks-- == 0; }
+
     constexpr int TicksLeft() const { return m_ticks; }
     constexpr bool Running() const { return m_ticks > 0; }
     constexpr bool Expired() const { return m_ticks == 0; }

@@ -5,8 +5,6 @@
 #include "systems/bleed_pressure.h"
 #include "systems/cautions.h"
 #include "systems/clocks.h"
-#include "systems/equipment_status.h"
-#include "systems/failures.h"
 #include "systems/fire_protection.h"
 #include "systems/flaps.h"
 #include "systems/gpws.h"
@@ -32,15 +30,6 @@ void UpdateSpeedLimitsAndCautions() {}
 void UpdateWarningInputs() {}
 
 void UpdateClocks() {}
-
-void UpdateEquipmentStatus() {}
-
-void CountDownFailures() {}
-void ActivateFailure(Failure) {}
-void ClearFailure(Failure) {}
-void ClearFailures(FailureSystem) {}
-void ClearAllFailures() {}
-void ArmRandomFailures() {}
 
 void UpdateEngineApuFire() {}
 void UpdateCargoFire() {}

@@ -1,7 +1,3 @@
-#include "vc/exterior.h"
 #include "vc/text_brightness.h"
-
-void RegisterExteriorVars() {}
-void UpdateExteriorVars() {}
 
 void PollVcTextBrightness() {}

@@ -21,6 +21,7 @@ constexpr VariantProfile kVariant600{
     .engineRatings = kRatings600,
     .otherThrustLb = 22700,
     .tankCapacityKg = {3914, 3914, 13063, 0, 0},
+    .flapPlacardKt = {185, 175, 160, 155},
 };
 
 constexpr VariantProfile kVariant700{
@@ -35,6 +36,7 @@ constexpr VariantProfile kVariant700{
     .engineRatings = kRatings700,
     .otherThrustLb = 26400,
     .tankCapacityKg = {3914, 3914, 13063, 0, 0},
+    .flapPlacardKt = {195, 170, 165, 156},
 };
 
 constexpr VariantProfile kVariant700ER{
@@ -49,6 +51,8 @@ constexpr VariantProfile kVariant700ER{
     .engineRatings = kRatings700,
     .otherThrustLb = 26400,
     .tankCapacityKg = {3914, 3914, 13063, 5445, 5445},
+    .flapPlacardKt = {195, 170, 165, 156},
+    .fastFlapDrive = true,
 };
 
 constexpr VariantProfile kVariant800{
@@ -91,6 +95,7 @@ constexpr VariantProfile kVariant900ER{
     .engineRatings = kRatings800,
     .otherThrustLb = 27300,
     .tankCapacityKg = {3915, 3915, 13063, 1580, 1580},
+    .fastFlapDrive = true,
 };
 
 constexpr VariantProfile kVariantBBJ{

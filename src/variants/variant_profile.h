@@ -17,6 +17,14 @@ struct EngineRatingCode {
     int thrustLb;
 };
 
+// The limit speeds that differ between the variants; up to flaps 10 they are the same for all.
+struct FlapPlacards {
+    double flaps15;
+    double flaps25;
+    double flaps30;
+    double flaps40;
+};
+
 // All that sets one variant of the aircraft apart. Logic asks for a field; it never compares names.
 struct VariantProfile {
     std::string_view shortName;        // "800": in the names of the model, its folder and its automatic save
@@ -34,6 +42,10 @@ struct VariantProfile {
 
     EnumArray<Tank, double> tankCapacityKg; // 0 for a tank that is not fitted
 
+    FlapPlacards flapPlacardKt{200, 190, 175, 162};
+    bool fastFlapDrive = false;
+
+    constexpr bool IsLongBodyAirliner() const { return IsLongBody() && !businessJet; }
     constexpr bool HasAuxTanks() const { return tankCapacityKg[Tank::ForwardAux] > 0; }
     constexpr bool IsLongBody() const { return body == BodyLength::Long; }
 };

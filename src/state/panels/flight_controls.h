@@ -14,6 +14,7 @@ enum class AltnFlapsPosition { Up, Off, Down };
 inline EnumArray<HydSystem, GuardedSwitch<FltControlPosition::On>> g_FltControlSwitch{};
 inline EnumArray<HydSystem, GuardedSwitch<SpoilerPosition::On>> g_SpoilerSwitch{};
 inline GuardedSwitch<AltnFlapsMasterPosition::Off> g_AltnFlapsMasterSwitch;
+inline bool AlternateFlapsArmed() { return g_AltnFlapsMasterSwitch.position == AltnFlapsMasterPosition::Arm; }
 inline AltnFlapsPosition g_AltnFlapsSwitch = AltnFlapsPosition::Off;
 inline bool g_YawDamperSwitch = true;
 inline PushButton g_LeDevicesTestButton;

@@ -15,6 +15,23 @@ inline double g_TeFlapPosition = 0; // 0, 20, 40, 60, 80, 100, 120, 160 and 200 
 inline double g_LeFlapPosition = 0; // percent
 inline double g_LeSlatPosition = 0; // percent; 50 is extended, 100 fully extended
 
+inline constexpr double kSlatsExtended = 50;
+
+// Counted from either wing tip.
+inline constexpr int kOuterGroundSpoiler = 0;
+inline constexpr int kInnerGroundSpoiler = 5;
+
+inline double HighestGroundSpoilerDeg() {
+    const auto& panels = g_SpoilerPanelDeflection;
+    double highest = 0;
+    for (int fromTip : {kOuterGroundSpoiler, kInnerGroundSpoiler}) {
+        for (double panel : {panels.begin()[fromTip], panels.rbegin()[fromTip]}) {
+            if (panel > highest) highest = panel;
+        }
+    }
+    return highest;
+}
+
 enum class ReverserMotion { Idle, Deploying, Stowing };
 
 inline PerSide<double> g_ReverserPosition{}; // percent deployed

@@ -1,0 +1,48 @@
+#include "systems/equipment/supplies.h"
+
+#include "common/side.h"
+#include "state/systems/electrical.h"
+#include "state/systems/equipment/electrical.h"
+#include "systems/equipment_status.h"
+
+namespace {
+
+PerSide<bool> dcBusLost{};
+
+} // namespace
+
+bool Live(Supply supply) {
+    switch (supply) {
+        case Supply::HotBattery: return true;
+        case Supply::BatteryBus: return g_BatteryBusPowered;
+        case Supply::DcStandby: return g_DcStandbyBusPowered;
+        case Supply::AcStandby: return g_AcStandbyBusPowered;
+        case Supply::DcBus1: return g_DcBusPowered[Side::Left];
+        case Supply::DcBus2: return g_DcBusPowered[Side::Right];
+        case Supply::AcBus1: return g_AcBusPowered[Side::Left];
+        case Supply::TransferBus1: return g_XferBusPowered[Side::Left];
+        case Supply::TransferBus2: return g_XferBusPowered[Side::Right];
+        case Supply::EitherTransferBus: return Any(g_XferBusPowered);
+        case Supply::DcBus1Sensed: return !dcBusLost[Side::Left];
+        case Supply::DcBus2Sensed: return !dcBusLost[Side::Right];
+        case Supply::AcSource1Sensed: return !g_AcSourceLost[Side::Left];
+        case Supply::AcSource2Sensed: return !g_AcSourceLost[Side::Right];
+    }
+    return false;
+}
+
+void SenseSupplies() {
+    const bool tieBusFed = g_GroundPowerPowers || Any(g_ApuPowersBus);
+    for (Side side : kSides) {
+        const bool otherGenerator = g_GenPowersBus[Other(side)] && g_BusTieClosed[Other(side)];
+        g_AcSourceLost[side] = !g_GenPowersBus[side] && !(g_BusTieClosed[side] && (otherGenerator || tieBusFed));
+        dcBusLost[side] = !g_DcBusPowered[side];
+    }
+}
+
+void UpdateEquipmentStatus() {
+    UpdateAvionicsStatus();
+    UpdateWiredUnits();
+    UpdateSystemUnits();
+    SenseSupplies();
+}
