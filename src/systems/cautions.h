@@ -5,3 +5,6 @@ void UpdateSpeedLimitsAndCautions();
 
 // The PSEU light.
 void UpdateWarningInputs();
+
+// Lights all annunciators for so long, and afterwards those whose cautions are still present.
+void RecallCautions(int displayTicks);

@@ -5,3 +5,6 @@ void TcasRefreshTimerProc();
 
 // Forgets all traffic and every advisory.
 void ClearTraffic();
+
+// It works, and knows where we are.
+bool TcasCanTrack();

@@ -75,4 +75,9 @@ struct GuardedSwitch {
     void Tick() {
         if (AtGuardedPosition() && guardTimer.Tick()) guardOpen = false;
     }
+
+    // For the guards that take a tick longer.
+    void TickLate() {
+        if (AtGuardedPosition() && guardTimer.TickPastZero()) guardOpen = false;
+    }
 };

@@ -10,6 +10,15 @@
 inline constexpr int kFullTravel = 16384; // of flaps, spoilers and gear, and of their handles
 inline constexpr int kFlapDetentTravel = 2048;
 
+// Of the flaps themselves, which unlike their handle go by degrees.
+inline constexpr int kFlaps1Travel = 409;
+inline constexpr int kFlaps2Travel = 819;
+inline constexpr int kFlaps5Travel = 2048;
+inline constexpr int kFlaps10Travel = 4096;
+inline constexpr int kFlaps15Travel = 6144;
+inline constexpr int kFlaps25Travel = 10240;
+inline constexpr int kFlaps30Travel = 12288;
+
 inline double FlapHandleTravel() { return Sim(Token::FlapHandle).value; }
 inline double FlapTravel(Side side = Side::Left) { return Sim(kFlapToken[side]).value; } // full travel is 40 degrees
 inline double SpoilerHandleTravel() { return Sim(Token::SpoilerHandle).value; }

@@ -39,7 +39,9 @@ inline double PreviousAirspeedKt() { return Sim(Token::Airspeed).previous; }
 inline double Mach() { return Sim(Token::Mach).value / kMachTokenScale; }
 inline double PreviousMach() { return Sim(Token::Mach).previous / kMachTokenScale; }
 inline double GroundSpeedMps() { return Sim(Token::GroundSpeed).value; }
-inline double GroundSpeedKt() { return GroundSpeedMps() * 3600 / 1000 / 1.852; }
+constexpr double KnotsFromMps(double mps) { return mps * 3600 / 1000 / 1.852; }
+inline double GroundSpeedKt() { return KnotsFromMps(GroundSpeedMps()); }
+inline double PreviousGroundSpeedKt() { return KnotsFromMps(Sim(Token::GroundSpeed).previous); }
 inline double VerticalSpeedFps() { return Sim(Token::VerticalSpeed).value; }
 inline double VerticalSpeedFpm() { return VerticalSpeedFps() * 60; }
 

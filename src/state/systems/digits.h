@@ -24,3 +24,11 @@ constexpr Digits<count> NumberDigits(int number) {
     for (std::size_t i = count; i-- > 0 && number > 0; number /= 10) digits[i] = number % 10;
     return digits;
 }
+
+// The same with leading zeros.
+template <std::size_t count>
+constexpr Digits<count> PaddedDigits(int number) {
+    Digits<count> digits{};
+    for (std::size_t i = count; i-- > 0 && number > 0; number /= 10) digits[i] = number % 10;
+    return digits;
+}

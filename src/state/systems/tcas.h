@@ -31,6 +31,11 @@ enum class TcasAural {
 
 inline constexpr double kNoRaVerticalSpeed = -10000;
 
+inline constexpr int kLowestSensitivityLevel = 2;
+
+// How a maintenance test set identifies itself.
+inline constexpr char kTcasTestSetId[] = "IFR6000";
+
 // One aircraft nearby, followed from second to second.
 struct TrafficEntry {
     std::string atcId;
@@ -41,8 +46,8 @@ struct TrafficEntry {
     LatLon lastOwnPosition;
     bool seen = true; // found in the latest refresh
 
-    int sensitivityLevel = 2; // 2 to 8, by our own altitude
-    int holdOff = 0;          // seconds for which a newcomer stays unclassified
+    int sensitivityLevel = kLowestSensitivityLevel; // up to 8, by our own altitude
+    int holdOff = 0;                                // seconds for which a newcomer stays unclassified
     TrafficClass advisory = TrafficClass::Other;
     TrafficClass previousAdvisory = TrafficClass::Other;
 

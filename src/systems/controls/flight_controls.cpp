@@ -43,7 +43,6 @@ bool SwitchAt(HydSystem system, FltControlPosition position) { return g_FltContr
 bool AtStandbyRudder(HydSystem system) { return SwitchAt(system, FltControlPosition::StandbyRudder); }
 bool StandbyRudderSelected() { return AtStandbyRudder(HydSystem::A) || AtStandbyRudder(HydSystem::B); }
 bool PowersControls(HydSystem system) { return g_HydPressurised[system] && SwitchAt(system, FltControlPosition::On); }
-bool AlternateFlapsArmed() { return g_AltnFlapsMasterSwitch.position == AltnFlapsMasterPosition::Arm; }
 bool YawDamperLost() { return g_YawDamperMainLost && g_YawDamperStandbyLost; }
 
 void PowerSurfaces() {
@@ -95,7 +94,7 @@ void UpdateLights() {
     const auto lit = [](bool condition) { return PanelLamp(g_OxygenLampSupplyLost, condition); };
     const bool standbyRudder = StandbyRudderSelected() || StandbyRudderAutomatic();
     g_StbyRudOnLight = lit(standbyRudder);
-    g_StandbyLowPressureLight = lit(!g_StandbyHydPressurised && (standbyRudder || AlternateFlapsArmed()));
+    g_StandbyLowPressureLight = lit(!g_StandbyHydPressurised && StandbySystemDemanded());
     g_StandbyLowQuantityLight = lit(g_StandbyHydReservoir < kStandbyLowQuantity);
     for (HydSystem system : kHydSystems) {
         g_FlightControlLowPressureLight[system] =
@@ -148,6 +147,8 @@ void NoteTrimReference() {
 }
 
 } // namespace
+
+bool StandbySystemDemanded() { return StandbyRudderSelected() || StandbyRudderAutomatic() || AlternateFlapsArmed(); }
 
 void UpdateFlightControls() {
     g_TrimKeyTimer.Tick();

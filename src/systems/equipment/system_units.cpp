@@ -1,6 +1,5 @@
 // The equipment of the aircraft systems whose status takes more than a look at one supply.
 
-#include <algorithm>
 #include <utility>
 
 #include "common/countdown.h"
@@ -33,6 +32,7 @@
 #include "state/systems/ground_support.h"
 #include "state/systems/hydraulics.h"
 #include "systems/equipment/supplies.h"
+#include "systems/flight_controls.h"
 
 namespace {
 
@@ -95,23 +95,11 @@ void UpdateControlValves(Side side) {
     g_FccChannelFault[side] = g_FlightControlValveLamp[system] || g_FccUnavailable[side];
 }
 
-bool StandbyPumpCommanded() {
-    constexpr double kLowPressurePsi = 1200;
-    constexpr double kTakeoffRollKt = 60;
-    const bool automaticStart = FlapHandleTravel() > 0 && (!g_SensedOnGround || AirspeedKt() > kTakeoffRollKt);
-    return AlternateFlapsArmed() || std::ranges::any_of(kHydSystems, [&](HydSystem system) {
-               return g_FltControlSwitch[system].position == FltControlPosition::StandbyRudder ||
-                      (automaticStart && g_HydPressure[system] < kLowPressurePsi);
-           });
-}
-
 void UpdateFlapUnits() {
     const bool sensingLost = (!Live(Supply::DcBus1Sensed) && !Live(Supply::DcBus2Sensed)) || IsFailed(Failure::Flaps);
     if (sensingLost && !g_LePosUnpowered) g_FailFlapsPosition = ToInt(FlapHandleTravel());
     g_LePosUnpowered = sensingLost;
 
-    constexpr int kFlaps1Travel = 409;
-    constexpr int kFlaps25Travel = 10240;
     const int travel = ToInt(FlapTravel());
     g_FlapsNotInTakeoffRange = travel < kFlaps1Travel || travel > kFlaps25Travel;
 
@@ -153,7 +141,7 @@ void UpdateSystemUnits() {
         g_VhfFailed[side] = IsFailed(kVhfFailure[side]) || Sim(Token::ComFailed).IsSet();
     }
     g_ApuFireDetected = IsFailed(Failure::ApuFire) || Sim(Token::ApuFire).IsSet();
-    g_StandbyPumpOff = g_StandbyPumpDemand = !StandbyPumpCommanded() || !Live(Supply::EitherTransferBus);
+    g_StandbyPumpOff = g_StandbyPumpDemand = !StandbySystemDemanded() || !Live(Supply::EitherTransferBus);
     UpdateFlapUnits();
     UpdateAirUnits();
 }

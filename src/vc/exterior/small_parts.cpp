@@ -38,7 +38,6 @@ void MoveTailSkid(double& position) {
         position = 0;
         return;
     }
-    constexpr int kFlaps30Travel = 12288;
     const bool gearDown = std::ranges::max(g_GearAnimationPosition) >= kFullyExtended;
     Move(position, gearDown && FlapTravel() >= kFlaps30Travel, 2);
 }

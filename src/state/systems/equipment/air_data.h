@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/side.h"
+#include "state/sim/flight.h"
 #include "state/systems/equipment/unit_status.h"
 
 // The air data and inertial reference units, and the other sensors of the aircraft's motion.
@@ -22,3 +23,6 @@ inline bool AdiruBothPowersLost(Side side) { return g_AdiruPowerALost[side] && g
 
 inline bool AirDataValid(Side side) { return !g_AirDataInvalid[side] && !g_AdiruInvalid[side]; }
 inline bool AnyAirDataValid() { return AirDataValid(Side::Left) || AirDataValid(Side::Right); }
+
+// By a radio altimeter that works.
+inline bool SensedHeightBelow(double heightFt) { return !All(g_RadioAltimeterInvalid) && RadioHeightFt() < heightFt; }
