@@ -8,7 +8,6 @@
 #include "outputs/key_events.h"
 #include "state/panels/air_systems.h"
 #include "state/panels/electrical.h"
-#include "state/panels/engine_display_control.h"
 #include "state/panels/fire.h"
 #include "state/panels/flight_controls.h"
 #include "state/sim/airframe.h"
@@ -31,6 +30,7 @@
 #include "state/systems/failures.h"
 #include "state/systems/ground_support.h"
 #include "state/systems/hydraulics.h"
+#include "systems/engine_indication.h"
 #include "systems/equipment/supplies.h"
 #include "systems/flight_controls.h"
 
@@ -50,9 +50,7 @@ void UpdateElectricalUnits() {
 void BeginEngineFailure(Side engine) {
     Sim(kEngineFuelFlowToken[engine]).value = 0;
     if (Sim(kEngineFuelValveToken[engine]).IsSet()) SendKeyEvent(kFuelValveToggleEvent[engine]);
-    const bool secondaryHidden =
-        g_LowerDuPage == LowerDuPage::Systems || (g_LowerDuPage == LowerDuPage::Blank && !g_LowerDuCompactEngine);
-    if (secondaryHidden && !OnGround()) g_LowerDuPage = LowerDuPage::EngineSecondary;
+    if (!OnGround()) PopUpSecondaryEnginePage();
 }
 
 void UpdateEngineUnits(Side engine) {

@@ -5,12 +5,11 @@
 
 #include "common/numeric.h"
 #include "common/side.h"
-#include "outputs/key_events.h"
 #include "state/sim/flight.h"
 #include "state/sim/key_events.h"
 #include "state/sim/link.h"
 #include "state/systems/autobrake.h"
-#include "state/systems/wheel_brakes.h"
+#include "systems/gear/brake_axis.h"
 
 namespace {
 
@@ -35,8 +34,5 @@ void RegulateAutobrake(double targetFtPerSec2) {
     if (error < kToleranceFps2 || direction * g_AutobrakePressure > kSaturated) return;
 
     g_AutobrakePressure = ClampMagnitude(g_AutobrakePressure + direction * StepFor(error), kAxisFullScale);
-    for (Side side : kSides) {
-        g_OwnBrakeEvent[side] = true;
-        SendKeyEvent(kBrakeAxisEvent[side], g_AutobrakePressure);
-    }
+    for (Side side : kSides) SendBrakeAxis(side, g_AutobrakePressure);
 }
