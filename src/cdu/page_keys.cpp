@@ -4,8 +4,8 @@
 
 #include "cdu/page_stepping.h"
 #include "fmc/route/entries.h"
-#include "fmc/route/procedure_files.h"
 #include "fmc/route/procedure_selection.h"
+#include "fmc/route/route_airports.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/cdu/page.h"
 #include "state/cdu/page_numbers.h"
@@ -13,7 +13,6 @@
 #include "state/perf/cruise.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/takeoff.h"
-#include "state/route/airports.h"
 #include "state/route/dep_arr.h"
 #include "state/route/pending_entry.h"
 #include "state/route/route_status.h"
@@ -48,11 +47,7 @@ void OpenLegs(Side cdu) {
 }
 
 void OpenDepArr(Side cdu) {
-    for (ProcedureFileType type : kValuesOf<ProcedureFileType>) {
-        if (type >= ProcedureFileType::OtherSid) break;
-        const auto& airport = type < ProcedureFileType::DestinationStar ? g_RouteOrigin : g_RouteDestination;
-        ReadProcedureFile(type, airport[ShownRouteCopy()]);
-    }
+    ReadRouteProcedures();
     ShowPage(cdu, DepArrPage::Index);
     CountDepArrEntries(cdu);
     g_DepArrPageNumber[cdu] = 1;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "cdu/entries.h"
 #include "common/numeric.h"
 #include "common/text.h"
+#include "fmc/route/entry_shapes.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ std::string UnsignedDecimal(double degrees, int degreeDigits) {
     return text;
 }
 
-// "N4727.5" or "W12218.5"
-double EntryDegrees(std::string_view half, int degreeDigits) {
-    const double degrees = LeadingInt(Slice(half, 1, degreeDigits)) + LeadingDouble(Slice(half, 1 + degreeDigits)) / 60;
-    return half.starts_with('S') || half.starts_with('W') ? -degrees : degrees;
-}
-
 } // namespace
 
 std::string FormatLatitude(LatLon position) { return DegreesAndMinutes(position.lat, kLatitudeDigits, 'N', 'S'); }
@@ -55,13 +49,8 @@ std::string CompactLatLonText(std::string_view spaced) {
     return entry;
 }
 
-bool IsValidLatLonEntry(std::string_view text) {
-    return HasForm(text, "Ndddd.dEddddd.d|Ndddd.dWddddd.d|Sdddd.dEddddd.d|Sdddd.dWddddd.d");
-}
+bool IsValidLatLonEntry(std::string_view text) { return HasShape(text, "Xdddd.dYddddd.d"); }
 
 LatLon LatLonEntryToPosition(std::string_view entry) {
-    constexpr std::size_t kLatitudeLength = 7;
-    if (!IsValidLatLonEntry(entry)) return kNoPosition;
-    return {EntryDegrees(Slice(entry, 0, kLatitudeLength), kLatitudeDigits),
-            EntryDegrees(Slice(entry, kLatitudeLength), kLongitudeDigits)};
+    return IsValidLatLonEntry(entry) ? ReadLatLon(entry) : kNoPosition;
 }

@@ -3,7 +3,6 @@
 #include "fmc/route/modification.h"
 #include "fmc/route/procedure_selection.h"
 
-int CountRteRows() { return {}; }
 RouteEntryResult SelectRteViaLine(Side, int) { return {}; }
 RouteEntryResult EditRouteDeleteDirect(Side, int) { return {}; }
 bool InsertSelectedWaypoint(Side, int, LegTag) { return {}; }
@@ -15,6 +14,7 @@ bool CanCreateAbeamPoints() { return {}; }
 void CreateAbeamPoints() {}
 HoldAtResult EnterHoldAt(Side, std::string_view) { return {}; }
 void InsertHold(Side, RouteLeg*, std::string_view, LatLon) {}
+void OfferHoldAt(Side, LatLon) {}
 void CountHoldLegs(Side) {}
 
 void UpdateConditionalLegPositions() {}
@@ -25,5 +25,3 @@ void SelectDeparture(Side, int) {}
 void SelectDepartureRunway(Side, int) {}
 void SelectArrival(Side, int) {}
 void SelectApproach(Side, int) {}
-void CountDepArrEntries(Side) {}
-int DepArrLineToIndex(Side, int) { return {}; }

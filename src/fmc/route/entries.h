@@ -23,7 +23,8 @@ int CountRteRows();
 RouteEntryResult SelectRteViaLine(Side cdu, int line);
 RouteEntryResult EditRouteDeleteDirect(Side cdu, int line);
 
-// Completes an RTE entry with one of g_Candidates. False when it is not on the airway that it is to end.
+// Completes an RTE entry with one of g_Candidates, and turns the LEGS page to the leg that it follows. False when that
+// leg has left the route, or the waypoint is not on the airway that it is to end.
 bool InsertSelectedWaypoint(Side cdu, int candidate, LegTag after);
 
 RouteEntryResult SelectLegsLine(Side cdu, int line);
@@ -40,6 +41,9 @@ void CreateAbeamPoints();
 enum class HoldAtResult { InvalidEntry, NotInDatabase, Done, Ambiguous };
 
 HoldAtResult EnterHoldAt(Side cdu, std::string_view entry);
+
+// Puts "HOLD AT" and g_HoldAtText into the scratchpad, for a LEGS key to give that fix its place in the route.
+void OfferHoldAt(Side cdu, LatLon position);
 
 // After `at` if that is the fix; otherwise the fix and its hold go before it, or with null at the end of the route.
 void InsertHold(Side cdu, RouteLeg* at, std::string_view fixName, LatLon position);

@@ -1,7 +1,6 @@
 #include "fmc/route/entry_shapes.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "common/text.h"
 
@@ -20,8 +19,10 @@ bool FitsShape(char c, char shape) {
     }
 }
 
-bool HasAnyShape(std::string_view text, std::initializer_list<std::string_view> shapes) {
-    return std::ranges::any_of(shapes, [text](std::string_view shape) { return HasShape(text, shape); });
+// "N4727.5" or "W122".
+double ReadCoordinate(std::string_view text, std::size_t degreeDigits) {
+    const double degrees = LeadingInt(Slice(text, 1, degreeDigits)) + LeadingDouble(Slice(text, 1 + degreeDigits)) / 60;
+    return text.starts_with('S') || text.starts_with('W') ? -degrees : degrees;
 }
 
 std::optional<PlaceBearing> ReadPlaceBearing(std::string_view text, std::size_t longestPlace) {
@@ -34,21 +35,37 @@ std::optional<PlaceBearing> ReadPlaceBearing(std::string_view text, std::size_t 
 
 std::optional<PlaceBearing> ReadStationBearing(std::string_view text) {
     const auto station = ReadPlaceBearing(text, kLongestStation);
-    return station && std::ranges::all_of(station->place, IsLetter) ? station : std::nullopt;
+    return station && IsAllLetters(station->place) ? station : std::nullopt;
 }
 
 } // namespace
 
 bool HasShape(std::string_view text, std::string_view shape) { return std::ranges::equal(text, shape, FitsShape); }
 
-bool HasLatLonShape(std::string_view entry) {
-    return HasAnyShape(entry, {"XddYddd", "Xdddd.dYddddd.d", "XddYddddd.d", "Xdddd.dYddd", "Xdddd.dYddddd",
-                               "XddddYddddd.d", "XddddYddddd"});
+bool HasAnyShape(std::string_view text, std::initializer_list<std::string_view> shapes) {
+    return std::ranges::any_of(shapes, [text](std::string_view shape) { return HasShape(text, shape); });
 }
+
+bool HasLatLonShape(std::string_view entry) {
+    return HasStrictLatLonShape(entry) || HasAnyShape(entry, {"Xdddd.dYddddd", "XddddYddddd.d", "XddddYddddd"});
+}
+
+bool HasStrictLatLonShape(std::string_view entry) {
+    return HasAnyShape(entry, {"XddYddd", "Xdddd.dYddddd.d", "XddYddddd.d", "Xdddd.dYddd"});
+}
+
+LatLon ReadLatLon(std::string_view entry) {
+    const std::size_t longitudeStart = entry.find_first_of("EW");
+    return {ReadCoordinate(Slice(entry, 0, longitudeStart), 2), ReadCoordinate(Slice(entry, longitudeStart), 3)};
+}
+
+bool HasDistanceShape(std::string_view text) { return HasAnyShape(text, {"d", "dd", "ddd", "d.d", "dd.d", "ddd.d"}); }
+
+bool IsAllLetters(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsLetter); }
 
 std::optional<PlaceBearingDistance> ReadPlaceBearingDistance(std::string_view entry) {
     const auto parts = Split(entry, '/');
-    if (parts.size() != 2 || !HasAnyShape(parts[1], {"d", "dd", "ddd", "d.d", "dd.d", "ddd.d"})) return std::nullopt;
+    if (parts.size() != 2 || !HasDistanceShape(parts[1])) return std::nullopt;
     const auto start = ReadPlaceBearing(parts[0], kLongestPlace);
     if (!start) return std::nullopt;
     return PlaceBearingDistance{*start, LeadingDouble(parts[1])};

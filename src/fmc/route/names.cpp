@@ -98,7 +98,7 @@ std::string ParseLatLonEntry(std::string_view entry) {
         return std::string(entry.substr(0, 3)).append(entry.substr(entry.find_first_of("EW"), 4));
     }
     const auto point = ReadPlaceBearingDistance(entry);
-    if (point && !std::ranges::all_of(point->place, IsLetter)) return std::string(entry);
+    if (point && !IsAllLetters(point->place)) return std::string(entry);
 
     const std::string_view prefix = PlacePrefix(entry);
     return prefix.empty() ? std::string(entry) : NextName(prefix, FixInfoNames());

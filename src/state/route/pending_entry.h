@@ -30,16 +30,16 @@ enum class SelectPurpose {
 // An entry that waits while the crew says which of several places its identifier means.
 struct PendingEntry {
     SelectPurpose purpose = SelectPurpose::None;
-    std::string text;                  // as typed; of two places with bearings, the first one's part
+    std::string text;                  // as typed
     int line = 0;                      // from 0: the LEGS line, the inhibit entry or the alternate
     LegTag insertAfter = LegTag::None; // of an RTE entry; None is the head of the route
     LatLon referencePosition;          // from which its lookups are ordered
+    bool createsWaypoint = false;      // by a distance from a place; the LEGS page then turns to it
 
     double bearing = 0;  // degrees magnetic
     double distance = 0; // nm
     LatLon firstPlace;
 
-    std::string secondText;
     std::string secondIdent;
     double secondBearing = 0;
 };
