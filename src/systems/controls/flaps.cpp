@@ -28,7 +28,7 @@ namespace {
 
 constexpr double kNeedleRate = 7.5;
 
-FlapDetent previousLever = FlapDetent::Up;
+FlapDetent g_PreviousLever = FlapDetent::Up;
 
 void SendFlapHandle(FlapDetent detent) { SendKeyEvent(KeyEvent::FlapsSet, TravelOf(detent)); }
 
@@ -124,7 +124,7 @@ void LightCentrePanel() {
 } // namespace
 
 void UpdateFlaps() {
-    if (std::exchange(previousLever, g_FlapLever) != g_FlapLever) PlaySound(Sound::Flaps);
+    if (std::exchange(g_PreviousLever, g_FlapLever) != g_FlapLever) PlaySound(Sound::Flaps);
     MoveNeedles();
     UpdateLoadRelief();
     KeepLeverAndHandleInStep();

@@ -29,8 +29,8 @@ namespace {
 
 constexpr double kAutoDeployKt = 60;
 
-Countdown stowedDelay;
-Countdown groundSpoilersUpDelay;
+Countdown g_StowedDelay;
+Countdown g_GroundSpoilersUpDelay;
 
 void SendSpoilers(double fraction) {
     const int axis = ToInt(fraction * kAxisFullScale * 2 - kAxisFullScale);
@@ -103,8 +103,8 @@ void RunAutoSpeedbrake() {
 
     constexpr double kSpoilersUp = 10000;
     if (std::min(Sim(Token::LeftSpoiler).value, Sim(Token::RightSpoiler).value) > kSpoilersUp) {
-        stowedDelay.Start(Seconds(2));
-    } else if (stowedDelay.Tick()) {
+        g_StowedDelay.Start(Seconds(2));
+    } else if (g_StowedDelay.Tick()) {
         EndDeployment();
     }
 }
@@ -135,11 +135,11 @@ bool WatchUnwantedExtension() {
                (std::max(FlapTravel(Side::Left), FlapTravel(Side::Right)) > kFlaps10Travel || RadioHeightFt() < kLowFt);
     }
     if (leverOut || HighestGroundSpoilerDeg() < kPanelUpDeg) {
-        groundSpoilersUpDelay.Start(Seconds(5));
+        g_GroundSpoilersUpDelay.Start(Seconds(5));
         return false;
     }
-    groundSpoilersUpDelay.Tick();
-    return !groundSpoilersUpDelay.Running() && g_HydPressure[HydSystem::A] > kMinPressurePsi &&
+    g_GroundSpoilersUpDelay.Tick();
+    return !g_GroundSpoilersUpDelay.Running() && g_HydPressure[HydSystem::A] > kMinPressurePsi &&
            g_SpoilersPowered[HydSystem::A];
 }
 

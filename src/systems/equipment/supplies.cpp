@@ -7,7 +7,7 @@
 
 namespace {
 
-PerSide<bool> dcBusLost{};
+PerSide<bool> g_DcBusLost{};
 
 } // namespace
 
@@ -23,8 +23,8 @@ bool Live(Supply supply) {
         case Supply::TransferBus1: return g_XferBusPowered[Side::Left];
         case Supply::TransferBus2: return g_XferBusPowered[Side::Right];
         case Supply::EitherTransferBus: return Any(g_XferBusPowered);
-        case Supply::DcBus1Sensed: return !dcBusLost[Side::Left];
-        case Supply::DcBus2Sensed: return !dcBusLost[Side::Right];
+        case Supply::DcBus1Sensed: return !g_DcBusLost[Side::Left];
+        case Supply::DcBus2Sensed: return !g_DcBusLost[Side::Right];
         case Supply::AcSource1Sensed: return !g_AcSourceLost[Side::Left];
         case Supply::AcSource2Sensed: return !g_AcSourceLost[Side::Right];
     }
@@ -36,7 +36,7 @@ void SenseSupplies() {
     for (Side side : kSides) {
         const bool otherGenerator = g_GenPowersBus[Other(side)] && g_BusTieClosed[Other(side)];
         g_AcSourceLost[side] = !g_GenPowersBus[side] && !(g_BusTieClosed[side] && (otherGenerator || tieBusFed));
-        dcBusLost[side] = !g_DcBusPowered[side];
+        g_DcBusLost[side] = !g_DcBusPowered[side];
     }
 }
 

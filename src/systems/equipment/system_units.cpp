@@ -78,17 +78,17 @@ private:
     int m_ticksFromOpen = 0;
 };
 
-EnumArray<HydSystem, ShutoffValve> spoilerValves;
-EnumArray<HydSystem, ShutoffValve> flightControlValves;
+EnumArray<HydSystem, ShutoffValve> g_SpoilerValves;
+EnumArray<HydSystem, ShutoffValve> g_FlightControlValves;
 
 void UpdateControlValves(Side side) {
     constexpr EnumArray<HydSystem, Supply> kFlightControlValveSupply{Supply::DcBus2, Supply::DcBus1};
     const HydSystem system = HydSystemOf(side);
-    spoilerValves[system].Drive(g_SpoilerSwitch[system].position == SpoilerPosition::On, Supply::DcBus2);
-    flightControlValves[system].Drive(g_FltControlSwitch[system].position == FltControlPosition::On,
-                                      kFlightControlValveSupply[system]);
-    g_SpoilerValveLamp[system] = spoilerValves[system].OffOpenStop();
-    g_FlightControlValveLamp[system] = flightControlValves[system].OffOpenStop();
+    g_SpoilerValves[system].Drive(g_SpoilerSwitch[system].position == SpoilerPosition::On, Supply::DcBus2);
+    g_FlightControlValves[system].Drive(g_FltControlSwitch[system].position == FltControlPosition::On,
+                                        kFlightControlValveSupply[system]);
+    g_SpoilerValveLamp[system] = g_SpoilerValves[system].OffOpenStop();
+    g_FlightControlValveLamp[system] = g_FlightControlValves[system].OffOpenStop();
     g_SpoilerLost[system] = g_SpoilerValveLamp[system] || IsFailed(Failure::Spoilers);
     g_FccChannelFault[side] = g_FlightControlValveLamp[system] || g_FccUnavailable[side];
 }

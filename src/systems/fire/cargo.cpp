@@ -20,7 +20,7 @@ constexpr auto kHolds = kValuesOf<CargoHold>;
 constexpr EnumArray<CargoHold, Failure> kFireFailure{Failure::FwdCargoFire, Failure::AftCargoFire};
 
 constexpr int kSpreadTicks = Seconds(100);
-auto spreadTimers = EnumArray<CargoHold, Countdown>::Filled(Countdown(kSpreadTicks));
+auto g_SpreadTimers = EnumArray<CargoHold, Countdown>::Filled(Countdown(kSpreadTicks));
 
 bool Flows(Side charge) { return g_CargoFireBottle[charge].charge > 0 && !g_CargoSquibLoss[charge]; }
 bool BottleEmpty() { return g_CargoFireBottle[Side::Left].charge == 0 && g_CargoFireBottle[Side::Right].charge == 0; }
@@ -48,8 +48,8 @@ void RunDischarge() {
 
 void SpreadFire(CargoHold hold) {
     if (!IsFailed(kFireFailure[hold])) {
-        spreadTimers[hold].Start(kSpreadTicks);
-    } else if (spreadTimers[hold].Tick()) {
+        g_SpreadTimers[hold].Start(kSpreadTicks);
+    } else if (g_SpreadTimers[hold].Tick()) {
         g_Failures[kFireFailure[hold == Forward ? Aft : Forward]].active = true;
     }
 }

@@ -18,12 +18,12 @@ namespace {
 constexpr EnumArray<FireZone, Failure> kFireFailure{Failure::Engine1Fire, Failure::Engine2Fire, Failure::ApuFire};
 
 constexpr int kBurnThroughTicks = Seconds(20);
-auto burnThrough = EnumArray<FireZone, Countdown>::Filled(Countdown(kBurnThroughTicks));
+auto g_BurnThrough = EnumArray<FireZone, Countdown>::Filled(Countdown(kBurnThroughTicks));
 
 // True on the tick on which the fire has burnt for long enough to stop what it burns in.
 bool BurnsThrough(FireZone zone, bool burning) {
-    if (burning) return burnThrough[zone].Tick();
-    burnThrough[zone].Start(kBurnThroughTicks);
+    if (burning) return g_BurnThrough[zone].Tick();
+    g_BurnThrough[zone].Start(kBurnThroughTicks);
     return false;
 }
 

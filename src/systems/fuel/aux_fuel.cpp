@@ -28,7 +28,7 @@ constexpr double kStopAboveKg = 12932.37;
 constexpr double kKgPerSecondPerPath = 2;
 constexpr double kMinCabinDifferentialPsi = 4.5;
 
-bool centreTankHasRoom = false;
+bool g_CentreTankHasRoom = false;
 
 // The tanks have no pumps: cabin pressure or bleed air pushes the fuel out.
 double TransferKgPerSecond(AuxTank tank) {
@@ -55,9 +55,9 @@ void TransferForOneSecond(AuxTank aux) {
 void UpdateAuxFuelDisplay() {
     g_AuxFuelGroundTransfer.TickLate();
     const double centreKg = TankKg(Tank::Centre);
-    centreTankHasRoom = centreTankHasRoom ? centreKg <= kStopAboveKg : centreKg < kStartBelowKg;
+    g_CentreTankHasRoom = g_CentreTankHasRoom ? centreKg <= kStopAboveKg : centreKg < kStartBelowKg;
     const bool transferDue =
-        centreTankHasRoom && g_SimConnectOpen && !SimPausedOrSlewing() && SimTickCount() % kTicksPerSecond == 1;
+        g_CentreTankHasRoom && g_SimConnectOpen && !SimPausedOrSlewing() && SimTickCount() % kTicksPerSecond == 1;
     for (AuxTank tank : kValuesOf<AuxTank>) {
         g_AuxFuelDigits[tank] =
             g_AuxFuelDisplayUnpowered ? BlankDigits<5>() : PaddedDigits<5>(RoundToInt(g_TankQuantity[kTankOf[tank]]));

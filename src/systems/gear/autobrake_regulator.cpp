@@ -17,7 +17,7 @@ constexpr int kCallsPerStep = 4;
 constexpr double kToleranceFps2 = 0.1;
 constexpr int kSaturated = 15499;
 
-int callCount = 0;
+int g_CallCount = 0;
 
 int StepFor(double errorFps2) {
     if (errorFps2 > 4) return 5000;
@@ -28,7 +28,7 @@ int StepFor(double errorFps2) {
 } // namespace
 
 void RegulateAutobrake(double targetFtPerSec2) {
-    if (g_SimPaused || std::exchange(callCount, (callCount + 1) % kCallsPerStep) != 0) return;
+    if (g_SimPaused || std::exchange(g_CallCount, (g_CallCount + 1) % kCallsPerStep) != 0) return;
     const double error = std::abs(g_SpeedTrend - targetFtPerSec2);
     const int direction = targetFtPerSec2 > g_SpeedTrend ? -1 : 1;
     if (error < kToleranceFps2 || direction * g_AutobrakePressure > kSaturated) return;

@@ -24,11 +24,11 @@ namespace {
 
 constexpr int kSecondLampTicks = 10;
 
-Countdown secondLampDelay{kSecondLampTicks};
-bool previousLever = false;
-bool leverSetBeforePress = false;
-bool setPending = false;
-bool releasePending = false;
+Countdown g_SecondLampDelay{kSecondLampTicks};
+bool g_PreviousLever = false;
+bool g_LeverSetBeforePress = false;
+bool g_SetPending = false;
+bool g_ReleasePending = false;
 
 // The brake's position if it has been applied further on this tick, else 0.
 double NewApplication(Token brake) {
@@ -50,12 +50,12 @@ void SetLeverForStart() {
 
 void LightLamps() {
     if (g_ParkingBrakeLever) {
-        secondLampDelay.TickAndHold();
+        g_SecondLampDelay.TickAndHold();
     } else {
-        secondLampDelay.Start(kSecondLampTicks);
+        g_SecondLampDelay.Start(kSecondLampTicks);
     }
     g_LampParkingBrake = !g_PanelLampBusUnpowered && (LightsTestSelected() || g_ParkingBrakeLever);
-    g_LampParkingBrakeDelayed = !g_PanelLampBusUnpowered && (LightsTestSelected() || secondLampDelay.Expired());
+    g_LampParkingBrakeDelayed = !g_PanelLampBusUnpowered && (LightsTestSelected() || g_SecondLampDelay.Expired());
 }
 
 // Pedals that are still down from setting the brake do not release it: they must have been eased since.
@@ -63,8 +63,8 @@ void ReleaseByToeBrakes() {
     constexpr int kLightPress = 5000;
     if (std::ranges::all_of(g_ToeBrakeTimer, &Countdown::Running)) {
         if (std::ranges::min(g_ToeBrakeValue) <= kLightPress) {
-            leverSetBeforePress = g_ParkingBrakeLever;
-        } else if (leverSetBeforePress && g_ParkingBrakeLever) {
+            g_LeverSetBeforePress = g_ParkingBrakeLever;
+        } else if (g_LeverSetBeforePress && g_ParkingBrakeLever) {
             SendKeyEvent(KeyEvent::ParkingBrakeToggle);
             g_ToeBrakeTimer.Fill({});
         }
@@ -89,9 +89,9 @@ void ToggleSimBrake() {
 
 void FollowLever() {
     const bool pressure = g_BrakeAccumulator > kEmptyBrakeAccumulatorPsi || Any(g_HydPressurised);
-    if (Confirmed(setPending, pressure && g_ParkingBrakeLever && !SimParkingBrakeSet())) ToggleSimBrake();
+    if (Confirmed(g_SetPending, pressure && g_ParkingBrakeLever && !SimParkingBrakeSet())) ToggleSimBrake();
     const bool release = !g_ParkingBrakeLever || g_ParkingBrakeReleaseRequest;
-    if (Confirmed(releasePending, pressure && release && SimParkingBrakeSet())) {
+    if (Confirmed(g_ReleasePending, pressure && release && SimParkingBrakeSet())) {
         g_ParkingBrakeReleaseRequest = false;
         ToggleSimBrake();
     }
@@ -111,5 +111,5 @@ void UpdateParkingBrake() {
     LightLamps();
     ReleaseByToeBrakes();
     FollowLever();
-    if (std::exchange(previousLever, g_ParkingBrakeLever) != g_ParkingBrakeLever) PlaySound(Sound::ParkingBrake);
+    if (std::exchange(g_PreviousLever, g_ParkingBrakeLever) != g_ParkingBrakeLever) PlaySound(Sound::ParkingBrake);
 }

@@ -48,7 +48,7 @@ constexpr Callout kCallouts[] = {
 };
 
 // They keep a callout from repeating while the height wavers around it.
-std::array<Countdown, std::size(kCallouts)> lockouts;
+std::array<Countdown, std::size(kCallouts)> g_Lockouts;
 
 bool DescendedThrough(double previousFt, double nowFt, double levelFt) {
     return previousFt > levelFt && nowFt < levelFt;
@@ -86,7 +86,7 @@ bool CalloutFitted(Sound sound) {
 }
 
 void RunCalloutLockouts() {
-    for (Countdown& lockout : lockouts) lockout.Tick();
+    for (Countdown& lockout : g_Lockouts) lockout.Tick();
 }
 
 bool CallOutHeights() {
@@ -96,7 +96,7 @@ bool CallOutHeights() {
 
     // The choice does not look at the options again: a callout that is off can take the place of one that is on.
     const Callout* first = std::ranges::find_if(kCallouts, Passed);
-    Countdown& lockout = lockouts[first - kCallouts];
+    Countdown& lockout = g_Lockouts[first - kCallouts];
     const bool needless = first->sound == Sound::Callout500 && g_Options.gpws500Smart && OnPrecisionApproach();
     if (!lockout.Running() && !needless) {
         PlaySound(first->sound);

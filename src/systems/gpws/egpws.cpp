@@ -26,7 +26,7 @@ constexpr double kHighestSensitivity = 0.9;
 // Where the first test sound announces the INOP light.
 constexpr int kInopLightTestBytes = 75000;
 
-Countdown warmUp{Seconds(10)};
+Countdown g_WarmUp{Seconds(10)};
 
 GpwsAlert AlertFor(TerrainHazard hazard) {
     if (hazard == TerrainHazard::None) return GpwsAlert::None;
@@ -56,7 +56,7 @@ void HoldTakeoffWarningAfterStart() {
 
 void Monitor() {
     if (!g_GpwsFailed) FindReferenceRunway();
-    if (g_GpwsFailed || warmUp.Running()) {
+    if (g_GpwsFailed || g_WarmUp.Running()) {
         EndVoicePauses();
         g_EgpwsAlert = GpwsAlert::None;
         return;
@@ -75,7 +75,7 @@ void UpdateInopLight() {
 } // namespace
 
 void UpdateEgpws() {
-    warmUp.Tick();
+    g_WarmUp.Tick();
     for (auto& inhibitSwitch : g_GpwsInhibitSwitch) inhibitSwitch.TickLate();
     RunCalloutLockouts();
     UpdateGpwsSelfTest();

@@ -34,7 +34,7 @@ constexpr double kCorridorSpreadDeg = 7.5;
 constexpr double kAirportTerrainFt = 400; // ground this close to the runway's elevation never alerts
 constexpr double kEnRouteNm = 15;
 
-LatLon referenceThreshold = kNoPosition;
+LatLon g_ReferenceThreshold = kNoPosition;
 
 bool AircraftWasMoved() {
     constexpr double kJumpDeg = 0.5;
@@ -65,7 +65,7 @@ class Corridor {
 public:
     Corridor() {
         const double runwayNm =
-            IsValidPosition(referenceThreshold) ? GreatCircleDistanceNm(m_origin, referenceThreshold) : kEnRouteNm;
+            IsValidPosition(g_ReferenceThreshold) ? GreatCircleDistanceNm(m_origin, g_ReferenceThreshold) : kEnRouteNm;
         constexpr CurvePoint kTimeFactorByRunwayNm[] = {{2, 0.75}, {4, 1}};
         m_nmPerSecond = GroundSpeedKt() / 3600 * Interpolate(kTimeFactorByRunwayNm, runwayNm);
         m_floorDepthFt = FloorDepthFt(runwayNm);
@@ -141,7 +141,7 @@ void FindReferenceRunway() {
 
     const RunwayEntry* runway = FirstRunwayOfNearestAirport();
     g_TerrainRefElevation = runway ? runway->elevation : kNoTerrainRefElevation;
-    if (runway) referenceThreshold = runway->threshold;
+    if (runway) g_ReferenceThreshold = runway->threshold;
     if (g_TerrainRefElevation != kNoTerrainRefElevation) g_TerrainRedrawRequest.Fill(true);
 }
 

@@ -31,12 +31,12 @@ constexpr double kClimbOutFt = 1500;
 constexpr double kGoAroundFt = 245;
 constexpr double kNotDescending = -1;
 
-int airborneTicks = 0;
-PitchMode previousPitchMode = PitchMode::None;
-Countdown afterTakeoff;
-bool goingAround = false;
-double descentStartFt = kNotDescending;
-int terrainClosureTicks = 0;
+int g_GpwsAirborneTicks = 0;
+PitchMode g_PreviousPitchMode = PitchMode::None;
+Countdown g_AfterTakeoff;
+bool g_GoingAround = false;
+double g_DescentStartFt = kNotDescending;
+int g_TerrainClosureTicks = 0;
 
 bool HeightBetween(double lowFt, double highFt) { return RadioHeightFt() > lowFt && RadioHeightFt() < highFt; }
 bool InsideEnvelope(double limitFt) { return RadioHeightFt() < limitFt / g_GpwsSensitivity; }
@@ -44,14 +44,14 @@ bool InsideEnvelope(double limitFt) { return RadioHeightFt() < limitFt / g_GpwsS
 bool GearDown() { return NoseGearTravel() > 12000; }
 bool GearUp() { return NoseGearTravel() < 10000; }
 bool LandingFlaps() { return FlapTravel() >= kFlaps30Travel; }
-bool ClimbingOut() { return goingAround || afterTakeoff.Running(); }
+bool ClimbingOut() { return g_GoingAround || g_AfterTakeoff.Running(); }
 
 void TrackDescent() {
     const TokenVar& verticalSpeed = Sim(Token::VerticalSpeed);
     if (verticalSpeed.value >= 0) {
-        descentStartFt = kNotDescending;
+        g_DescentStartFt = kNotDescending;
     } else if (verticalSpeed.previous >= 0) {
-        descentStartFt = RadioHeightFt();
+        g_DescentStartFt = RadioHeightFt();
     }
 }
 
@@ -91,16 +91,16 @@ bool ClosingOnApproach() {
 GpwsAlert ExcessiveTerrainClosure() {
     if (g_LePosUnpowered) return None;
     const bool enRoute = !LandingFlaps() && FarOffGlideSlope();
-    terrainClosureTicks = !enRoute && ClosingOnApproach() ? terrainClosureTicks + 1 : 0;
+    g_TerrainClosureTicks = !enRoute && ClosingOnApproach() ? g_TerrainClosureTicks + 1 : 0;
     if (enRoute) return ClosureEnRoute();
-    if (terrainClosureTicks == 0) return None;
-    return terrainClosureTicks < Seconds(1.6) || GearDown() ? Terrain : TerrainPullUp;
+    if (g_TerrainClosureTicks == 0) return None;
+    return g_TerrainClosureTicks < Seconds(1.6) || GearDown() ? Terrain : TerrainPullUp;
 }
 
 // Mode 3
 GpwsAlert AltitudeLossAfterTakeoff() {
     if (!ClimbingOut() || !HeightBetween(kLowestAlertFt, kClimbOutFt) || (LandingFlaps() && GearDown())) return None;
-    return descentStartFt - RadioHeightFt() > 0.092 * RadioHeightFt() + 5.4 ? DontSink : None;
+    return g_DescentStartFt - RadioHeightFt() > 0.092 * RadioHeightFt() + 5.4 ? DontSink : None;
 }
 
 // Mode 4. At approach speed the alert names what is missing; faster, the floor rises and it is the terrain.
@@ -144,32 +144,32 @@ GpwsAlert ReactiveWindshear() {
 } // namespace
 
 void TrackGpwsFlightPhase() {
-    const bool togaPressed = g_PitchMode == PitchMode::GoAround && previousPitchMode != PitchMode::GoAround;
-    previousPitchMode = g_PitchMode;
+    const bool togaPressed = g_PitchMode == PitchMode::GoAround && g_PreviousPitchMode != PitchMode::GoAround;
+    g_PreviousPitchMode = g_PitchMode;
     if (g_SensedOnGround || togaPressed) {
-        airborneTicks = 0;
+        g_GpwsAirborneTicks = 0;
     } else if (!SimPausedOrSlewing()) {
-        ++airborneTicks;
+        ++g_GpwsAirborneTicks;
     }
 
     const double heightFt = RadioHeightFt();
     if (heightFt > kClimbOutFt) {
-        afterTakeoff.Stop();
+        g_AfterTakeoff.Stop();
     } else if (g_SensedOnGround) {
-        afterTakeoff.Start(Seconds(90));
+        g_AfterTakeoff.Start(Seconds(90));
     } else {
-        afterTakeoff.Tick();
+        g_AfterTakeoff.Tick();
     }
 
     if (heightFt < kLowestAlertFt || heightFt > kClimbOutFt) {
-        goingAround = false;
+        g_GoingAround = false;
     } else if (PreviousRadioHeightFt() < kGoAroundFt && heightFt >= kGoAroundFt && GearDown() && LandingFlaps() &&
                !g_SimSlewing) {
-        goingAround = true;
+        g_GoingAround = true;
     }
 }
 
-bool InInitialClimb() { return airborneTicks <= Seconds(20); }
+bool InInitialClimb() { return g_GpwsAirborneTicks <= Seconds(20); }
 
 bool FarOffGlideSlope() {
     return std::ranges::any_of(kSides, [](Side receiver) {

@@ -24,14 +24,14 @@ constexpr Sound kPhaseSounds[] = {
 constexpr int kLastPhase = std::size(kPhaseSounds);
 constexpr int kSilenceTicks = 10;
 
-Countdown silence; // before the sound of a phase
+Countdown g_Silence; // before the sound of a phase
 
 Sound SoundOf(int phase) { return kPhaseSounds[phase - kFirstPhase]; }
 
 void BeginPhase(int phase) {
     while (phase <= kLastPhase && !CalloutFitted(SoundOf(phase))) ++phase;
     g_GpwsTestPhase = phase <= kLastPhase ? phase : kGpwsTestIdle;
-    if (g_GpwsTestPhase != kGpwsTestIdle) silence.Start(kSilenceTicks);
+    if (g_GpwsTestPhase != kGpwsTestIdle) g_Silence.Start(kSilenceTicks);
 }
 
 bool ShowsTerrain(Side side) {
@@ -59,15 +59,15 @@ void Interrupt() {
     for (Sound sound : {Sound::GpwsTest, Sound::GpwsTest1}) {
         if (SoundPlaying(sound)) StopSound(sound);
     }
-    if (silence.Idle()) return;
-    silence.Stop();
+    if (g_Silence.Idle()) return;
+    g_Silence.Stop();
     g_GpwsTestPhase = kGpwsTestIdle;
 }
 
 void RunPhase() {
     if (g_GpwsTestPhase == kGpwsTestIdle) return;
-    if (!silence.Idle()) {
-        if (silence.TickPastZero()) PlaySound(SoundOf(g_GpwsTestPhase));
+    if (!g_Silence.Idle()) {
+        if (g_Silence.TickPastZero()) PlaySound(SoundOf(g_GpwsTestPhase));
     } else if (!SoundPlaying(SoundOf(g_GpwsTestPhase))) {
         BeginPhase(g_GpwsTestPhase + 1);
     }

@@ -15,7 +15,7 @@ namespace {
 // After speaking, a voice and the others of its group keep quiet for a while.
 enum class VoiceGroup { SinkRate, PullUp, Terrain, TooLow, CautionTerrain, DontSink, Glideslope, BankAngle };
 constexpr int kPauseTicks = Seconds(4);
-EnumArray<VoiceGroup, Countdown> pauses;
+EnumArray<VoiceGroup, Countdown> g_Pauses;
 
 struct Voice {
     GpwsAlert alert;
@@ -47,18 +47,18 @@ int GlideSlopeVolume() {
 } // namespace
 
 void RunVoicePauses() {
-    for (Countdown& pause : pauses) pause.Tick();
+    for (Countdown& pause : g_Pauses) pause.Tick();
 }
 
-void EndVoicePauses() { pauses.Fill({}); }
+void EndVoicePauses() { g_Pauses.Fill({}); }
 
 void VoiceAlert(GpwsAlert alert, GpwsAlert previous) {
     if (alert == GpwsAlert::None || GpwsVoicePlaying()) return;
     if (alert == GpwsAlert::Windshear && previous != alert) PlaySound(Sound::Windshear);
 
     const auto voice = std::ranges::find(kVoices, alert, &Voice::alert);
-    if (voice == std::end(kVoices) || pauses[voice->group].Running()) return;
+    if (voice == std::end(kVoices) || g_Pauses[voice->group].Running()) return;
     if (alert == GpwsAlert::Glideslope) SetSoundVolume(voice->sound, GlideSlopeVolume());
     PlaySound(voice->sound);
-    pauses[voice->group].Start(kPauseTicks);
+    g_Pauses[voice->group].Start(kPauseTicks);
 }

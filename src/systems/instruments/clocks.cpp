@@ -17,16 +17,16 @@ namespace {
 constexpr int kDateCycleTicks = 50;
 constexpr int kBlinkCycleTicks = 18;
 
-PerSide<int> dateCycle{};
-PerSide<int> blinkCycle{};
-double partTick = 0; // left over at a simulation rate below 1
+PerSide<int> g_DateCycle{};
+PerSide<int> g_BlinkCycle{};
+double g_PartTick = 0; // left over at a simulation rate below 1
 
 int TakeElapsedTicks() {
     constexpr double kTickCounterWrap = 65535;
     const double ticks = SimTicksSinceLastRefresh();
-    partTick += (ticks < 0 ? ticks + kTickCounterWrap : ticks) * SimulationRate();
-    const int whole = ToInt(partTick);
-    partTick -= whole;
+    g_PartTick += (ticks < 0 ? ticks + kTickCounterWrap : ticks) * SimulationRate();
+    const int whole = ToInt(g_PartTick);
+    g_PartTick -= whole;
     return whole;
 }
 
@@ -57,7 +57,7 @@ ClockWindow FieldBeingSet(Side clock) {
     using enum ClockSetField;
     const ClockSetField field = g_ClockSetField[clock];
     ClockWindow window = field == Year ? YearWindow() : IsOneOf(field, Hours, Minutes) ? Time() : DayAndMonth();
-    if (Cycle(blinkCycle[clock], kBlinkCycleTicks)) {
+    if (Cycle(g_BlinkCycle[clock], kBlinkCycleTicks)) {
         if (IsOneOf(field, Hours, Day, Year)) window.digits[0] = window.digits[1] = kDigitBlank;
         if (IsOneOf(field, Minutes, Month, Year)) window.digits[2] = window.digits[3] = kDigitBlank;
     }
@@ -69,7 +69,7 @@ ClockWindow TimeOrDate(Side clock) {
     if (!g_ClockDateDisplay[clock]) return Time();
     const ClockSetPosition selector = Variant().businessJet ? ClockSetPosition::Run : g_ClockSetSelector[clock];
     if (selector == ClockSetPosition::Run)
-        return Cycle(dateCycle[clock], kDateCycleTicks) ? DayAndMonth() : YearWindow();
+        return Cycle(g_DateCycle[clock], kDateCycleTicks) ? DayAndMonth() : YearWindow();
     return selector == ClockSetPosition::HoldOrYear ? YearWindow() : DayAndMonth();
 }
 

@@ -30,7 +30,7 @@ constexpr double kProximateFt = 1200;
 constexpr double kNoResolutionBelowFt = 1000;
 constexpr double kNoVoiceBelowFt = 500;
 
-TcasAural lastAural = TcasAural::None;
+TcasAural g_LastAural = TcasAural::None;
 
 // What one pass over the list has found, beyond the limits.
 struct Summary {
@@ -134,8 +134,8 @@ void Say(TcasAural aural) {
         Sound::Traffic,
         Sound::ClearOfConflict,
     };
-    if (aural == TcasAural::None || aural == lastAural) return;
-    lastAural = aural;
+    if (aural == TcasAural::None || aural == g_LastAural) return;
+    g_LastAural = aural;
     PlaySound(kVoices[Index(aural) - Index(TcasAural::MonitorVerticalSpeed)]);
 }
 
@@ -156,7 +156,7 @@ void FlyBetweenThreats() {
 void Announce(const Summary& summary) {
     const TrafficClass now = g_TcasHighestAdvisory;
     const TrafficClass before = summary.previousHighest;
-    if (std::max(now, before) <= Proximate) lastAural = TcasAural::None;
+    if (std::max(now, before) <= Proximate) g_LastAural = TcasAural::None;
     if (g_SensedOnGround || SensedHeightBelow(kNoVoiceBelowFt) || g_EgpwsAlert != GpwsAlert::None) return;
 
     if (before <= Proximate && now == TrafficAdvisory) Say(TcasAural::Traffic);
@@ -186,5 +186,5 @@ void ClassifyTcasThreats() {
 
 void ResetTcasAdvisories() {
     ClearDisplays();
-    lastAural = TcasAural::None;
+    g_LastAural = TcasAural::None;
 }

@@ -42,7 +42,7 @@ struct TrafficSlot {
 static_assert(sizeof(TrafficSlot) == 40 && offsetof(TrafficSlot, atcId) == 22);
 
 constexpr std::uint32_t kTrafficTableOffset = 0xF080;
-std::array<TrafficSlot, 96> trafficTable{}; // keeps its contents when an exchange fails
+std::array<TrafficSlot, 96> g_TrafficTable{}; // keeps its contents when an exchange fails
 
 constexpr double kSameAircraftNm = 5;
 constexpr double kMaxVerticalSpeedStepFpm = 300;
@@ -96,11 +96,11 @@ bool TcasCanTrack() { return !g_TcasInoperative && AnyIrsInNav() && IsValidPosit
 
 void TcasRefreshTimerProc() {
     if (!g_FsuipcTraffic || !TcasCanTrack()) return;
-    Fsuipc().Read(kTrafficTableOffset, trafficTable);
+    Fsuipc().Read(kTrafficTableOffset, g_TrafficTable);
     Fsuipc().Exchange();
 
     for (TrafficEntry& entry : g_TrafficList) entry.seen = false;
-    for (const TrafficSlot& slot : trafficTable) {
+    for (const TrafficSlot& slot : g_TrafficTable) {
         if (slot.InUse()) Track(slot);
     }
     std::erase_if(g_TrafficList, [](const TrafficEntry& entry) { return !entry.seen; });

@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kFlashTicks = 10;
 
-PerSide<Countdown> fmcFlashTimer;
-bool speedDeviationSeen = false;
+PerSide<Countdown> g_FmcFlashTimer;
+bool g_SpeedDeviationSeen = false;
 
 bool MasterComputerPowered() { return g_FccPowered[MasterChannel()]; }
 
@@ -73,10 +73,10 @@ bool SpeedDeviates() {
 
 void WatchSpeedDeviation() {
     if (!SpeedDeviates()) {
-        speedDeviationSeen = false;
+        g_SpeedDeviationSeen = false;
         if (g_AtDisconnectLight == DisconnectLight::Caution) g_AtDisconnectLight = DisconnectLight::Off;
-    } else if (!speedDeviationSeen && !SimPausedOrSlewing()) {
-        speedDeviationSeen = true;
+    } else if (!g_SpeedDeviationSeen && !SimPausedOrSlewing()) {
+        g_SpeedDeviationSeen = true;
         if (MasterComputerPowered()) g_AtDisconnectLight = DisconnectLight::Caution;
     }
 }
@@ -111,7 +111,7 @@ bool FmcLampLit(Side side) {
     if (g_AutoflightLightsUnpowered) return false;
     if (!g_ApAtTestSwitch.AtRest()) return !g_AfTestFmcDelay.Running();
     return g_FmcAlertLight[side] == FmcAlertLight::Steady ||
-           (g_FmcAlertLight[side] == FmcAlertLight::Flashing && FlashOn(fmcFlashTimer[side]));
+           (g_FmcAlertLight[side] == FmcAlertLight::Flashing && FlashOn(g_FmcFlashTimer[side]));
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void UpdateAutoflightWarningLights() {
     RunTestSwitch();
     PaceFlash(g_ApDisconnectLightTimer, g_ApDisconnectLight != DisconnectLight::Off);
     PaceFlash(g_AtDisconnectLightTimer, g_AtDisconnectLight != DisconnectLight::Off);
-    for (Side side : kSides) PaceFlash(fmcFlashTimer[side], g_FmcAlertLight[side] == FmcAlertLight::Flashing);
+    for (Side side : kSides) PaceFlash(g_FmcFlashTimer[side], g_FmcAlertLight[side] == FmcAlertLight::Flashing);
 
     if (!MasterComputerPowered()) {
         g_ApDisconnectLight = g_AtDisconnectLight = DisconnectLight::Off;

@@ -37,13 +37,13 @@ namespace {
 using enum Side;
 
 constexpr std::size_t kMostInputsOfAGroup = 16;
-EnumArray<WarningKind, std::array<WarningInput, kMostInputsOfAGroup>> groupInputs{};
+EnumArray<WarningKind, std::array<WarningInput, kMostInputsOfAGroup>> g_GroupInputs{};
 
 // Each condition is an input of its own, so that a second one lights the group again after a reset.
 template <std::size_t count>
 void Watch(WarningKind group, const bool (&conditions)[count]) {
     static_assert(count <= kMostInputsOfAGroup);
-    for (std::size_t i = 0; i < count; ++i) groupInputs[group][i].Watch(group, conditions[i]);
+    for (std::size_t i = 0; i < count; ++i) g_GroupInputs[group][i].Watch(group, conditions[i]);
 }
 
 void WatchFlightControls() {
@@ -91,11 +91,11 @@ struct MainPumpInputs {
     WarningInput single;
 };
 
-PerSide<CentrePumpInput> centrePumps{};
-PerSide<MainPumpInputs> mainPumps{};
+PerSide<CentrePumpInput> g_CentrePumps{};
+PerSide<MainPumpInputs> g_MainPumps{};
 
 void WatchCentrePump(Side side) {
-    CentrePumpInput& pump = centrePumps[side];
+    CentrePumpInput& pump = g_CentrePumps[side];
     if (pump.lit == g_CenterPumpLowPressureLight[side]) return;
     pump.lit = !pump.lit;
     if (pump.lit) {
@@ -110,11 +110,11 @@ void WatchCentrePump(Side side) {
 void WatchMainPumps(Side tank) {
     const bool aft = g_AftPumpLowPressureLight[tank];
     const bool forward = g_FwdPumpLowPressureLight[tank];
-    mainPumps[tank].both.Watch(WarningKind::Fuel, aft && forward);
+    g_MainPumps[tank].both.Watch(WarningKind::Fuel, aft && forward);
 
     bool& fuelLight = g_AnnunciatorGroupLights[WarningKind::Fuel];
     const bool wasLit = fuelLight;
-    mainPumps[tank].single.WatchWithoutMasterCaution(WarningKind::Fuel, aft != forward);
+    g_MainPumps[tank].single.WatchWithoutMasterCaution(WarningKind::Fuel, aft != forward);
     if (!wasLit) fuelLight = false;
 }
 
@@ -178,7 +178,7 @@ void WatchAirConditioning() {
 } // namespace
 
 void RunFuelCautionDelays() {
-    for (CentrePumpInput& pump : centrePumps) {
+    for (CentrePumpInput& pump : g_CentrePumps) {
         if (pump.delay.Tick()) pump.input.Watch(WarningKind::Fuel, true);
     }
 }

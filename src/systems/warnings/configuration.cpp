@@ -27,10 +27,10 @@
 
 namespace {
 
-std::array<WarningInput, 5> takeoffInputs;
-WarningInput gearInput;
-WarningInput cabinAltitudeInput;
-Countdown afterLandingTimer;
+std::array<WarningInput, 5> g_TakeoffInputs;
+WarningInput g_GearInput;
+WarningInput g_CabinAltitudeInput;
+Countdown g_AfterLandingTimer;
 
 bool ConfigurationLamp(bool warning) { return !g_PanelLampBusUnpowered && (warning || LightsTestSelected()); }
 
@@ -58,7 +58,7 @@ void WatchTakeoffConfiguration() {
         takingOff && (StabiliserTrimRad() <= kGreenBandFromRad || StabiliserTrimRad() >= kGreenBandToRad),
         !OnGround() && flapsUp && HighestGroundSpoilerDeg() > kSpoilerUpDeg,
     };
-    for (std::size_t i = 0; i < faults.size(); ++i) takeoffInputs[i].Watch(WarningKind::TakeoffConfigHorn, faults[i]);
+    for (std::size_t i = 0; i < faults.size(); ++i) g_TakeoffInputs[i].Watch(WarningKind::TakeoffConfigHorn, faults[i]);
     g_TakeoffConfigLight = ConfigurationLamp(std::ranges::count(faults, true) > 0);
 }
 
@@ -84,18 +84,18 @@ void WatchLandingGear() {
     constexpr int kSettlingTicks = Seconds(30);
     g_GoAroundGearUpTimer.Tick();
     const bool unsafe = g_GearLever != GearLever::Down || std::ranges::min(g_GearPosition) < kDownAndLocked;
-    gearInput.Watch(WarningKind::GearHorn, unsafe && !OnGround() && g_TickCount > kSettlingTicks && AboutToLand());
+    g_GearInput.Watch(WarningKind::GearHorn, unsafe && !OnGround() && g_TickCount > kSettlingTicks && AboutToLand());
 }
 
 void WatchCabinAltitude() {
     const bool tooHigh = g_CabinAltitude > (g_HighAltitudeLandingMode ? 14000 : 10000);
-    cabinAltitudeInput.Watch(WarningKind::CabinAltitudeHorn, tooHigh);
+    g_CabinAltitudeInput.Watch(WarningKind::CabinAltitudeHorn, tooHigh);
     g_CabinAltitudeLight = ConfigurationLamp(tooHigh);
 }
 
 // The light is held back from the take-off until the aircraft has been on the ground for a while again.
 bool PseuFaultShown() {
-    if (!g_AirGroundSensingLost || !OnGround() || !afterLandingTimer.Idle()) return false;
+    if (!g_AirGroundSensingLost || !OnGround() || !g_AfterLandingTimer.Idle()) return false;
     const bool onEngine2Alone = EngineRunning(Side::Right) && !EngineRunning(Side::Left);
     return (onEngine2Alone || SimParkingBrakeSet()) && std::ranges::none_of(kSides, LeverAtTakeoffThrust);
 }
@@ -110,9 +110,9 @@ void WatchConfigurationWarnings() {
 
 void UpdateWarningInputs() {
     if (OnGround()) {
-        afterLandingTimer.Tick();
+        g_AfterLandingTimer.Tick();
     } else {
-        afterLandingTimer.Start(Seconds(30));
+        g_AfterLandingTimer.Start(Seconds(30));
     }
     g_PseuLight = !g_RtpBus23Unpowered && (LightsTestSelected() || PseuFaultShown());
 }

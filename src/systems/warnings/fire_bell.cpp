@@ -11,12 +11,12 @@ namespace {
 
 constexpr WarningKind kBell = WarningKind::FireBell;
 
-PerSide<WarningInput> engineFire;
-WarningInput apuFire;
-EnumArray<CargoHold, WarningInput> cargoFire;
-WarningInput fireTest;
-WarningInput cargoFireTest;
-WarningInput wheelWellFire;
+PerSide<WarningInput> g_EngineFireInput;
+WarningInput g_ApuFireInput;
+EnumArray<CargoHold, WarningInput> g_CargoFireInput;
+WarningInput g_FireTestInput;
+WarningInput g_CargoFireTestInput;
+WarningInput g_WheelWellFireInput;
 
 } // namespace
 
@@ -24,17 +24,18 @@ WarningInput wheelWellFire;
 void WatchFireWarnings() {
     const bool powered = !g_FireDetUnpowered;
     for (Side engine : kSides)
-        engineFire[engine].Watch(kBell, powered && g_EngineFireDetected[engine] && DetectsFire(engine));
+        g_EngineFireInput[engine].Watch(kBell, powered && g_EngineFireDetected[engine] && DetectsFire(engine));
 
     const bool apuBurns = g_ApuFireDetected || Sim(Token::ApuFire).IsSet();
-    apuFire.WatchWithoutMasterCaution(kBell, powered && apuBurns && !g_ApuDetUnpowered);
+    g_ApuFireInput.WatchWithoutMasterCaution(kBell, powered && apuBurns && !g_ApuDetUnpowered);
     for (CargoHold hold : kValuesOf<CargoHold>) {
-        cargoFire[hold].WatchWithoutMasterCaution(kBell, powered && g_CargoFireDetected[hold] && DetectsFire(hold));
+        g_CargoFireInput[hold].WatchWithoutMasterCaution(kBell,
+                                                         powered && g_CargoFireDetected[hold] && DetectsFire(hold));
     }
 
     const bool anyDetector = DetectsFire(Side::Left) || DetectsFire(Side::Right) || !g_ApuDetUnpowered;
-    fireTest.Watch(kBell, powered && FireTestRunning(FireTestKind::OvhtFire) && anyDetector);
+    g_FireTestInput.Watch(kBell, powered && FireTestRunning(FireTestKind::OvhtFire) && anyDetector);
     const bool anyCargoDetector = DetectsFire(CargoHold::Forward) || DetectsFire(CargoHold::Aft);
-    cargoFireTest.WatchWithoutMasterCaution(kBell, powered && !g_CargoTestTimer.Idle() && anyCargoDetector);
-    wheelWellFire.WatchWithoutMasterCaution(kBell, g_LampWheelWell);
+    g_CargoFireTestInput.WatchWithoutMasterCaution(kBell, powered && !g_CargoTestTimer.Idle() && anyCargoDetector);
+    g_WheelWellFireInput.WatchWithoutMasterCaution(kBell, g_LampWheelWell);
 }

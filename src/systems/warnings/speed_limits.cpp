@@ -34,9 +34,9 @@ constexpr int kLiftOffTicks = Seconds(5);
 constexpr double kEndOfLandingRollKt = 10;
 
 // High up and clean, the amber bars show the buffet margins.
-bool buffetMode = false;
-int buffetModeChangeTicks = 0;
-Countdown liftOffDelay;
+bool g_BuffetMode = false;
+int g_BuffetModeChangeTicks = 0;
+Countdown g_LiftOffDelay;
 
 double LargerFlapTravel() { return std::max(FlapTravel(Side::Left), FlapTravel(Side::Right)); }
 bool FlapsUp() { return LargerFlapTravel() < 1; }
@@ -63,7 +63,7 @@ double MaxOperatingSpeed() {
 }
 
 double MaxManeuverSpeed() {
-    if (FlapsUp()) return buffetMode ? HighSpeedBuffetSpeed(AltitudeFt()) : 0.98 * g_MaxOperatingSpeed;
+    if (FlapsUp()) return g_BuffetMode ? HighSpeedBuffetSpeed(AltitudeFt()) : 0.98 * g_MaxOperatingSpeed;
 
     // With flaps out, the amber bar shows the placard of the next detent.
     const FlapPlacards& placard = Variant().flapPlacardKt;
@@ -76,15 +76,15 @@ double MaxManeuverSpeed() {
 
 void UpdateBuffetMode() {
     const bool wanted = AltitudeFt() >= kBuffetModeFt && FlapsUp();
-    buffetModeChangeTicks = wanted == buffetMode ? 0 : buffetModeChangeTicks + 1;
-    if (buffetModeChangeTicks < kBuffetModeChangeTicks) return;
-    buffetMode = wanted;
-    buffetModeChangeTicks = 0;
+    g_BuffetModeChangeTicks = wanted == g_BuffetMode ? 0 : g_BuffetModeChangeTicks + 1;
+    if (g_BuffetModeChangeTicks < kBuffetModeChangeTicks) return;
+    g_BuffetMode = wanted;
+    g_BuffetModeChangeTicks = 0;
 }
 
 void UpdateLowSpeedLimits() {
     g_StickShakerSpeed = LineThrough({0, 122}, {kFullTravel, 93}, LargerFlapTravel());
-    const double manoeuvreKt = buffetMode ? LowSpeedBuffetSpeed(AltitudeFt()) : 1.14 * g_StickShakerSpeed;
+    const double manoeuvreKt = g_BuffetMode ? LowSpeedBuffetSpeed(AltitudeFt()) : 1.14 * g_StickShakerSpeed;
     g_MinManeuverSpeed = std::max(manoeuvreKt, g_StickShakerSpeed);
 }
 
@@ -93,9 +93,9 @@ bool LandingRollEnds() {
 }
 
 void UpdateBarFlags() {
-    if (OnGround()) liftOffDelay.Start(kLiftOffTicks);
-    if (liftOffDelay.Idle() || OnGround()) g_AirborneSpeedBars = !OnGround();
-    if (!OnGround()) liftOffDelay.Tick();
+    if (OnGround()) g_LiftOffDelay.Start(kLiftOffTicks);
+    if (g_LiftOffDelay.Idle() || OnGround()) g_AirborneSpeedBars = !OnGround();
+    if (!OnGround()) g_LiftOffDelay.Tick();
 
     const TokenVar& flap = Sim(Token::RightFlap);
     const bool takeoffOver = g_SelectedVref != kNoValue || flap.value == 0 || flap.value < flap.previous;
@@ -105,7 +105,7 @@ void UpdateBarFlags() {
 void BlankLimits() {
     g_MaxOperatingSpeed = g_MaxManeuverSpeed = g_StickShakerSpeed = g_MinManeuverSpeed = kNoSpeedLimit;
     g_AirborneSpeedBars = g_MinManeuverBarEnabled = false;
-    liftOffDelay.Stop();
+    g_LiftOffDelay.Stop();
 }
 
 class AirspeedLowCallout {
@@ -140,7 +140,7 @@ private:
     Countdown m_voiceDelay{kVoiceDelayTicks};
 };
 
-AirspeedLowCallout airspeedLow;
+AirspeedLowCallout g_AirspeedLow;
 
 } // namespace
 
@@ -158,5 +158,5 @@ void UpdateSpeedLimits() {
 }
 
 void CallOutAirspeedLow() {
-    if (!SimPausedOrSlewing()) airspeedLow.Update();
+    if (!SimPausedOrSlewing()) g_AirspeedLow.Update();
 }

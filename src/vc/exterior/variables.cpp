@@ -24,7 +24,7 @@ namespace {
 
 using enum Side;
 
-ExteriorDetails details;
+ExteriorDetails g_Details;
 
 template <std::size_t panel>
 double SpoilerPanel() {
@@ -67,27 +67,27 @@ constexpr ModelVariable kVariables[] = {
     {"Animation_AileronTrim_VAL", [] { return g_AileronTrimPosition; }},
     {"Animation_Engine_1_Reverser_VAL", [] { return g_ReverserPosition[Left]; }},
     {"Animation_Engine_2_Reverser_VAL", [] { return g_ReverserPosition[Right]; }},
-    {"Animation_Wing_01_VAL", [] { return details.wingFlex[Left]; }},
-    {"Animation_Wing_02_VAL", [] { return details.wingFlex[Right]; }},
-    {"Animation_Retractable_Landing_Light_VAL", [] { return details.retractableLandingLight; }},
+    {"Animation_Wing_01_VAL", [] { return g_Details.wingFlex[Left]; }},
+    {"Animation_Wing_02_VAL", [] { return g_Details.wingFlex[Right]; }},
+    {"Animation_Retractable_Landing_Light_VAL", [] { return g_Details.retractableLandingLight; }},
     {"Animation_TE_FLAPS_VAL", [] { return g_TeFlapPosition; }},
     {"Animation_LE_FLAPS_VAL", [] { return g_LeFlapPosition; }},
     {"Animation_LE_SLATS_VAL", [] { return g_LeSlatPosition; }},
     {"Animation_Gear_C_VAL", [] { return g_GearPosition[GearLeg::Nose]; }},
     {"Animation_Gear_L_VAL", [] { return g_GearPosition[GearLeg::Left]; }},
     {"Animation_Gear_R_VAL", [] { return g_GearPosition[GearLeg::Right]; }},
-    {"Animation_Gear_C_Angle_VAL", [] { return details.noseGearAngle; }},
+    {"Animation_Gear_C_Angle_VAL", [] { return g_Details.noseGearAngle; }},
     {"Animation_Airstair_VAL", [] { return g_AirstairPosition; }},
-    {"Animation_LE_FLAPS_REV_Left_VAL", [] { return details.leadingEdgeReverse[Left]; }},
-    {"Animation_LE_FLAPS_REV_Right_VAL", [] { return details.leadingEdgeReverse[Right]; }},
-    {"Animation_Tail_Skid_VAL", [] { return details.tailSkid; }},
+    {"Animation_LE_FLAPS_REV_Left_VAL", [] { return g_Details.leadingEdgeReverse[Left]; }},
+    {"Animation_LE_FLAPS_REV_Right_VAL", [] { return g_Details.leadingEdgeReverse[Right]; }},
+    {"Animation_Tail_Skid_VAL", [] { return g_Details.tailSkid; }},
     {"Animation_RAM_Door_VAL", [] { return g_RamDoorPosition[Left]; }, [] { return !g_RamDoorInhibit[Left]; }},
     {"Animation_RAM_Door_2_VAL", [] { return g_RamDoorPosition[Right]; }, [] { return !g_RamDoorInhibit[Right]; }},
     {"Animation_Outflow_Valve_VAL", [] { return g_OutflowValvePosition; }},
     {"Animation_Wiper_L_VAL", [] { return g_Wiper[Left].sweepPosition; }, [] { return !g_WiperInhibit[Left]; }},
     {"Animation_Wiper_R_VAL", [] { return g_Wiper[Right].sweepPosition; }, [] { return !g_WiperInhibit[Right]; }},
-    {"Animation_Wiper_L_Rain_VAL", [] { return details.windshieldRain[Left]; }, [] { return RainChanges(Left); }},
-    {"Animation_Wiper_R_Rain_VAL", [] { return details.windshieldRain[Right]; }, [] { return RainChanges(Right); }},
+    {"Animation_Wiper_L_Rain_VAL", [] { return g_Details.windshieldRain[Left]; }, [] { return RainChanges(Left); }},
+    {"Animation_Wiper_R_Rain_VAL", [] { return g_Details.windshieldRain[Right]; }, [] { return RainChanges(Right); }},
     {"Animation_Left_Wingfold_VAL", [] { return Sim(Token::LeftWingFold).value * 100; }},
     {"Animation_Right_Wingfold_VAL", [] { return Sim(Token::RightWingFold).value * 100; }},
 
@@ -122,21 +122,21 @@ constexpr ModelVariable kVariables[] = {
     {"Landing_Light_3_Display_VAL", LandingLightLit<LandingLight::FixedLeft>},
     {"Landing_Light_4_Display_VAL", LandingLightLit<LandingLight::FixedRight>},
 
-    {"Animation_APU_Inlet_Door_VAL", [] { return details.apuInletDoor; }, [] { return details.apuInletDoorMoved; }},
+    {"Animation_APU_Inlet_Door_VAL", [] { return g_Details.apuInletDoor; }, [] { return g_Details.apuInletDoorMoved; }},
 };
 
-std::array<std::int32_t, std::size(kVariables)> variableIds{};
+std::array<std::int32_t, std::size(kVariables)> g_VariableIds{};
 
-void Write(std::size_t index) { Panels().setNamedVariable(variableIds[index], kVariables[index].value()); }
+void Write(std::size_t index) { Panels().setNamedVariable(g_VariableIds[index], kVariables[index].value()); }
 
 } // namespace
 
 void RegisterExteriorVars() {
     PlaceFlapsAtHandle();
-    PlaceGear(details);
-    PlaceSmallParts(details);
-    for (std::size_t i = 0; i < variableIds.size(); ++i) {
-        variableIds[i] = Panels().registerNamedVariable(kVariables[i].name);
+    PlaceGear(g_Details);
+    PlaceSmallParts(g_Details);
+    for (std::size_t i = 0; i < g_VariableIds.size(); ++i) {
+        g_VariableIds[i] = Panels().registerNamedVariable(kVariables[i].name);
         Write(i);
     }
 }
@@ -145,10 +145,10 @@ void UpdateExteriorVars() {
     MoveSpoilers();
     for (Side engine : kSides) MoveReverser(engine);
     MoveFlaps();
-    MoveGear(details);
-    MoveSmallParts(details);
-    for (Side side : kSides) MoveWiper(side, details.windshieldRain[side]);
-    for (std::size_t i = 0; i < variableIds.size(); ++i) {
+    MoveGear(g_Details);
+    MoveSmallParts(g_Details);
+    for (Side side : kSides) MoveWiper(side, g_Details.windshieldRain[side]);
+    for (std::size_t i = 0; i < g_VariableIds.size(); ++i) {
         if (!kVariables[i].moves || kVariables[i].moves()) Write(i);
     }
 }

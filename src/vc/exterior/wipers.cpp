@@ -13,22 +13,22 @@ namespace {
 constexpr int kIntervalTicks = Seconds(7);
 constexpr double kFullRain = 100;
 
-PerSide<bool> returning{};
-PerSide<bool> parked{};
+PerSide<bool> g_Returning{};
+PerSide<bool> g_Parked{};
 
 // True when the blade has come back to the bottom; its position is then what it overshot by, below zero.
 bool Sweep(Side side) {
     const double step = g_WiperSelector[side] == WiperPosition::High ? 15 : 10;
     double& position = g_Wiper[side].sweepPosition;
-    if (returning[side]) {
+    if (g_Returning[side]) {
         position -= step;
-        returning[side] = position > 0;
-        return !returning[side];
+        g_Returning[side] = position > 0;
+        return !g_Returning[side];
     }
     position += step;
     if (position >= kFullyExtended) {
         position = 2 * kFullyExtended - position;
-        returning[side] = true;
+        g_Returning[side] = true;
     }
     return false;
 }
@@ -38,13 +38,13 @@ void GatherRain(double& rain) { rain = std::min(rain + 1, kFullRain); }
 void Park(Side side, double& rain) {
     Wiper& wiper = g_Wiper[side];
     if (wiper.sweepPosition == 0) {
-        parked[side] = true;
+        g_Parked[side] = true;
         GatherRain(rain);
     } else if (Sweep(side)) {
         wiper.sweepPosition = rain = 0;
-        parked[side] = true;
+        g_Parked[side] = true;
     }
-    if (parked[side]) GatherRain(rain);
+    if (g_Parked[side]) GatherRain(rain);
 }
 
 void WipeIntermittently(Side side, double& rain) {
@@ -71,7 +71,7 @@ void WipeContinuously(Side side, double& rain) {
 void MoveWiper(Side side, double& rain) {
     if (g_WiperInhibit[side]) return;
     if (g_WiperSelector[side] == WiperPosition::Park) return Park(side, rain);
-    parked[side] = false;
+    g_Parked[side] = false;
     if (g_WiperSelector[side] == WiperPosition::Intermittent) {
         WipeIntermittently(side, rain);
     } else {
@@ -80,5 +80,5 @@ void MoveWiper(Side side, double& rain) {
 }
 
 bool RainChanges(Side side) {
-    return !g_WiperInhibit[side] && (g_WiperSelector[side] != WiperPosition::Park || parked[side]);
+    return !g_WiperInhibit[side] && (g_WiperSelector[side] != WiperPosition::Park || g_Parked[side]);
 }

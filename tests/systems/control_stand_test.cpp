@@ -1,0 +1,106 @@
+#include "state/panels/control_stand.h"
+#include "common/countdown.h"
+#include "common/numeric.h"
+#include "common/side.h"
+#include "state/panels/radios.h"
+#include "state/sim/airframe.h"
+#include "state/sim/key_events.h"
+#include "state/sim/sounds.h"
+#include "state/sim/tokens.h"
+#include "state/systems/bleed_air.h"
+#include "state/systems/clocks.h"
+#include "state/systems/flaps.h"
+#include "state/systems/parking_brake.h"
+#include "state/systems/radio_displays.h"
+#include "state/systems/speedbrake.h"
+#include "state/systems/standby_instruments.h"
+#include "state/systems/tcas.h"
+#include "state/vc/exterior.h"
+#include "systems/bleed_pressure.h"
+#include "tests/support/healthy_aircraft.h"
+#include "variants/profiles.h"
+
+namespace {
+
+using ControlStand = HealthyAircraft;
+using Instruments = HealthyAircraft;
+using testing::ElementsAre;
+
+TEST_F(ControlStand, FlapsRunOutSlowlyAndBlowBackWhenTooFast) {
+    FlyAt(5000, 150);
+    Hold(Token::FlapHandle, 2048);
+    EXPECT_EQ(RunUntil([] { return g_TeFlapPosition == 20; }), 98);
+    EXPECT_TRUE(g_LampLeFlapsExt);
+    EXPECT_EQ(Host().panelServer.NamedVariable("Animation_LE_SLATS_VAL"), 50);
+
+    Hold(Token::FlapHandle, 16384);
+    Flight().airspeedKt = 165;
+    TakeSentEvents();
+    RunSeconds(30);
+    EXPECT_THAT(TakeSent(KeyEvent::FlapsSet), ElementsAre(14336));
+    EXPECT_TRUE(g_LampLoadRelief);
+    EXPECT_EQ(g_FlapNeedle[Side::Right], 160);
+    Flight().airspeedKt = 155;
+    RunSeconds(15);
+    EXPECT_EQ(g_TeFlapPosition, 200);
+}
+
+TEST_F(ControlStand, TheArmedSpeedbrakeRisesOnTheRunwayAndThrustStowsIt) {
+    Park();
+    g_SpeedbrakeArmed = true;
+    g_SpeedbrakeLever = kSpeedbrakeArmedDetent;
+    RunTicks(1);
+    EXPECT_TRUE(g_LampSpeedbrakeArmed);
+    Hold(Token::GroundSpeed, 60);
+    RunSeconds(2);
+    EXPECT_THAT(g_SpoilerPanelDeflection, testing::IsSupersetOf({60.0, 52.0}));
+    EXPECT_EQ(TimesPlayed(Sound::AutoSpoiler), 1);
+    Hold(Token::Engine1ThrustLever, 0.5);
+    RunSeconds(2);
+    EXPECT_EQ(g_SpeedbrakeLever, kSpeedbrakeDown);
+    EXPECT_THAT(g_SpoilerPanelDeflection, testing::Each(0));
+
+    Hold(Token::Aileron, Radians(20));
+    RunSeconds(1);
+    EXPECT_THAT(g_SpoilerPanelDeflection, ElementsAre(0, 0, 0, 0, 0, 0, 0, 38, 38, 33, 33, 0));
+}
+
+TEST_F(ControlStand, TheSimulatorsParkingBrakeFollowsTheLever) {
+    Park();
+    for (bool set : {false, true}) {
+        g_ParkingBrakeLever = set;
+        RunSeconds(1);
+        EXPECT_EQ(SimParkingBrakeSet(), set);
+        EXPECT_EQ(g_LampParkingBrakeDelayed, set);
+    }
+}
+
+TEST_F(Instruments, RadiosAndStandbyGaugesShowTheSimulatorsValues) {
+    UseVariant(kVariantBBJ);
+    FlyAt(5250, 100);
+    Hold(Token::Com1Frequency, 0x2345);
+    g_RtpSelectedRadio = {Radio::Comm1, Radio::Nav1, Radio::Adf2};
+    g_AdfStandbyMain[Side::Right] = 0x017;
+    g_AdfStandbyExt[Side::Right] = 0x105;
+    g_EtTicks[Side::Left] = Minutes(61);
+    RunTicks(1);
+    EXPECT_THAT(g_RtpActiveWindow[Rtp::Panel1].digits, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(g_RtpStandbyWindow[Rtp::Panel3].digits, ElementsAre(1, 0, 1, 7, 5));
+    EXPECT_TRUE(All(g_LampRtpOffside));
+    EXPECT_THAT(g_ClockLowerWindow[Side::Left].digits, ElementsAre(0, 1, 0, 1));
+    EXPECT_THAT(g_StbyBaroInHgDigits, ElementsAre(2, 9, 9, 2));
+    EXPECT_NEAR(g_StbyIasNeedle, 148, 1);
+
+    g_TcasTestCountdown.Start(234);
+    EXPECT_EQ(RunUntil([&] { return TimesPlayed(Sound::TcasTestOk) == 1; }), 234);
+}
+
+TEST(BleedPressure, FollowsN1AndAltitude) {
+    EXPECT_NEAR(BleedDuctPressure(Side::Left, 10, 0), 20.5, 1e-9);
+    EXPECT_NEAR(BleedDuctPressure(Side::Left, 48, 0), 36, 1e-9);
+    EXPECT_NEAR(BleedDuctPressure(Side::Left, 10, 7500), 24.9, 1e-9);
+    g_BleedLowN1Latch[Side::Left] = true;
+    EXPECT_NEAR(BleedDuctPressure(Side::Left, 45, 0), 34.5, 1e-9);
+}
+
+} // namespace
