@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "common/bisect.h"
 #include "common/interpolation.h"
 #include "common/numeric.h"
 #include "variants/variant_profile.h"
@@ -141,11 +142,9 @@ constexpr EngineGroup kShortBodyEngine{N1ByN2(77.8, 80.8), kShortBodyThrust, 264
 const EngineGroup& FittedEngine() { return Variant().IsLongBody() ? kLongBodyEngine : kShortBodyEngine; }
 
 constexpr double kTableMach = 0.9;
-constexpr double kTropopauseFt = 36089;
 constexpr double kSeaLevelKelvin = 288.15;
 constexpr double kZeroCelsiusKelvin = 273.15;
 constexpr double kSeaLevelHpa = 1013.25;
-constexpr int kLeverBisections = 10;
 
 double StandardKelvin(double altitudeFt) {
     const double theta = altitudeFt < kTropopauseFt ? 1 - altitudeFt / 145442 : 0.751865;
@@ -224,13 +223,7 @@ double ComputeN2(double lever, double casKt, const Air& air) {
 double SolveLeverForN1(double n1, double casKt, const Air& air) {
     const Inlet inlet = InletAt(casKt, air);
     const double altitudeFactor = AltitudeFactor(air);
-    double low = 0;
-    double high = 1;
-    for (int i = 0; i < kLeverBisections; ++i) {
-        const double middle = (low + high) / 2;
-        (n1 <= N1At(middle, inlet, altitudeFactor) ? high : low) = middle;
-    }
-    return (low + high) / 2;
+    return Bisect(0, 1, [&](double lever) { return n1 > N1At(lever, inlet, altitudeFactor); });
 }
 
 double ComputeNetThrust(double n1, double casKt, const Air& air) {

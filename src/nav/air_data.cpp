@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/bisect.h"
 #include "common/interpolation.h"
 #include "common/numeric.h"
 #include "state/perf/descent.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr double kSeaLevelHpa = 1013.25;
 constexpr double kSeaLevelKelvin = 518.67 / 1.8;
 constexpr double kFreezingKelvin = 273.15;
-constexpr double kTropopauseFt = 36089;
 constexpr double kTropopauseTemperatureRatio = 0.751865;
 constexpr double kTropopausePressureRatio = 0.223361;
 constexpr double kStratosphereScaleHeightFt = 20806;
@@ -31,17 +31,6 @@ double PressureAltitudeFt(double hpa) { return (1 - std::pow(hpa / kSeaLevelHpa,
 
 double SpeedOfSoundKt(double temperatureC) {
     return kSoundAtFreezingKt * std::sqrt((temperatureC + kFreezingKelvin) / kFreezingKelvin);
-}
-
-// Halves the range from 0 ten times, which is as fine as the FMC resolves it.
-double Bisect(double high, auto answerIsAbove) {
-    constexpr int kProbes = 10;
-    double low = 0;
-    for (int i = 0; i < kProbes; ++i) {
-        const double probe = (low + high) / 2;
-        (answerIsAbove(probe) ? low : high) = probe;
-    }
-    return (low + high) / 2;
 }
 
 template <std::size_t count>
@@ -83,10 +72,7 @@ constexpr Calibration kHotDay{
       511.7, 528.2, 544.6, 560.6, 576.4, 592.6, 611.7, 630.8, 649.9, 668.9, 688,   707}}};
 
 double CompressibleFlowTas(double casKt, double altitudeFt, double isaDeviationC) {
-    const double seaLevelMach = casKt / SpeedOfSoundKt(IsaTemperature(0));
-    const double impactHpa = kSeaLevelHpa * (std::pow(1 + 0.2 * Square(seaLevelMach), 3.5) - 1);
-    const double mach = std::sqrt(5 * (std::pow(impactHpa / IsaPressure(altitudeFt) + 1, 1 / 3.5) - 1));
-    return mach * SpeedOfSoundKt(IsaTemperature(altitudeFt) + isaDeviationC);
+    return CompressibleFlowMach(casKt, altitudeFt) * SpeedOfSoundKt(IsaTemperature(altitudeFt) + isaDeviationC);
 }
 
 // The textbook conversion, scaled to pass through the calibrated speeds.
@@ -153,7 +139,14 @@ double IsaPressure(double altitudeFt) {
 double IsaTemperature(double altitudeFt) { return IsaTemperatureRatio(altitudeFt) * kSeaLevelKelvin - kFreezingKelvin; }
 
 double AltitudeForPressurePsi(double psi) {
-    return Bisect(kHighestSearchedFt, [psi](double altitudeFt) { return IsaPressure(altitudeFt) > psi * kHpaPerPsi; });
+    return Bisect(0, kHighestSearchedFt,
+                  [psi](double altitudeFt) { return IsaPressure(altitudeFt) > psi * kHpaPerPsi; });
+}
+
+double CompressibleFlowMach(double casKt, double altitudeFt) {
+    const double seaLevelMach = casKt / SpeedOfSoundKt(IsaTemperature(0));
+    const double impactHpa = kSeaLevelHpa * (std::pow(1 + 0.2 * Square(seaLevelMach), 3.5) - 1);
+    return std::sqrt(5 * (std::pow(impactHpa / IsaPressure(altitudeFt) + 1, 1 / 3.5) - 1));
 }
 
 double CasToTas(double casKt, const Air& air) { return SpeedConverter(air).Tas(casKt); }
@@ -162,12 +155,12 @@ double CasToMach(double casKt, const Air& air) { return SpeedConverter(air).Mach
 
 double TasToCas(double tasKt, const Air& air) {
     const SpeedConverter converter(air);
-    return Bisect(kFastestSearchedCasKt, [&](double casKt) { return tasKt > converter.Tas(casKt); });
+    return Bisect(0, kFastestSearchedCasKt, [&](double casKt) { return tasKt > converter.Tas(casKt); });
 }
 
 double MachToCas(double mach, const Air& air) {
     const SpeedConverter converter(air);
-    return Bisect(kFastestSearchedCasKt, [&](double casKt) { return mach > converter.Mach(casKt); });
+    return Bisect(0, kFastestSearchedCasKt, [&](double casKt) { return mach > converter.Mach(casKt); });
 }
 
 double ForecastTemperature(LegPhase phase, double altitudeFt) {

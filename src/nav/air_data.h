@@ -4,6 +4,8 @@
 
 #include "state/route/route_leg.h"
 
+inline constexpr double kTropopauseFt = 36089;
+
 // The air that a speed is flown in. What is not given is taken from the standard atmosphere at the altitude.
 struct Air {
     double altitudeFt = 0;
@@ -17,6 +19,9 @@ Air AmbientAir();
 double IsaPressure(double altitudeFt);    // hPa
 double IsaTemperature(double altitudeFt); // deg C
 double AltitudeForPressurePsi(double psi);
+
+// By the textbook, in the standard atmosphere. The four conversions below follow the aircraft's calibration instead.
+double CompressibleFlowMach(double casKt, double altitudeFt);
 
 double CasToTas(double casKt, const Air& air);
 double CasToMach(double casKt, const Air& air);

@@ -104,14 +104,6 @@ void TuneForRunway(std::string_view designator, std::string_view reference) {
     }
 }
 
-bool IsLocalizerApproachChosen(RouteEnd end) {
-    const ProcedureRef& approach = ChosenApproach(end);
-    if (!approach || approach->name.size() < 3) return false;
-    const std::string_view start = Slice(approach->name, 0, 3);
-    return (Contains("IGLXJB", start.substr(0, 1)) && IsAllDigits(start.substr(1))) ||
-           IsOneOf(start, "ILS", "IGS", "LOC", "LDA", "GLS");
-}
-
 bool HasWrongFrequency(Side receiver) {
     const int bcd = NavFrequencyBcd(receiver);
     return Format("1%d%d.%d%d", BcdDigit(bcd, 3), BcdDigit(bcd, 2), BcdDigit(bcd, 1), BcdDigit(bcd, 0)) !=
@@ -127,6 +119,14 @@ bool AnyEngagedReceiver(bool (*isWrong)(Side)) {
 }
 
 } // namespace
+
+bool IsLocalizerApproachChosen(RouteEnd end) {
+    const ProcedureRef& approach = ChosenApproach(end);
+    if (!approach || approach->name.size() < 3) return false;
+    const std::string_view start = Slice(approach->name, 0, 3);
+    return (Contains("IGLXJB", start.substr(0, 1)) && IsAllDigits(start.substr(1))) ||
+           IsOneOf(start, "ILS", "IGS", "LOC", "LDA", "GLS");
+}
 
 bool IsIlsFrequency(int frequencyBcd) {
     const auto digit = [frequencyBcd](int place) { return BcdDigit(frequencyBcd, place); };

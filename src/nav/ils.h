@@ -2,9 +2,14 @@
 
 #include <string_view>
 
+#include "state/route/airports.h"
+
 // Whether a NAV frequency is a localizer's.
 bool IsIlsFrequency(int frequencyBcd);
 bool IsIlsFrequencyText(std::string_view frequency);
+
+// By its name: ILS, LOC, LDA, IGS, GLS or a back course.
+bool IsLocalizerApproachChosen(RouteEnd end);
 
 void AutoTuneIlsFromRoute();
 

@@ -1,5 +1,7 @@
 #include "variants/profiles.h"
 
+#include "variants/airframes.h"
+
 namespace {
 
 constexpr EngineRatingCode kRatings600[] = {{"18k", 19500}, {"20k", 20600}};
@@ -21,6 +23,7 @@ constexpr VariantProfile kVariant600{
     .engineRatings = kRatings600,
     .otherThrustLb = 22700,
     .tankCapacityKg = {3914, 3914, 13063, 0, 0},
+    .airframe = &kAirframe600,
     .flapPlacardKt = {185, 175, 160, 155},
 };
 
@@ -36,6 +39,7 @@ constexpr VariantProfile kVariant700{
     .engineRatings = kRatings700,
     .otherThrustLb = 26400,
     .tankCapacityKg = {3914, 3914, 13063, 0, 0},
+    .airframe = &kAirframe700,
     .flapPlacardKt = {195, 170, 165, 156},
 };
 
@@ -51,6 +55,7 @@ constexpr VariantProfile kVariant700ER{
     .engineRatings = kRatings700,
     .otherThrustLb = 26400,
     .tankCapacityKg = {3914, 3914, 13063, 5445, 5445},
+    .airframe = &kAirframe700ER,
     .flapPlacardKt = {195, 170, 165, 156},
     .fastFlapDrive = true,
 };
@@ -67,6 +72,7 @@ constexpr VariantProfile kVariant800{
     .engineRatings = kRatings800,
     .otherThrustLb = 27300,
     .tankCapacityKg = {3914, 3914, 13063, 0, 0},
+    .airframe = &kAirframe800,
 };
 
 constexpr VariantProfile kVariant900{
@@ -81,6 +87,7 @@ constexpr VariantProfile kVariant900{
     .engineRatings = kRatings800,
     .otherThrustLb = 27300,
     .tankCapacityKg = {3914, 3914, 13063, 0, 0},
+    .airframe = &kAirframe900,
 };
 
 constexpr VariantProfile kVariant900ER{
@@ -95,6 +102,7 @@ constexpr VariantProfile kVariant900ER{
     .engineRatings = kRatings800,
     .otherThrustLb = 27300,
     .tankCapacityKg = {3915, 3915, 13063, 1580, 1580},
+    .airframe = &kAirframe900ER,
     .fastFlapDrive = true,
 };
 
@@ -110,6 +118,7 @@ constexpr VariantProfile kVariantBBJ{
     .engineRatings = kRatingsBbj,
     .otherThrustLb = 27300,
     .tankCapacityKg = {3915, 3915, 13063, 5445, 5445},
+    .airframe = &kAirframeBBJ,
 };
 
 constexpr VariantProfile kVariantBBJ2{
@@ -124,6 +133,7 @@ constexpr VariantProfile kVariantBBJ2{
     .engineRatings = kRatingsBbj,
     .otherThrustLb = 27300,
     .tankCapacityKg = {3915, 3915, 13063, 4650.4, 6200.6},
+    .airframe = &kAirframeBBJ2,
 };
 
 constexpr VariantProfile kVariantBBJ3{
@@ -138,4 +148,5 @@ constexpr VariantProfile kVariantBBJ3{
     .engineRatings = kRatingsBbj,
     .otherThrustLb = 27300,
     .tankCapacityKg = {3915, 3915, 13063, 4650.4, 6200.6},
+    .airframe = &kAirframeBBJ3,
 };

@@ -6,6 +6,8 @@
 #include "common/enum_array.h"
 #include "state/sim/fuel.h"
 
+struct Airframe;
+
 enum class BodyLength { Short, Long };
 
 // The business jets have three radio tuning panels and one ADF panel; the airliners have a control head per radio.
@@ -41,6 +43,7 @@ struct VariantProfile {
     int otherThrustLb; // of an entry that has none of those codes
 
     EnumArray<Tank, double> tankCapacityKg; // 0 for a tank that is not fitted
+    const Airframe* airframe;
 
     FlapPlacards flapPlacardKt{200, 190, 175, 162};
     bool fastFlapDrive = false;

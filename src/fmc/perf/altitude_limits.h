@@ -2,7 +2,15 @@
 
 #include "state/route/route_leg.h"
 
+// The ECON climb speed and the engine-out speed convert their weight with a digit less than the rest.
+inline constexpr double kScheduleKgPerLb = 0.45359;
+
+// All by the active cost index. The Mach numbers keep a margin below VMO and MMO.
 double EconMachTable(double weightKg, double altitudeFt);
+double EconCruiseMach(double weightKg, double cruiseAltitudeFt); // as it is flown, also in the climb and the descent
+double EconSpeedSchedule(double weightKg);                       // kt in the climb
+double EconDescentCas();
+
 double LongRangeCruiseMach(double weightKg, double altitudeFt);
 int EngineOutCruiseSpeed(double weightLb, double altitudeFt);
 

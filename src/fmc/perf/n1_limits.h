@@ -3,11 +3,17 @@
 #include "common/side.h"
 #include "nav/air_data.h"
 
+inline constexpr double kCruiseBelowClimbN1 = 1; // at least
+inline constexpr double kDerateEndsFt = 15000;
+
 // All in percent N1.
 double TakeoffN1Limit(Side engine, double casKt, const Air& air);
 double ClimbN1Limit(double casKt, const Air& air);
 double GoAroundN1Limit(Side engine, double casKt, const Air& air);
 double MaxContinuousN1Limit(double casKt, const Air& air);
+
+// What CLB-1 or CLB-2 takes off the climb limit. It fades out between 10000 and 15000 ft.
+double ClimbDerateN1(double altitudeFt);
 
 enum class N1LimitUse {
     Live, // also sets g_N1LimitModeCode

@@ -13,6 +13,3 @@ int HoldingSpeed(int altitudeFt);
 // At the present weight and altitude; 0 when they cannot be found.
 double MaxRateClimbSpeed();
 double MaxAngleClimbSpeed();
-
-// Sets g_TakeoffTrim from the takeoff CG and the gross weight.
-void TakeoffTrimTable();

@@ -29,3 +29,9 @@ struct TargetSpeed {
 };
 
 TargetSpeed ComputeTargetSpeed(const TargetSpeedQuery& query);
+
+// For the aircraft where it is now, at the active gross weight.
+TargetSpeedQuery PresentSpeedQuery(SpeedPurpose purpose, FlightPhase phase);
+
+constexpr bool IsMachSpeed(double speed) { return speed <= 2; }
+inline double SpeedAsCas(double speed, const Air& air) { return IsMachSpeed(speed) ? MachToCas(speed, air) : speed; }

@@ -6,6 +6,3 @@
 void UpdateWeightsAndThrustLimits();
 // The ECON, LRC and engine-out speeds, the speed ceiling, and the OPT and MAX altitudes.
 void UpdateComputedSpeedsAndAltitudes();
-void UpdateTakeoffSpeeds();
-// Posts "TAKEOFF SPEEDS DELETED" when they no longer hold.
-void CheckTakeoffSpeedDeletion();

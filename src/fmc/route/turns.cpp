@@ -44,7 +44,6 @@ constexpr double kFastestCasKt = 400;
 constexpr double kMinBankDeg = 1.5;
 constexpr double kBankFactor = 1.13;
 
-constexpr double kMetresPerNm = 1852;
 constexpr double kGravityMps2 = 9.8;
 constexpr double kSlowestTurnMps = 30;
 constexpr double kRadiusMargin = 1.125;

@@ -17,6 +17,22 @@ inline PerSide<Countdown> g_DfcsSelfTestCountdown{};
 inline PerSide<Countdown> g_AtBiteCountdown{};
 inline PerSide<Countdown> g_FqisGroundTestCountdown{};
 
+// The autothrottle's interactive test, which no page starts yet. Its ramps run each thrust lever up and back.
+inline constexpr int kAtLimitTestStep = 6; // the engine display shows A/T LIMIT
+inline int g_AtInteractiveTestStep = 0;
+
+enum class RunUpState { Idle, Ready, Done };
+inline PerSide<Countdown> g_RunUpDelay{};
+inline PerSide<RunUpState> g_RunUpState{};
+
+enum class RampState { Idle, Rising, Falling, Done };
+struct ThrottleRamp {
+    RampState state = RampState::Idle;
+    int lever = 0; // as the simulator's key events count it
+};
+inline PerSide<ThrottleRamp> g_ThrottleRamp{};
+inline Countdown g_ThrottleRampTopCountdown; // both ramps turn back near the top once it is idle
+
 // Display system, by DEU.
 enum class DuLoopTestMode { Off, Coax1ToLeft, Coax2ToLeft };
 enum class DuOpticalTestPattern { None, Red, Blue, Green, Stripe };

@@ -135,6 +135,7 @@ enum class InitRefPage {
     // Prompts lead to these pages, but they are blank and no line-select key acts on them.
     AtVaneData = 121,
     AtInteractive = 122,
+    AtInteractiveTest = 123, // nothing leads here
     DfcsCurrentStatus = 132,
     DfcsExtendedMaintenance = 162,
     AtTestEnded = 169,

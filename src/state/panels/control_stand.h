@@ -7,6 +7,8 @@
 
 enum class FlapDetent { Up, Flaps1, Flaps2, Flaps5, Flaps10, Flaps15, Flaps25, Flaps30, Flaps40 };
 
+inline constexpr EnumArray<FlapDetent, int> kFlapDetentDegrees{0, 1, 2, 5, 10, 15, 25, 30, 40};
+
 inline FlapDetent g_FlapLever = FlapDetent::Up;
 
 inline constexpr int kSpeedbrakeDown = 0;

@@ -38,14 +38,17 @@ inline PerSide<PerSide<BearingSource>> g_EfisBearingPointer{};
 
 inline constexpr int kNoRadioMinimums = -1;
 inline constexpr int kNoBaroMinimums = -1000;
+inline constexpr int kDefaultRadioMinimumsFt = 200;
+inline constexpr int kDefaultBaroMinimumsFt = 500;
+inline constexpr double kDefaultBaroPreselectInHg = 29.92;
 
 // A knob that is turned quickly takes larger steps.
 enum class MinsKnobRate { Slow, Medium, Fast };
 
 inline PerSide<MinsReference> g_EfisMinsSelector{MinsReference::Radio, MinsReference::Radio};
 inline PerSide<MinsReference> g_EfisMinsReference{MinsReference::Radio, MinsReference::Radio};
-inline PerSide<int> g_EfisRadioMinimums{200, 200}; // ft
-inline PerSide<int> g_EfisBaroMinimums{500, 500};  // ft
+inline PerSide<int> g_EfisRadioMinimums{kDefaultRadioMinimumsFt, kDefaultRadioMinimumsFt};
+inline PerSide<int> g_EfisBaroMinimums{kDefaultBaroMinimumsFt, kDefaultBaroMinimumsFt};
 inline PerSide<bool> g_EfisMinsShown{};
 inline PerSide<bool> g_EfisMinsBlanked{};              // by RST
 inline PerSide<bool> g_EfisBaroMinsAlert{true, true};  // latched on descending through the minimums
@@ -56,5 +59,5 @@ inline PerSide<MinsKnobRate> g_EfisMinsKnobRate{};
 inline PerSide<BaroUnit> g_EfisBaroSelector{BaroUnit::Inches, BaroUnit::Inches};
 inline PerSide<BaroUnit> g_EfisBaroUnit{BaroUnit::Inches, BaroUnit::Inches};
 inline PerSide<bool> g_EfisBaroStd{};
-inline PerSide<double> g_EfisBaroPreselect{29.92, 29.92}; // inHg; takes effect on leaving STD
-inline PerSide<bool> g_EfisBaroPreselectSet{};            // the knob was turned since STD was selected
+inline auto g_EfisBaroPreselect = PerSide<double>::Filled(kDefaultBaroPreselectInHg); // takes effect on leaving STD
+inline PerSide<bool> g_EfisBaroPreselectSet{}; // the knob was turned since STD was selected

@@ -38,6 +38,8 @@ inline double g_AssumedTemperature = kNoAssumedTemperature; // deg C
 inline double g_TakeoffOat = kNoTemperature;                // deg C; without it there is no N1 limit
 inline bool g_TakeoffOatFollowsSensor = true;
 
+inline bool HasAssumedTemperature() { return g_AssumedTemperature > kNoAssumedTemperature; }
+
 inline N1LimitMode g_N1LimitModeSelected = N1LimitMode::Auto; // on the N1 LIMIT page
 inline N1LimitMode g_N1LimitMode = N1LimitMode::Climb;        // in force once takeoff thrust has ended; never Auto
 inline N1LimitModeCode g_N1LimitModeCode = N1LimitModeCode::None;

@@ -1,0 +1,37 @@
+#include "airframe/flight_mechanics.h"
+
+#include "airframe/engine_model.h"
+#include "common/bisect.h"
+#include "common/numeric.h"
+
+namespace {
+
+double RamFactor(double mach) { return 1 + 0.2 * Square(mach); }
+
+} // namespace
+
+double TotalTemperatureC(double oatC, double mach) { return RamFactor(mach) * Kelvin(oatC) - Kelvin(0); }
+
+double IsaSpeedOfSoundKt(double altitudeFt) { return 38.967854 * std::sqrt(Kelvin(IsaTemperature(altitudeFt))); }
+
+double ClimbAccelerationFactor(double tasKt, const Air& air) {
+    constexpr double kLapseRateKelvin = 54.82428345; // the air cools on the way up, which gives some of it back
+
+    const double mach = tasKt / IsaSpeedOfSoundKt(air.altitudeFt);
+    const double kinetic = 0.7 * Square(mach);
+    double energyTerm = (std::pow(RamFactor(mach), 3.5) - 1) / (kinetic * std::pow(RamFactor(mach), 2.5));
+    if (air.altitudeFt < kTropopauseFt) energyTerm -= kLapseRateKelvin / Kelvin(TemperatureC(air));
+    return 1 + kinetic * energyTerm;
+}
+
+double FanSpeedRatio(double temperatureC, double referenceC) {
+    constexpr double kFreezingKelvinOfCharts = 273.16;
+    return std::pow((temperatureC + kFreezingKelvinOfCharts) / (referenceC + kFreezingKelvinOfCharts), 0.478);
+}
+
+double N1ForThrust(double thrustLbf, double casKt, const Air& air) {
+    const auto fallsShort = [&](double lever) {
+        return ComputeNetThrust(ComputeN1(lever, casKt, air), casKt, air) < thrustLbf;
+    };
+    return ComputeN1(Bisect(0, 1, fallsShort), casKt, air);
+}

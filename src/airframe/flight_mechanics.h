@@ -1,0 +1,22 @@
+#pragma once
+
+#include "nav/air_data.h"
+
+constexpr double Kelvin(double celsius) { return celsius + 273.15; }
+
+// In ft/min, with the avionics' 3.28 ft to the metre.
+constexpr double KnotsToFpm(double knots) { return knots * 1852 / 60 * 3.28; }
+
+inline double TemperatureC(const Air& air) { return air.temperatureC.value_or(IsaTemperature(air.altitudeFt)); }
+
+double TotalTemperatureC(double oatC, double mach);
+double IsaSpeedOfSoundKt(double altitudeFt);
+
+// A climb at a constant CAS also gains true airspeed, and needs this much more thrust than its gradient alone.
+double ClimbAccelerationFactor(double tasKt, const Air& air);
+
+// Of the N1 that one thrust takes at two temperatures.
+double FanSpeedRatio(double temperatureC, double referenceC);
+
+// At which one engine gives that thrust, or comes nearest to it.
+double N1ForThrust(double thrustLbf, double casKt, const Air& air);

@@ -1,0 +1,111 @@
+#include "fmc/perf/altitude_limits.h"
+
+#include <algorithm>
+
+#include "airframe/altitude_lines.h"
+#include "airframe/cruise_tables.h"
+#include "airframe/engine_model.h"
+#include "airframe/flight_mechanics.h"
+#include "common/bisect.h"
+#include "common/interpolation.h"
+#include "common/numeric.h"
+#include "fmc/perf/drag.h"
+#include "state/core/aircraft_entry.h"
+#include "state/pages/perf_factors.h"
+#include "state/perf/computed_speeds.h"
+#include "state/perf/perf_init.h"
+#include "state/sim/flight.h"
+
+namespace {
+
+constexpr double kMaxOperatingMach = 0.82;
+constexpr double kMaxOperatingKt = 340;
+constexpr double kOverspeedMarginKt = 8;
+
+double CasBelowMmo(double mach, const Air& air) {
+    return std::min(MachToCas(kMaxOperatingMach, air) - kOverspeedMarginKt, MachToCas(mach, air));
+}
+
+double WithinSpeedLimits(double mach, double altitudeFt) {
+    const Air air{altitudeFt};
+    return CasToMach(std::min(CasBelowMmo(mach, air), kMaxOperatingKt - kOverspeedMarginKt), air);
+}
+
+// The highest altitude at which one engine still gives the least rate of climb.
+double EngineOutAltitudeFt(double weightLb, double casKt, AltitudeLimit limit) {
+    constexpr double kLowestFt = 10000;
+    constexpr double kAsGoodAsCeilingFt = 40950;
+    constexpr double kUsableThrust = 0.9;
+    constexpr int kHalvings = kBisectionHalvings - 1; // the tenth probe is the answer
+
+    const double lever = limit == AltitudeLimit::Optimum ? 0.95 : 0.975;
+    const auto climbs = [&](double altitudeFt) {
+        const Air air{altitudeFt, ForecastTemperature(LegPhase::Cruise, altitudeFt)};
+        const double requiredLbf = DragTable(altitudeFt, casKt, weightLb) +
+                                   weightLb * g_MinClimbRateEngineOut / KnotsToFpm(CasToTas(casKt, air));
+        return kUsableThrust * ComputeNetThrust(ComputeN1(lever, casKt, air), casKt, air) > requiredLbf;
+    };
+    if (!climbs(kLowestFt)) return kLowestFt;
+    const double altitudeFt = Bisect(kLowestFt, kCeilingFt, climbs, kHalvings);
+    return altitudeFt >= kAsGoodAsCeilingFt ? kCeilingFt : altitudeFt;
+}
+
+} // namespace
+
+double EconMachTable(double weightKg, double altitudeFt) {
+    return WithinSpeedLimits(TabulatedEconMach(weightKg / kKgPerLb, altitudeFt, g_CostIndex.active), altitudeFt);
+}
+
+double EconCruiseMach(double weightKg, double cruiseAltitudeFt) {
+    const Air air{cruiseAltitudeFt};
+    return CasToMach(CasBelowMmo(EconMachTable(weightKg, cruiseAltitudeFt), air), air);
+}
+
+double EconSpeedSchedule(double weightKg) {
+    return EconClimbSpeedKt(std::trunc(weightKg) / kScheduleKgPerLb, g_CostIndex.active);
+}
+
+double EconDescentCas() {
+    constexpr CurvePoint kSlowest{0, 240};
+    constexpr CurvePoint kFastest{80, 330};
+    return std::min(LineThrough(kSlowest, kFastest, g_CostIndex.active), kFastest.y);
+}
+
+double LongRangeCruiseMach(double weightKg, double altitudeFt) {
+    const double tableAltitudeFt = Clamp(altitudeFt, kLowestCruiseTableFt, kCeilingFt);
+    return WithinSpeedLimits(TabulatedLrcMach(weightKg / kKgPerLb, tableAltitudeFt), tableAltitudeFt);
+}
+
+int EngineOutCruiseSpeed(double weightLb, double altitudeFt) {
+    return RoundToInt(EngineOutSpeedKt(weightLb, altitudeFt));
+}
+
+int SearchMaxAltitude(double weightKg, double casKt, AltitudeLimit limit, bool engineOut) {
+    const double weightLb = weightKg / kKgPerLb;
+    if (engineOut) return ToInt(EngineOutAltitudeFt(weightLb, casKt, limit));
+    if (limit == AltitudeLimit::Maximum) return ToInt(MaximumAltitudeFt(Variant().body, g_WingletsFitted, weightLb));
+    return ToInt(OptimumAltitudeFt(Variant().body, g_WingletsFitted, weightLb, g_CostIndex.active));
+}
+
+double CrossoverAltitude(LegPhase phase) {
+    constexpr double kWithoutDataFt = 26000;
+    constexpr double kHighestFt = 50000;
+    if (!HasPerformanceData()) return kWithoutDataFt;
+
+    const bool descent = phase == LegPhase::Descent;
+    const int casKt = (descent ? g_EconDescentCas : g_EconCas).active;
+    const double mach = (descent ? g_EconDescentMach : g_EconMach).active;
+    return Bisect(0, kHighestFt, [&](double altitudeFt) { return mach > CasToMach(casKt, {altitudeFt}); });
+}
+
+double TasDifferenceAcrossAltitude(double altitudeFt, double casKt, double intervalFt) {
+    constexpr double kFpsPerKnot = 1852.0 / 3600 * 3.280839895013;
+    const double gainKt =
+        CasToTas(casKt, {altitudeFt + intervalFt / 2}) - CasToTas(casKt, {altitudeFt - intervalFt / 2});
+    return gainKt * kFpsPerKnot / 60;
+}
+
+double HighAltitudeFactor() {
+    static constexpr CurvePoint kFactor[] = {{30000, 0.5}, {40000, 1.5}};
+    return static_cast<float>(Interpolate(kFactor, BaroAltitudeFt()));
+}

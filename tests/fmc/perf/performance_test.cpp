@@ -1,0 +1,222 @@
+#include "fmc/perf/alternates.h"
+#include "fmc/perf/altitude_limits.h"
+#include "fmc/perf/n1_limits.h"
+#include "fmc/perf/one_second_timer.h"
+#include "fmc/perf/pushback.h"
+#include "fmc/perf/radio_tuning.h"
+#include "fmc/perf/reference_speeds.h"
+#include "fmc/perf/target_speed.h"
+#include "state/autoflight/autothrottle.h"
+#include "state/autoflight/mcp.h"
+#include "state/autoflight/modes.h"
+#include "state/cdu/page.h"
+#include "state/core/aircraft_position.h"
+#include "state/core/nearby.h"
+#include "state/pages/bite_tests.h"
+#include "state/pages/perf_factors.h"
+#include "state/pages/pushback.h"
+#include "state/panels/control_stand.h"
+#include "state/perf/alternates.h"
+#include "state/perf/climb.h"
+#include "state/perf/computed_speeds.h"
+#include "state/perf/ground_tests.h"
+#include "state/perf/perf_init.h"
+#include "state/perf/perf_limits.h"
+#include "state/perf/rnp.h"
+#include "state/perf/takeoff.h"
+#include "state/perf/thrust.h"
+#include "state/persistence/options.h"
+#include "state/route/route.h"
+#include "state/sim/airframe.h"
+#include "state/systems/position.h"
+#include "state/vc/exterior.h"
+#include "tests/support/cockpit.h"
+
+namespace {
+
+using enum SpeedReason;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class Performance : public Cockpit {
+protected:
+    // 60 t, at which VREF 40 is 135 kt.
+    void EnterPerfInit() {
+        g_FuelFromSensors.active = false;
+        g_FmcFuel.active = 10000;
+        g_ZeroFuelWeight.active = 50000;
+        g_CostIndex.active = 40;
+        g_CruiseAltitude.active = 35000;
+        RunTicks(2);
+    }
+
+    static TargetSpeed Target(FlightPhase phase, double altitudeFt, SpeedPurpose purpose = SpeedPurpose::Guidance) {
+        return ComputeTargetSpeed({purpose, phase, 60000, {altitudeFt}, altitudeFt, nullptr, 35000});
+    }
+};
+
+TEST_F(Performance, TheTargetSpeedFollowsTheFlightFromClimbToLanding) {
+    using enum FlightPhase;
+    StartInFlight(8000, 250);
+    EnterPerfInit();
+    g_GearPosition.Fill(0);
+    g_McpSpeedWindowOpen = false;
+
+    EXPECT_THAT(Target(Climb, 1000), FieldsAre(120, ClimbTakeoffSpeed));
+    EXPECT_THAT(Target(Climb, 8000), FieldsAre(250, ClimbRestrictionFromCas));
+    EXPECT_THAT(Target(Climb, 15000), FieldsAre(298, ClimbEconCas));
+    EXPECT_THAT(Target(Climb, 34000), FieldsAre(g_EconMach.active, ClimbEconMach));
+    EXPECT_THAT(Target(Cruise, 35000), FieldsAre(g_EconMach.active, CruiseEcon));
+    EXPECT_THAT(Target(Descent, 20000), FieldsAre(285, DescentEconCas));
+    EXPECT_THAT(Target(Descent, 12000), FieldsAre(240, DescentRestrictionFromCas));
+    EXPECT_THAT(Target(Descent, 12000, SpeedPurpose::Prediction), FieldsAre(285, DescentEconCas));
+    EXPECT_THAT(Target(Descent, 1500), FieldsAre(140, ApproachFromCas));
+    EXPECT_THAT(Target(Descent, 1500, SpeedPurpose::Prediction), FieldsAre(160, ApproachFromCas));
+
+    g_SpeedLimits.active[LegPhase::Climb].max.cas = 290;
+    g_ClbModPending = true;
+    g_ClimbSpeedMode.mod = ClimbSpeedMode::SelectedCas;
+    g_ClimbSelectedCas.mod = 330;
+    EXPECT_THAT(Target(Climb, 15000), FieldsAre(290, ClimbEconCas));
+    EXPECT_THAT(Target(Climb, 15000, SpeedPurpose::PageView), FieldsAre(330, ClimbSelectedCas));
+
+    RouteLeg& leg = g_ActiveRoute.Append({});
+    leg.hasSpeed = true;
+    leg.speedKnots = 190;
+    EXPECT_THAT(Target(Climb, 15000), FieldsAre(190, ClimbConstraintCas));
+    leg.phase = LegPhase::Descent;
+    EXPECT_THAT(Target(Descent, 15000), FieldsAre(205, DescentFlapsOrGear));
+    g_FlapLever = FlapDetent::Flaps15;
+    EXPECT_THAT(Target(Descent, 5000), FieldsAre(190, DescentConstraintCas));
+    g_ActiveRoute.Clear();
+    EXPECT_THAT(Target(Descent, 5000), FieldsAre(155, DescentFlapsOrGear));
+    EXPECT_THAT(Target(Climb, 5000), FieldsAre(195, ClimbPlacard));
+
+    g_McpSpeedWindowOpen = g_AutothrottleArmed = true;
+    g_McpSpeed = 170;
+    EXPECT_THAT(Target(Cruise, 35000), FieldsAre(170, CruiseMcp));
+}
+
+TEST_F(Performance, DeratesAndAnAssumedTemperatureLowerTheTakeoffLimit) {
+    StartWithEnginesRunning();
+    const double full = g_N1LimitEngine[Side::Left];
+    EXPECT_EQ(g_N1LimitModeCode, N1LimitModeCode::Takeoff);
+
+    g_TakeoffThrustSelection = TakeoffThrust::Derate1;
+    RunTicks(1);
+    EXPECT_NEAR(g_N1LimitEngine[Side::Left], full - 3, 1e-6);
+    g_AssumedTemperature = 50;
+    RunTicks(1);
+    EXPECT_EQ(g_N1LimitModeCode, N1LimitModeCode::ReducedTakeoff1);
+    EXPECT_LT(g_N1LimitEngine[Side::Left], full - 5);
+    EXPECT_TRUE(IsAssumedTemperatureAllowed(30, 0, 15));
+    EXPECT_FALSE(IsAssumedTemperatureAllowed(66, 0, 15));
+
+    g_ClimbThrustSelection = ClimbThrust::Derate1;
+    EXPECT_EQ(ClimbDerateN1(12500), 1.5);
+}
+
+TEST_F(Performance, TakeoffSpeedsFollowTheWeightUntilTheyAreEntered) {
+    options.engineBump = 0;
+    StartWithEnginesRunning();
+    g_TakeoffFlaps = 5;
+    g_TakeoffSpeed[VSpeed::V1] = 111;
+    g_TakeoffSpeedEntered[VSpeed::V1] = true;
+    EnterPerfInit();
+    EXPECT_EQ(g_TakeoffSpeed[VSpeed::V1], 111);
+    EXPECT_NEAR(g_TakeoffSpeed[VSpeed::V2], 148 * 0.96 * 149 / 156, 1);
+
+    g_TakeoffThrustSelection = TakeoffThrust::Bump;
+    RunTicks(1);
+    EXPECT_EQ(g_TakeoffThrustSelection, TakeoffThrust::Full);
+    EXPECT_FALSE(g_TakeoffSpeedEntered[VSpeed::V1]);
+}
+
+TEST_F(Performance, AnAircraftThatCannotClimbIsToldSo) {
+    StartInFlight(8000, 250);
+    EnterPerfInit();
+    EXPECT_GT(SearchMaxAltitude(50000, 210, AltitudeLimit::Maximum, true), 15000);
+    g_MinClimbRateEngineOut = 2000;
+    EXPECT_EQ(SearchMaxAltitude(85000, 340, AltitudeLimit::Maximum, true), 10000);
+    EXPECT_GE(MaxAngleClimbSpeed(), 200);
+    g_N1LimitEngine.Fill(30);
+    EXPECT_EQ(MaxAngleClimbSpeed(), 0);
+}
+
+TEST_F(Performance, AnAlternateViaTheDestinationIsDirectWithoutARoute) {
+    Start();
+    EnterPerfInit();
+    g_PresentPosition = {0, 0};
+    AlternateEntry& entry = g_AlternateDestinations[0] = {"KBBB", {3, 0}, true};
+    ComputeAlternateDestinations();
+    EXPECT_NEAR(entry.distanceToGo, 180, 0.1);
+    EXPECT_NEAR(entry.fuelAtArrival, 9000, 400);
+    EXPECT_EQ(g_AlternateDestinations[1].timeEnRoute, kNoValue);
+
+    g_ActiveRoute.Append({}).fix = {2, 0};
+    ComputeAlternateDestinations();
+    EXPECT_NEAR(entry.distanceToGo, 60, 0.1);
+}
+
+TEST_F(Performance, RnpIsOceanicOnlyAwayFromNavaids) {
+    StartInFlight(35000, 250);
+    Flight().groundElevationFt = 0;
+    RunTicks(1);
+    g_FlightPhase = FlightPhase::Cruise;
+    g_PresentPosition = {0, 0};
+    g_Anp = 3;
+    FmcOneSecondTimer();
+    EXPECT_EQ(g_Rnp, 12);
+    EXPECT_EQ(g_RnpAlertCountdown, 60);
+
+    g_NdLowNavaids = {{"ABC", "VOR", {2, 0}, "113.10"}};
+    FmcOneSecondTimer();
+    EXPECT_EQ(g_Rnp, 2);
+    EXPECT_EQ(g_RnpAlertCountdown, 59);
+}
+
+TEST_F(Performance, TheFmcTunesTheNearestVorOrTheNavaidOfTheLeg) {
+    Start();
+    g_Options.autoRadioTuning = 1;
+    g_PresentPosition = {0, 0};
+    g_NdHighNavaids = {
+        {"LOC", "VOR", {0.1, 0}, "109.30"}, {"FAR", "VOR", {2, 0}, "113.10"}, {"NEA", "VORD", {1, 0}, "109.20"}};
+    TakeSentEvents();
+    AutoTuneRadios();
+    EXPECT_THAT(TakeSent(KeyEvent::Nav1Set), ElementsAre(0x0920));
+
+    g_FmcLnavSelected = g_RouteActivated = true;
+    RouteLeg& arc = g_ActiveRoute.Append({});
+    arc.pathType = PathType::DmeArc;
+    for (const char* frequency : {"385", "350.5", "1234.5", "35"}) {
+        arc.refNavaid = frequency;
+        AutoTuneRadios();
+    }
+    EXPECT_THAT(TakeSent(KeyEvent::Adf1Set), ElementsAre(0x385 << 16, 0x3505 << 12, 0x12345 << 12));
+}
+
+TEST_F(Performance, MaintenanceTestsRunWhileTheirPageIsShown) {
+    StartWithEnginesRunning();
+    ShowPage(Side::Left, InitRefPage::IrGroundTest1);
+    g_IrGroundTestCountdown[Side::Left].Start(270);
+    EXPECT_EQ(RunUntil([] { return g_IrsTestPhase[Side::Left] == AdiruTestPhase::ValuesShown; }), 181);
+
+    ShowPage(Side::Left, InitRefPage::FmcsFixedOutputs);
+    EXPECT_EQ(RunUntil([] { return g_CduSelfTestPhase == SelfTestPhase::Climb; }), 20);
+    EXPECT_EQ(g_IrsTestPhase[Side::Left], AdiruTestPhase::Idle);
+}
+
+TEST_F(Performance, ThePushbackTurnsEarlyByItsLead) {
+    Start();
+    g_PushbackState = PushbackState::Straight;
+    g_PushbackTurn = PushbackTurn::Left;
+    g_PushbackLength = 15;
+    g_PushbackStart = {0, 0};
+    for (double metres : {3.4, 3.6}) {
+        g_AircraftPosition = {metres / 1852 / 60, 0};
+        GuidePushback();
+        EXPECT_EQ(TakeSent(KeyEvent::PushbackLeft).size(), metres > 3.5);
+    }
+}
+
+} // namespace
