@@ -91,7 +91,7 @@ void AddIndicators(Sheet& sheet) {
                          dial, psi, [] { return 18; }, 0.85, "L"),
                      Needle(
                          dial, psi, [] { return 45; }, 0.85, "R")}));
-    sheet.Add(Group({Digits({2, 32, 132, 16}, kCodes), Label({68, 24}, "DC AMPS"), Bracket({0, 8}, 136, "METERS"),
+    sheet.Add(Group({DigitWindow({2, 32, 132, 16}, kCodes), Label({68, 24}, "DC AMPS"), Bracket({0, 8}, 136, "METERS"),
                      FlowLine({{0, 56}, {0, 66}, {136, 66}})}));
     sheet.Add(Tape({0, 0, 110, 24}, 0, 400, 20, 28, [] { return 140; }));
     sheet.Add(2, [](Reading r) { return Group({Window({0, 0, 40, 14}), Words({0, 2, 40, 10}, "ATC 1|ATC 2", r)}); });

@@ -2,6 +2,7 @@
 
 #include "cdu/gauges.h"
 #include "displays/display_gauges.h"
+#include "panels/gauges/gauges.h"
 
 std::vector<Gauge> DescribeGauges() {
     std::vector<Gauge> gauges;
@@ -9,5 +10,20 @@ std::vector<Gauge> DescribeGauges() {
     for (Side cdu : kSides) {
         for (CduGaugeKind kind : kValuesOf<CduGaugeKind>) gauges.push_back(CduGauge(cdu, kind));
     }
+    AddElectricalGauge(gauges);
+    AddAirSystemGauges(gauges);
+    AddFuelGauge(gauges);
+    AddAntiIceGauges(gauges);
+    AddFlightControlGauges(gauges);
+    AddEngineGauges(gauges);
+    AddCabinGauges(gauges);
+    AddLightGauges(gauges);
+    AddRecorderGauges(gauges);
+    AddEfisGauges(gauges);
+    AddDisplayControlGauges(gauges);
+    AddBrightnessGauges(gauges);
+    AddIndicatorGauges(gauges);
+    AddYokeGauge(gauges);
+    AddWindowGauges(gauges);
     return gauges;
 }

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 
+#include "common/step.h"
 #include "platform/gauge_interface.h"
 
 // The number by which a value chooses a picture or moves a needle.
@@ -85,4 +86,14 @@ public:
 
 private:
     std::function<void(PixelPoint, MouseFlags)> m_perform;
+};
+
+// The two directions of a panel action that takes a Step after the bound arguments.
+struct Stepper {
+    template <typename Function, typename... Bound>
+    requires(!std::same_as<Function, Stepper>) Stepper(Function function, Bound... bound)
+        : back(function, bound..., Step::Back), forward(function, bound..., Step::Forward) {}
+
+    Action back;
+    Action forward;
 };

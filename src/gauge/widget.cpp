@@ -59,6 +59,19 @@ Widget&& Widget::UpDown(Action upper, Action lower, MouseFlags events) && {
         .Spot(half.Moved({0, box.height - half.height}), Cursor::DownArrow, std::move(lower), events);
 }
 
+Widget&& Widget::StepsLeftRight(Stepper step, MouseFlags events) && {
+    return std::move(*this).LeftRight(std::move(step.back), std::move(step.forward), events);
+}
+
+Widget&& Widget::StepsUpDown(Stepper step, MouseFlags events) && {
+    return std::move(*this).UpDown(std::move(step.back), std::move(step.forward), events);
+}
+
+Widget&& Widget::ClickedIn(Rect area) && {
+    box = area;
+    return std::move(*this);
+}
+
 Widget&& Widget::Push(Action action, MouseFlags events) && {
     const double side = kPushButtonFraction * std::min(box.width, box.height);
     return std::move(*this).Spot(Rect::Around(box.Center(), side, side), Cursor::Hand, std::move(action), events);

@@ -76,10 +76,16 @@ struct Widget {
     Widget&& LeftRight(Action left, Action right, MouseFlags events = kOnPress) &&;
     Widget&& UpDown(Action upper, Action lower, MouseFlags events = kOnPress) &&;
     Widget&& Push(Action action, MouseFlags events = kOnPress) &&;
+    // The left or upper half steps back, the other forward.
+    Widget&& StepsLeftRight(Stepper step, MouseFlags events = kOnPress) &&;
+    Widget&& StepsUpDown(Stepper step, MouseFlags events = kOnPress) &&;
+    // Makes the calls that follow use this box in place of the picture's.
+    Widget&& ClickedIn(Rect area) &&;
     // Any other box.
     Widget&& Spot(Rect area, Cursor cursor, Action action, MouseFlags events = kOnPress) &&;
     // Other cursors for the last two spots.
     Widget&& Cursors(Cursor first, Cursor second) &&;
+    Widget&& SidewaysCursors() && { return std::move(*this).Cursors(Cursor::LeftArrow, Cursor::RightArrow); }
 
     // Hides it while the condition fails. Its spots stay.
     Widget&& When(Condition condition) &&;

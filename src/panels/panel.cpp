@@ -24,6 +24,8 @@ Gauge Panel(std::string name, Size size, std::vector<Widget> widgets) {
             .lighting = PanelLighting};
 }
 
+std::string PilotsGaugeName(std::string stem, Side side) { return stem + (side == Side::Left ? "_CAPT" : "_FO"); }
+
 bool IsUnlitInVirtualCockpit(const GaugeHeader& instance) {
     return g_PanelLightState == PanelLightState::Day && g_TimeOfDay != TimeOfDay::Day && HasParameter(instance, "VC");
 }

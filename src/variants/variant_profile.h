@@ -37,6 +37,7 @@ struct VariantProfile {
     BodyLength body;
     RadioFit radioFit;
     bool hudAlwaysFitted;
+    bool midExitDoors = false;
 
     int defaultThrustLb; // until the aircraft entry has been found
     std::span<const EngineRatingCode> engineRatings;
@@ -50,6 +51,7 @@ struct VariantProfile {
 
     constexpr bool IsLongBodyAirliner() const { return IsLongBody() && !businessJet; }
     constexpr bool HasAuxTanks() const { return tankCapacityKg[Tank::ForwardAux] > 0; }
+    constexpr bool HasIfeSwitch() const { return IsLongBody() && !businessJet; }
     constexpr bool IsLongBody() const { return body == BodyLength::Long; }
 };
 

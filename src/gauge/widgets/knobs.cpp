@@ -100,6 +100,14 @@ Widget Dimmer(Rect box, std::string legend, int positions, Reading position) {
     return Control(box, positions, KnobLook{std::move(legend), positions, false}, std::move(position));
 }
 
+Widget PointerKnob(Rect box, Reading angleDeg) {
+    // The middle one of three positions points straight up.
+    const auto paint = [](const Easel& easel) {
+        KnobLook{"", 3, false}.PaintPosition({easel.canvas, easel.box, easel.colors, 1});
+    };
+    return Rotor(box.Center(), {box.Extent(), paint}, box.Center() - box.TopLeft(), std::move(angleDeg)).ClickedIn(box);
+}
+
 Widget Knob(Rect box, std::string legend, int phases, Reading phase) {
     return Control(box, phases, KnobLook{std::move(legend), phases, true}, std::move(phase));
 }

@@ -17,6 +17,8 @@ Widget Selector(Rect box, std::string legend, std::string_view names, Reading po
                 std::optional<Detents> detents = {});
 // A knob whose mark goes three quarters of the way round in `positions` steps.
 Widget Dimmer(Rect box, std::string legend, int positions, Reading position);
+// One whose mark turns smoothly, to an angle from straight up.
+Widget PointerKnob(Rect box, Reading angleDeg);
 // An endless knob, whose ridges are seen to turn as the reading counts round its `phases`.
 Widget Knob(Rect box, std::string legend, int phases = 1, Reading phase = {});
 // The same seen from its rim.

@@ -55,6 +55,19 @@ Widget ValveLamp(Rect box, std::string legend, Reading state) {
     return Lamp(box, std::move(legend), {LampColor::DimBlue, LampColor::Blue}, std::move(state));
 }
 
+Widget ShoneOn(Widget control, LampColor color, Reading lit) {
+    Layer& layer = control.layers.back();
+    const int positions = layer.pictures.count;
+    layer.value.reading = [=, position = layer.value.reading] { return position() + positions * lit(); };
+    layer.pictures.count *= 2;
+    layer.pictures.paint = [=, paint = layer.pictures.paint](const Easel& easel) {
+        PanelColors colors = easel.colors;
+        if (easel.frame >= positions) colors.metal = Mix(colors.metal, GlowOf(color), 1 - colors.light);
+        paint({easel.canvas, easel.box, colors, easel.frame % positions});
+    };
+    return control;
+}
+
 Widget SplitLamp(Rect box, std::vector<LampLegend> legends, Reading bits) {
     const auto paint = [=](const Easel& easel) { PaintLenses(easel, easel.box, legends); };
     return Icon(box, PictureCount(legends), paint, std::move(bits));

@@ -11,6 +11,9 @@ Widget Lamp(Rect box, std::string legend, std::vector<LampColor> colors, Reading
 // Dark, dim blue or bright blue.
 Widget ValveLamp(Rect box, std::string legend, Reading state);
 
+// For a control beside a lamp, whose light it catches after dark. Its pictures are followed by the same ones lit.
+Widget ShoneOn(Widget control, LampColor color, Reading lit);
+
 // One of several legends behind the same lens. It is lit while that bit of the reading is set.
 struct LampLegend {
     std::string text;

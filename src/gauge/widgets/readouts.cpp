@@ -30,7 +30,7 @@ Widget Cell(Rect box, Reading code, CellStyle style) {
     return Glowing(box, std::move(texts), std::move(code), style.color);
 }
 
-Widget Digits(Rect box, std::span<const int> codes, CellStyle style) {
+Widget DigitWindow(Rect box, std::span<const int> codes, CellStyle style) {
     std::vector<Widget> parts{Window(box.Inset(-kWindowRim))};
     Rect cell{box.x, box.y, std::floor(box.width / codes.size()), box.height};
     for (const int& code : codes) {

@@ -17,6 +17,6 @@ Widget Window(Rect box);
 // One character, such as a sign; with the characters " ." or " :", a mark that comes and goes.
 Widget Cell(Rect box, Reading code, CellStyle style = {});
 // A row of cells that share the box, in a window of their own.
-Widget Digits(Rect box, std::span<const int> codes, CellStyle style = {});
+Widget DigitWindow(Rect box, std::span<const int> codes, CellStyle style = {});
 // One of several glowing words.
 Widget Words(Rect box, std::string_view words, Reading index, LampColor color = LampColor::Amber);

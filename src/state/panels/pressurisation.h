@@ -14,6 +14,8 @@ struct HighAltitudeLandingSwitch {
 };
 
 inline constexpr int kPressAltitudeNotSet = -10000;
+inline constexpr int kFlightAltKnobPictures = 8;
+inline constexpr int kLandingAltKnobPictures = 4;
 
 inline PressMode g_PressModeSelector = PressMode::Auto;
 inline SpringSwitch<OutflowSwitchPosition::Centre> g_PressOutflowValveSwitch;

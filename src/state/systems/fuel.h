@@ -13,6 +13,8 @@ inline PerSide<bool> g_CenterPumpOn{};
 inline PerSide<bool> g_FwdPumpOn{};
 inline PerSide<bool> g_AftPumpOn{};
 
+inline constexpr int kFuelValveTransitTicks = Seconds(1);
+
 inline bool g_CrossfeedOpen = false;
 inline Countdown g_CrossfeedTransitTimer;
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr double kPumpInletQuantity = 20; // kg or lb, as shown
 constexpr double kColdStopC = -56;
-constexpr int kValveTransitTicks = Seconds(1);
 constexpr int kValvePowerUpTicks = Seconds(3);
 constexpr double kValveOpensN2 = 20;
 constexpr int kSettledAfterTicks = 20;
@@ -91,7 +90,7 @@ void TimeValves() {
         if (!AircraftPowered()) {
             transit.Start(kValvePowerUpTicks);
         } else if (Sim(kEngineFuelValveToken[engine]).Changed()) {
-            transit.Start(kValveTransitTicks);
+            transit.Start(kFuelValveTransitTicks);
         }
         transit.Tick();
     }

@@ -1,0 +1,98 @@
+#include "panels/engines.h"
+
+#include "outputs/key_events.h"
+#include "panels/switch_kinds.h"
+#include "state/panels/engine_display_control.h"
+#include "state/panels/engines.h"
+#include "state/sim/flight.h"
+#include "state/systems/apu.h"
+#include "state/systems/engine_start.h"
+#include "state/systems/equipment/engines.h"
+#include "state/systems/equipment/fire.h"
+#include "state/systems/equipment/fuel.h"
+#include "state/systems/fuel.h"
+
+namespace {
+
+constexpr double kApuColdBelowEgtC = 30;
+constexpr int kApuInletDoorTicks = Seconds(9);
+constexpr int kApuCooldownTicks = Minutes(1);
+constexpr int kGroundStartHoldTicks = Seconds(0.5);
+constexpr int kAbnormalStartTicks = Seconds(10);
+
+bool ApuStartRefused() {
+    return g_ApuFailedEcho || g_ApuControlUnpowered || g_ApuStartInhibit || g_ApuFireDetected ||
+           Sim(Token::ApuFire).IsSet();
+}
+
+// ON is enough to take up a cooling APU again.
+void RequestApuStart() {
+    if (ApuStartRefused()) return;
+    if (g_ApuState == ApuState::Cooling) {
+        g_ApuState = ApuState::Running;
+    } else if (g_ApuState == ApuState::Stopped && g_ApuSwitch.position == ApuSwitchPosition::Start) {
+        g_ApuState = ApuState::Starting;
+    } else {
+        return;
+    }
+    SendKeyEvent(KeyEvent::ApuStart);
+}
+
+void RequestApuStop() {
+    if (g_ApuState == ApuState::Running) {
+        g_ApuState = ApuState::Cooling;
+        g_ApuCooldownTimer.Start(kApuCooldownTicks);
+    } else if (g_ApuState != ApuState::Cooling) {
+        g_ApuState = ApuState::Stopped;
+        g_ApuEgtTransient = true;
+        SendKeyEvent(KeyEvent::ApuStop);
+    }
+}
+
+// Unless the compact engine display already shows what the crew needs for a relight.
+void ShowEnginePageAfterShutdown() {
+    if (g_LowerDuPage == LowerDuPage::Systems || !g_LowerDuCompactEngine) g_LowerDuPage = LowerDuPage::EngineSecondary;
+}
+
+} // namespace
+
+void ApuSwitchStep(Step step) {
+    const bool moved = StepSwitch(g_ApuSwitch.position, step);
+    if (g_ApuSwitch.position != ApuSwitchPosition::Start) {
+        g_ApuSwitch.returnTimer.Stop();
+    } else if (moved) {
+        g_ApuSwitch.Hold(ApuSwitchPosition::Start);
+        if (g_ApuEgt < kApuColdBelowEgtC) g_ApuStartDelay.Start(kApuInletDoorTicks);
+    }
+    step == Step::Forward ? RequestApuStart() : RequestApuStop();
+}
+
+void EngineStartSwitchStep(Side engine, Step step) {
+    if (!StepSwitch(g_EngineStartSwitch[engine], step)) return;
+    g_EngineStartSwitchMirror[engine] = g_EngineStartSwitch[engine];
+    if (g_EngineStartSwitch[engine] == EngineStartPosition::Ground) {
+        g_GroundStartHoldTimer[engine].Start(kGroundStartHoldTicks);
+    }
+}
+
+void IgnitionSelectorStep(Step step) { StepSwitch(g_IgnitionSelector, step); }
+
+void EecSwitchClick(Side engine) {
+    EecSwitch& eec = g_EecSwitch[engine];
+    eec.guardTimer.Start(kGuardCloseTicks);
+    if (MoveSwitch(eec.guardOpen, true, Sound::Guard)) return;
+    FlipSwitch(eec.on);
+    if (eec.on) eec.altnLight = false;
+}
+
+void EngineControlsStartLeverToggle(Side engine) {
+    FlipSwitch(g_StartLever[engine], Sound::Switch);
+    const bool idle = g_StartLever[engine];
+    g_SparValveOpen[engine] = idle;
+    if (!g_EngineFuelValveFailed[engine]) {
+        g_EngineFuelValveOpen[engine] = idle;
+        g_EngineValveTransitTimer[engine].Start(kFuelValveTransitTicks);
+    }
+    if (idle && g_AbnormalStart[engine]) g_StartLeverIdleTimer[engine].Start(kAbnormalStartTicks);
+    if (!idle && !OnGround()) ShowEnginePageAfterShutdown();
+}

@@ -1,0 +1,18 @@
+#include "panels/transfer.h"
+
+#include "panels/switch_kinds.h"
+#include "state/autoflight/modes.h"
+#include "state/panels/transfer.h"
+
+void VhfNavTransferSwitchStep(Step step) { StepSwitch(g_VhfNavTransferSwitch, step); }
+void IrsTransferSwitchStep(Step step) { StepSwitch(g_IrsTransferSelector, step); }
+
+// The modes that the FMC guides do not survive the change of computers.
+void FmcTransferSwitchStep(Step step) {
+    if (!StepSwitch(g_FmcTransferSwitch, step)) return;
+    if (g_PitchMode == PitchMode::Vnav) g_PitchMode = PitchMode::None;
+    if (g_RollMode == RollMode::Lnav) g_RollMode = RollMode::None;
+}
+
+void DisplaysSourceSelectorStep(Step step) { StepSwitch(g_DisplaysSourceSelector, step); }
+void DisplaysControlPanelSwitchStep(Step step) { StepSwitch(g_DisplayControlPanelSource, step); }

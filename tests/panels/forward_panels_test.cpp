@@ -1,0 +1,168 @@
+#include "core/gauge_table.h"
+#include "gauge/gauge_set.h"
+#include "outputs/panel_windows.h"
+#include "panels/display_select.h"
+#include "panels/efis.h"
+#include "panels/engine_display_control.h"
+#include "panels/yoke.h"
+#include "state/autoflight/channels.h"
+#include "state/autoflight/disconnect.h"
+#include "state/autoflight/fma.h"
+#include "state/panels/display_select.h"
+#include "state/panels/engine_display_control.h"
+#include "state/panels/lights.h"
+#include "state/perf/takeoff.h"
+#include "state/systems/equipment/instruments.h"
+#include "state/systems/flight_controls.h"
+#include "tests/support/cockpit.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum Side;
+
+class ForwardPanels : public Cockpit {};
+
+TEST_F(ForwardPanels, CtrReachesTheVerticalSituationOnlyInMap) {
+    Start();
+    EfisCtrButton(Left);
+    EfisCtrButton(Left);
+    EXPECT_TRUE(g_EfisCenter[Left] && g_EfisVsd[Left]);
+    EfisCtrButton(Left);
+    EXPECT_FALSE(g_EfisCenter[Left] || g_EfisVsd[Left]);
+
+    EfisModeSelectorStep(Left, Step::Back);
+    EfisCtrButton(Left);
+    EfisCtrButton(Left);
+    EXPECT_FALSE(g_EfisCenter[Left] || g_EfisVsd[Left]);
+}
+
+TEST_F(ForwardPanels, MinimumsSpeedUpAndAreSharedButTheRangeIsNot) {
+    options.singleEfis = 1;
+    StartWithEnginesRunning();
+    std::vector<int> shown;
+    for (int turn = 0; turn < 4; ++turn) {
+        EfisMinsKnobStep(Right, Step::Forward);
+        shown.push_back(g_EfisRadioMinimums[Left]);
+        RunTicks(1);
+    }
+    EXPECT_THAT(shown, ElementsAre(200, 201, 211, 231));
+
+    EfisRangeSelectorStep(Right, Step::Forward);
+    EXPECT_EQ(g_EfisRangeIndex[Right], g_EfisRangeIndex[Left] + 1);
+}
+
+TEST_F(ForwardPanels, PreselectStartsFromStandardAndIsSetOnLeavingIt) {
+    StartWithEnginesRunning();
+    g_BaroSettingInHg[Altimeter::Captain] = 30.12;
+    EfisBaroStd(Left);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroStandard), ElementsAre(1, 2));
+    EfisBaroKnobStep(Left, Step::Forward);
+    EfisBaroStd(Left);
+    RunTicks(2);
+    EXPECT_NEAR(g_BaroSettingInHg[Altimeter::FirstOfficer], 29.93, 0.001);
+}
+
+TEST_F(ForwardPanels, AFailedEfisPanelsKnobsTurnWithoutEffect) {
+    Start();
+    g_EfisPanelInoperative[Left] = true;
+    EfisModeSelectorStep(Left, Step::Forward);
+    EfisTerrButton(Left);
+    EXPECT_EQ(g_EfisModeKnob[Left], EfisMode::Plan);
+    EXPECT_EQ(g_EfisMode[Left], EfisMode::Map);
+    EXPECT_FALSE(g_EfisTerrain[Left]);
+}
+
+TEST_F(ForwardPanels, FirstOfficersLowerDuKnobIsMirrored) {
+    Start();
+    DisplaySelectLowerDuSelectorStep(Right, Step::Back);
+    EXPECT_EQ(g_LowerDuSelector, LowerDu::Nd);
+}
+
+TEST_F(ForwardPanels, EngKeyGoesRoundThePageAndTheCompactDisplay) {
+    options.selectableEngineCompact = 1;
+    Start();
+    g_LowerDuPage = LowerDuPage::Blank;
+    for (const auto& [page, compact] : {std::pair{1, false}, {0, true}, {0, false}, {1, false}}) {
+        EngineDisplayControlEngClick();
+        EXPECT_EQ(Index(g_LowerDuPage), page);
+        EXPECT_EQ(g_LowerDuCompactEngine, compact);
+    }
+}
+
+TEST_F(ForwardPanels, ReferencesAreSetByHandWithinTheirLimits) {
+    Start();
+    g_N1SetSelector = N1SetPosition::Both;
+    g_N1Reference = {104, 104};
+    for (int step = 0; step < 600; ++step) EngineDisplayControlN1SetKnobStep(Step::Back);
+    for (Side engine : kSides) EXPECT_NEAR(g_N1Reference[engine], 50, 1e-6);
+
+    g_SpdRefSelector = SpdRefPosition::V1;
+    for (MouseFlags event : {kMousePress, kMousePress, kMouseRepeat})
+        EngineDisplayControlSpdRefKnobTurn(Step::Forward, event);
+    g_SpdRefSelector = SpdRefPosition::Vr;
+    EngineDisplayControlSpdRefKnobTurn(Step::Forward, kMousePress);
+    EXPECT_EQ(g_TakeoffSpeed[VSpeed::Vr], 111);
+}
+
+TEST_F(ForwardPanels, TrimmingDisengagesTheAutopilotExceptInAnAutoland) {
+    Start();
+    g_StabTrimElectricAvailable = g_CmdEngaged[Left] = true;
+    g_AfdsStatusShown.code = AfdsStatus::Land3;
+    YokeStabTrimSwitchHold(YokeTrimPosition::NoseUp);
+    EXPECT_THAT(TakeSent(KeyEvent::TrimNoseUp), IsEmpty());
+
+    g_AfdsStatusShown.code = AfdsStatus::Cmd;
+    YokeStabTrimSwitchHold(YokeTrimPosition::NoseUp);
+    EXPECT_THAT(TakeSent(KeyEvent::TrimNoseUp), ElementsAre(1));
+    EXPECT_FALSE(AnyChannelEngaged());
+    EXPECT_TRUE(g_ApDisconnectWarningActive);
+}
+
+TEST_F(ForwardPanels, OpeningTheOtherPilotsPanelTakesThePopupsAlong) {
+    Start();
+    OpenWindow(PanelWindow::CaptainVfr);
+    OpenWindow(PanelWindow::CaptainNdPopup);
+    Click("Panel_Selector", 120, 25);
+    EXPECT_TRUE(WindowVisible(PanelWindow::FirstOfficerIfr) && WindowVisible(PanelWindow::FirstOfficerNdPopup));
+    EXPECT_FALSE(WindowVisible(PanelWindow::CaptainVfr) || WindowVisible(PanelWindow::CaptainNdPopup) ||
+                 WindowVisible(PanelWindow::FirstOfficerPfdPopup));
+}
+
+void ExpectPicturesExist(const GaugeHeader& gauge) {
+    for (const Element* element = gauge.elements; element; element = element->next) {
+        if (element->kind != ElementKind::Icon) continue;
+        const double picture = element->value.callback(*element);
+        ASSERT_TRUE(picture >= 0 && picture < element->imageCount)
+            << gauge.name << " shows " << picture << " at " << element->position.x << ", " << element->position.y;
+    }
+}
+
+class EveryGauge : public Cockpit, public testing::WithParamInterface<const VariantProfile*> {};
+
+TEST_P(EveryGauge, HasAPictureForWhateverItsControlsAreTurnedTo) {
+    UseVariant(*GetParam());
+    StartWithEnginesRunning();
+    const GaugeSet gauges(DescribeGauges());
+    g_LightsTestSwitch = LightsTestPosition::Test;
+    RunTicks(2);
+    for (const GaugeHeader* gauge : gauges.Headers()) ExpectPicturesExist(*gauge);
+
+    for (const GaugeHeader* gauge : gauges.Headers()) {
+        for (const MouseRect* spot = gauge->mouseRects; spot->kind != MouseRectKind::End; ++spot) {
+            if (spot->kind != MouseRectKind::Spot) continue;
+            ASSERT_TRUE(spot->callback && spot->context) << gauge->name;
+            for (int click = 0; click < 21; ++click) {
+                spot->callback(*spot, {spot->box.x, spot->box.y}, kMousePress);
+                ExpectPicturesExist(*gauge);
+            }
+            RunTicks(1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, EveryGauge, testing::Values(&kVariant700, &kVariant800, &kVariantBBJ3),
+                         [](const auto& test) { return std::string(test.param->shortName); });
+
+} // namespace
