@@ -18,10 +18,10 @@ using enum Side;
 
 Widget AirTempIndicator(Rect box) {
     return Group({
-        Meter(box, "AIR TEMP\n\u00B0C", DialScale::Even(0, 100, 20, -120, 120), &g_AirTemperatureIndicator).When([] {
+        Meter(box, "AIR\nTEMP \u00B0C", DialScale::Even(0, 100, 20, -120, 120), &g_AirTemperatureIndicator).When([] {
             return !UsesPounds();
         }),
-        Meter(box, "AIR TEMP\n\u00B0F", DialScale::Even(20, 220, 40, -120, 120), &g_AirTemperatureIndicatorF)
+        Meter(box, "AIR\nTEMP \u00B0F", DialScale::Even(20, 220, 40, -120, 120), &g_AirTemperatureIndicatorF)
             .When(UsesPounds),
     });
 }

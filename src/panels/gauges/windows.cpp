@@ -13,7 +13,13 @@ Widget SelectorKey(int column, int row, std::string legend, Reading open, Action
     constexpr int kSpotX[] = {8, 38, 70, 103}, kSpotWidth[] = {32, 34, 35, 32};
     constexpr int kSpotY[] = {16, 39, 64, 88}, kSpotHeight[] = {25, 27, 26, 24};
     constexpr int kKeyX[] = {7, 39, 71, 104}, kKeyY[] = {14, 40, 64, 89};
-    return Lamp({kKeyX[column], kKeyY[row], 31, 24}, std::move(legend), LampColor::Green, std::move(open))
+    // Unlike a lamp's, the legend must be legible while it is not lit.
+    const auto paint = [legend](const Easel& easel) {
+        const Color face = Mix(easel.colors.key, GlowOf(LampColor::Green), easel.frame == 1 ? 0.5 : 0);
+        easel.canvas.FillAndStroke(RoundedRect(easel.box.Inset(0.5), 2), face, {easel.colors.edge, 1});
+        easel.Write(legend, easel.box.Inset(2), easel.colors.legend);
+    };
+    return Icon({kKeyX[column], kKeyY[row], 31, 24}, 2, paint, std::move(open))
         .ClickedIn({kSpotX[column], kSpotY[row], kSpotWidth[column], kSpotHeight[row]})
         .Click(std::move(press));
 }
