@@ -27,8 +27,8 @@ LowerDu g_LowerDuSelectorSeen = LowerDu::Normal;
 Countdown g_SimGpwsCheck{Seconds(1)};
 
 void ApplyPreset(StartupState state) {
-    if (state == StartupState::ColdAndDark) ApplyColdAndDarkPreset();
-    if (state == StartupState::Normal) ApplyNormalPreset();
+    if (state == StartupState::ColdAndDark) ApplyStartupPreset(Preset::ColdAndDark);
+    if (state == StartupState::Normal) ApplyStartupPreset(Preset::Normal);
 }
 
 void SwitchOffInSimulator(Token state, KeyEvent event, int value) {

@@ -1,14 +1,12 @@
 #include "external/shared_blocks.h"
 
 #include "common/countdown.h"
-#include "common/option_table.h"
 #include "outputs/shared_words.h"
 #include "persistence/aircraft_options.h"
 #include "platform/module_lock.h"
 #include "platform/process.h"
 #include "state/external/sdk_blocks.h"
 #include "state/external/shared_state_block.h"
-#include "state/persistence/options.h"
 
 namespace {
 
@@ -79,10 +77,6 @@ void TakeOptionsAfterAttach() {
 }
 
 void TakeCompanionOptions() {
-    StyleOptions options = g_Options;
-    for (const OptionRow& row : OptionTable()) row.set(options, g_SharedStateBlock->optionWords[row.blockWord]);
-    ApplySingleEfis(options.singleEfis);
-    g_Options = options;
-    DeriveStandbyStyle();
+    TakeBlockOptions();
     WriteSharedWord(g_SharedStateBlock->optionsMailbox, Mailbox::Taken);
 }

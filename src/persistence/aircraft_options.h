@@ -6,6 +6,9 @@ void LoadAircraftOptions();
 // Writes the options in force to that entry's option file, and first gives the entry one if need be.
 void SaveAircraftOptions();
 
+// Takes the options that the main shared block holds. The block must be open.
+void TakeBlockOptions();
+
 // Makes g_StandbyStyle follow the options isfd and isfdRmi.
 void DeriveStandbyStyle();
 

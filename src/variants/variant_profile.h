@@ -38,6 +38,7 @@ struct VariantProfile {
     RadioFit radioFit;
     bool hudAlwaysFitted;
     bool midExitDoors = false;
+    bool shortFieldByDefault = false; // the short-field package, unless an option file says otherwise
 
     int defaultThrustLb; // until the aircraft entry has been found
     std::span<const EngineRatingCode> engineRatings;

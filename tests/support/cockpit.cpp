@@ -11,6 +11,8 @@
 #include "host/aircraft/engines.h"
 #include "host/sdk_client.h"
 #include "outputs/sound_files.h"
+#include "state/panels/fuel.h"
+#include "state/sim/fuel.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ void Cockpit::TearDown() {
 
 void Cockpit::UseVariant(const VariantProfile& variant) {
     g_Variant = &variant;
+    options.shortFieldPerformance = m_sampleOptions.shortFieldPerformance = variant.shortFieldByDefault;
     m_simulator.emplace(host::Setup{.variant = &variant, .root = m_installation.Root()});
 }
 
@@ -72,6 +75,8 @@ void Cockpit::StartWithEnginesRunning() {
     options.startupState = StartupState::Normal;
     SetEnginesRunning(Host().aircraft.variables, true);
     Start();
+    // As a crew would, before the pumps of an empty tank set off the master caution.
+    if (TankKg(Tank::Centre) == 0) g_FuelCenterPump.Fill(false);
 }
 
 void Cockpit::StartInFlight(double altitudeFt, double airspeedKt) {

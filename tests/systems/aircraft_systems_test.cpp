@@ -45,14 +45,8 @@ class AircraftSystems : public Cockpit {
 protected:
     void StartWithEverythingOff() {
         StartColdAndDark();
-        g_ElecBatterySwitch.Move(BatteryPosition::Off);
-        g_ApuSwitch.position = ApuSwitchPosition::Off;
-        g_ApuState = ApuState::Stopped;
-        g_ApuSpeed = 0;
-        g_ApuEgt = 15;
-        g_AirPackSwitch.Fill(PackPosition::Off);
-        g_AirApuBleedSwitch = false;
-        for (Side engine : kSides) MoveStartLever(engine, false);
+        g_ElecStandbyPowerSwitch.Move(StandbyPowerPosition::Auto);
+        g_ElecBusTransferSwitch.Move(BusTransferPosition::Auto);
         RunSeconds(15);
     }
 
@@ -172,6 +166,7 @@ TEST_F(AircraftSystems, FromColdAndDarkToBothEnginesRunning) {
     RunSeconds(1);
     EXPECT_TRUE(g_GroundStartInhibited[Right]) << "the APU cannot serve a pack as well";
     g_AirPackSwitch[Left] = PackPosition::Off;
+    g_FuelFwdPump = g_FuelAftPump = {true, true};
     StartEngine(Right);
     StartEngine(Left);
 
