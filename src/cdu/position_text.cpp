@@ -19,29 +19,12 @@ std::string DegreesAndMinutes(double degrees, int degreeDigits, char positive, c
                   minuteTenths / 10, minuteTenths % 10);
 }
 
-// The decimals are cut, not rounded.
-std::string UnsignedDecimal(double degrees, int degreeDigits) {
-    constexpr int kDecimals = 6;
-    double rest = std::abs(degrees);
-    std::string text = Format("%0*d.", degreeDigits, ToInt(rest));
-    for (int i = 0; i < kDecimals; ++i) {
-        rest = (rest - std::trunc(rest)) * 10;
-        text += static_cast<char>('0' + ToInt(rest));
-    }
-    return text;
-}
-
 } // namespace
 
 std::string FormatLatitude(LatLon position) { return DegreesAndMinutes(position.lat, kLatitudeDigits, 'N', 'S'); }
 std::string FormatLongitude(LatLon position) { return DegreesAndMinutes(position.lon, kLongitudeDigits, 'E', 'W'); }
 std::string FormatLatLonSpaced(LatLon position) { return FormatLatitude(position) + ' ' + FormatLongitude(position); }
 std::string FormatLatLonCompact(LatLon position) { return FormatLatitude(position) + FormatLongitude(position); }
-
-std::string FormatLatLonDecimal(LatLon position) {
-    return (position.lat < 0 ? "-" : "") + UnsignedDecimal(position.lat, kLatitudeDigits) +
-           (position.lon < 0 ? '-' : ' ') + UnsignedDecimal(position.lon, kLongitudeDigits);
-}
 
 std::string CompactLatLonText(std::string_view spaced) {
     std::string entry(spaced);

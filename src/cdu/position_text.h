@@ -10,7 +10,6 @@ std::string FormatLatitude(LatLon position);      // "N47 27.5"
 std::string FormatLongitude(LatLon position);     // "W122 18.5"
 std::string FormatLatLonSpaced(LatLon position);  // "N47 27.5 W122 18.5"
 std::string FormatLatLonCompact(LatLon position); // "N47 27.5W122 18.5"
-std::string FormatLatLonDecimal(LatLon position); // "47.500000-122.250000"
 
 // An entry is written "N4727.5W12218.5".
 std::string CompactLatLonText(std::string_view spaced);

@@ -36,6 +36,10 @@ bool FileExists(std::string_view path) {
     return fs::is_regular_file(ResolvePath(path), error);
 }
 
+bool FileIsWritable(std::string_view path) {
+    return std::fstream(ResolvePath(path), std::ios::in | std::ios::out | std::ios::binary).is_open();
+}
+
 bool FolderExists(std::string_view path) {
     std::error_code error;
     return fs::is_directory(ResolvePath(path), error);

@@ -8,6 +8,7 @@
 // Paths are resolved as paths.h describes. Nothing here throws for a file that cannot be reached.
 
 bool FileExists(std::string_view path);
+bool FileIsWritable(std::string_view path); // false for a missing one
 bool FolderExists(std::string_view path);
 
 // All the bytes of a file.

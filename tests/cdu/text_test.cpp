@@ -106,8 +106,6 @@ TEST(CduEntries, SpeedsTemperaturesWindsAndTimes) {
 TEST(CduPositions, RoundingCarriesIntoTheDegrees) {
     EXPECT_EQ(FormatLatLonSpaced({-33.5, 0}), "S33 30.0 E000 00.0");
     EXPECT_EQ(FormatLatLonCompact({9.99999, -99.999999}), "N10 00.0W100 00.0");
-    EXPECT_EQ(FormatLatLonDecimal({47.5, -122.25}), "47.500000-122.250000");
-    EXPECT_EQ(FormatLatLonDecimal({-33.875, 151.125}), "-33.875000 151.125000");
     EXPECT_EQ(SpacedPositionText({47.5, 8.5}).cells[13].colour, CduColourCode::Degree);
 }
 

@@ -5,5 +5,7 @@
 std::vector<CduPage> MenuPages() {
     return {
         {MenuPage::Menu, BuildMenu, OnMenuKey},
+        {MenuPage::SaveAs, BuildSaveAs, OnSaveAsKey},
+        {MenuPage::Load, BuildLoad, OnLoadKey},
     };
 }
