@@ -2,12 +2,15 @@
 
 #include "bench/support/world_database.h"
 #include "common/paths.h"
+#include "displays/nd/nearby_lists.h"
 #include "host/installation.h"
 #include "nav/airport_filter.h"
 #include "nav/database_files.h"
 #include "nav/lookup.h"
+#include "state/core/nearby.h"
 #include "state/nav/database.h"
 #include "state/persistence/options.h"
+#include "state/systems/position.h"
 
 namespace {
 
@@ -46,6 +49,21 @@ void FindFixesNearby(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PlacesWithin(g_FixDatabase, kSomewhere, 55));
 }
 BENCHMARK(FindFixesNearby)->Unit(benchmark::kMicrosecond);
+
+// A jump makes all four lists stale, and the tick after it rebuilds them. Should stay below 500 microseconds.
+void RebuildNearbyLists(benchmark::State& state) {
+    UseWorldDatabase(state);
+    UpdateAirportRunwayFilter();
+    int jump = 0;
+    for (auto _ : state) {
+        g_PresentPosition = {kSomewhere.lat, kSomewhere.lon + jump++ % 10};
+        UpdateNearbyLists();
+        UpdateNearbyLists();
+    }
+    state.counters["airports"] = g_NdAirports.size();
+    state.counters["navaids"] = g_NdHighNavaids.size();
+}
+BENCHMARK(RebuildNearbyLists)->Unit(benchmark::kMicrosecond);
 
 // Should stay below 20 ms.
 void FilterAirports(benchmark::State& state) {

@@ -14,9 +14,13 @@ constexpr double kTrimAxisTravelDeg = -15;
 
 } // namespace
 
+double ExactAxisValue(double deflectionDeg, double fullScaleDeg) {
+    const double fraction = Extrapolate(kAxisCurve, std::abs(deflectionDeg) / fullScaleDeg);
+    return std::copysign(fraction, deflectionDeg) * kAxisFullScale;
+}
+
 int ServoAxisValue(double deflectionDeg, double fullScaleDeg) {
-    const double fraction = Interpolate(kAxisCurve, std::abs(deflectionDeg) / fullScaleDeg);
-    return RoundToInt(std::copysign(fraction, deflectionDeg) * kAxisFullScale);
+    return ClampMagnitude(RoundToInt(ExactAxisValue(deflectionDeg, fullScaleDeg)), kAxisFullScale);
 }
 
 int ElevatorAxisValue(double commandDeg) {

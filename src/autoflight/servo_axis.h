@@ -4,6 +4,9 @@
 // undoes their curve. It stays within the range of an axis.
 int ServoAxisValue(double deflectionDeg, double fullScaleDeg);
 
+// The same, neither rounded nor limited.
+double ExactAxisValue(double deflectionDeg, double fullScaleDeg);
+
 inline constexpr double kElevatorPositiveTravelDeg = 19.5;
 inline constexpr double kElevatorNegativeTravelDeg = 22.5;
 

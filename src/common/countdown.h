@@ -53,3 +53,6 @@ public:
 private:
     int m_ticks = kIdle;
 };
+
+// One step of a flash phase, which counts down to `last` and then begins again.
+constexpr int CycleDown(int phase, int first, int last) { return phase > last ? phase - 1 : first; }

@@ -8,7 +8,7 @@
 #include "core/panel_lighting.h"
 #include "core/render_thread.h"
 #include "core/sim_connect_link.h"
-#include "core/sim_key_events.h"
+#include "core/sim_keys/sim_key_events.h"
 #include "displays/overlays/weather_connector.h"
 #include "displays/surfaces.h"
 #include "external/keyboard.h"

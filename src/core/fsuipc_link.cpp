@@ -19,6 +19,12 @@ constexpr uint32_t kSimulationRateOffset = 0x0C1A;
 bool g_FsuipcTried = false;
 int16_t g_RawSimulationRate = 0; // keeps its value through a failed exchange
 
+void QueueBrakeReads() {
+    Fsuipc().Read(kBrakesInUseOffset, g_FsuipcBrakes.beingUsed);
+    Fsuipc().Read(kLeftBrakeOffset, g_FsuipcBrakes.left);
+    Fsuipc().Read(kRightBrakeOffset, g_FsuipcBrakes.right);
+}
+
 } // namespace
 
 void OpenFsuipc() {
@@ -39,10 +45,14 @@ void CloseFsuipc() {
 
 void ReadFsuipcValues() {
     if (!g_FsuipcLinked) return;
-    Fsuipc().Read(kBrakesInUseOffset, g_FsuipcBrakes.beingUsed);
-    Fsuipc().Read(kLeftBrakeOffset, g_FsuipcBrakes.left);
-    Fsuipc().Read(kRightBrakeOffset, g_FsuipcBrakes.right);
+    QueueBrakeReads();
     Fsuipc().Read(kSimulationRateOffset, g_RawSimulationRate);
     Fsuipc().Exchange();
     Sim(Token::SimulationRate).Advance(std::abs(g_RawSimulationRate / kRawRealTimeRate));
+}
+
+void ReadFsuipcBrakes() {
+    if (!g_FsuipcLinked) return;
+    QueueBrakeReads();
+    Fsuipc().Exchange();
 }

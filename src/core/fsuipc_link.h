@@ -6,3 +6,6 @@ void CloseFsuipc();
 
 // The brakes, and the simulation rate in place of the simulator's token. Does nothing without the link.
 void ReadFsuipcValues();
+
+// The brakes alone, between two ticks.
+void ReadFsuipcBrakes();

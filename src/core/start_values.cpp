@@ -1,5 +1,7 @@
 #include "core/start_values.h"
 
+#include <algorithm>
+
 #include "outputs/key_events.h"
 #include "state/autoflight/modes.h"
 #include "state/autoflight/toga.h"
@@ -10,8 +12,11 @@
 #include "state/panels/radios.h"
 #include "state/panels/transponder.h"
 #include "state/sim/airframe.h"
+#include "state/sim/engines.h"
 #include "state/sim/flight.h"
 #include "state/sim/radios.h"
+#include "state/systems/autobrake.h"
+#include "state/systems/engine_indication.h"
 #include "state/systems/gear.h"
 #include "state/systems/parking_brake.h"
 #include "state/systems/pressurisation.h"
@@ -21,6 +26,10 @@
 namespace {
 
 constexpr int kGoAroundGearUpTicks = Seconds(12);
+constexpr double kRunningOilOffset = -8;
+constexpr double kStoppedOilOffset = -3;
+constexpr double kCabinClimbShare = 0.2;
+constexpr double kHighestStartCabinFt = 8000;
 
 void SwitchOnInSimulator(Token state, KeyEvent event) {
     if (!Sim(state).IsSet()) SendKeyEvent(event, 1);
@@ -73,4 +82,19 @@ void TakeStartValues() {
     SetSpeedTapeForAirOrGround();
     g_OffSchedMaxAltitude = BaroAltitudeFt();
     RegisterExteriorVars();
+}
+
+void SetFirstTickValues() {
+    for (Side engine : kSides)
+        g_OilQuantityOffset[engine] = EngineRunning(engine) ? kRunningOilOffset : kStoppedOilOffset;
+    g_AcpTransmitter.Fill(Sim(Token::Com1Transmitting).IsSet() ? kAcpVhf1 : kAcpVhf2);
+    g_AutobrakeSelector = AutobrakeSetting::Off;
+    g_AutobrakeMode = AutobrakeSetting::Off;
+    g_RtoState = AutobrakeState::Off;
+    g_LandingAutobrakeState = AutobrakeState::Off;
+}
+
+void SetInitialCabinAltitude() {
+    const double climbedFt = OnGround() ? 0 : kCabinClimbShare * RadioHeightM() * kRoundFeetPerMetre;
+    g_CabinAltitude = std::min(GroundElevationM() * kFeetPerMetre + climbedFt, kHighestStartCabinFt);
 }

@@ -4,16 +4,19 @@
 
 #include "autoflight/autoflight.h"
 #include "common/countdown.h"
-#include "core/cockpit_logic.h"
 #include "core/companion_mailboxes.h"
 #include "core/connection.h"
+#include "core/engine_smoothing.h"
 #include "core/fmc_executive.h"
 #include "core/fsuipc_link.h"
-#include "core/nd_data.h"
 #include "core/panel_lighting.h"
+#include "core/sim_keys/sim_key_events.h"
 #include "core/sim_refresh.h"
+#include "core/start_values.h"
 #include "core/startup_items.h"
+#include "displays/alerts/display_alerts.h"
 #include "displays/instances.h"
+#include "displays/nd/map_data.h"
 #include "displays/overlays/predicted_track.h"
 #include "displays/overlays/terrain.h"
 #include "displays/overlays/weather_radar.h"
@@ -29,9 +32,13 @@
 #include "persistence/fuel_request.h"
 #include "persistence/state_files.h"
 #include "state/autoflight/channels.h"
+#include "state/autoflight/servos.h"
 #include "state/core/aircraft_position.h"
 #include "state/core/tick.h"
 #include "state/external/shared_state_block.h"
+#include "state/panels/engines.h"
+#include "state/panels/gear.h"
+#include "state/panels/yoke.h"
 #include "state/persistence/options.h"
 #include "state/sim/clock.h"
 #include "state/sim/flight.h"
@@ -46,6 +53,7 @@
 #include "systems/aux_fuel.h"
 #include "systems/cautions.h"
 #include "systems/clocks.h"
+#include "systems/controls/pointers.h"
 #include "systems/doors.h"
 #include "systems/electrical.h"
 #include "systems/engine_control.h"
@@ -59,6 +67,7 @@
 #include "systems/fuel.h"
 #include "systems/gear.h"
 #include "systems/gpws.h"
+#include "systems/gpws_outputs.h"
 #include "systems/hydraulics.h"
 #include "systems/instrument_transfer.h"
 #include "systems/irs.h"
@@ -66,11 +75,14 @@
 #include "systems/parking_brake.h"
 #include "systems/pressurisation.h"
 #include "systems/radio_panels.h"
+#include "systems/sim_lights.h"
 #include "systems/speedbrake.h"
 #include "systems/standby_instruments.h"
+#include "systems/tcas_gate.h"
 #include "systems/test_buttons.h"
 #include "systems/transponder.h"
 #include "systems/trim_indications.h"
+#include "systems/voice_recorder.h"
 #include "variants/variant_profile.h"
 #include "vc/exterior.h"
 #include "vc/text_brightness.h"
@@ -151,7 +163,7 @@ void UpdatePowerAndAirframe() {
     UpdateFlightControls();
     MoveYawDamperNeedle();
     UpdateTestButtonTimers();
-    RunApuSwitchSpring();
+    g_ApuSwitch.Tick();
     UpdateApu();
     UpdateDoors();
     UpdateEngineStart();
@@ -165,6 +177,12 @@ void UpdateSensors() {
     UpdateWindAndDrift();
     UpdateDisplaySwitching();
     UpdateDisplayAlerts();
+}
+
+void UpdateYokeSwitches() {
+    NoteTrimKeyActivity();
+    g_YokeStabTrimSwitch.Tick();
+    for (PushButton& button : g_ApDisconnectButtons) button.Tick();
 }
 
 void UpdateEnginesBrakesAndControls() {
@@ -205,16 +223,7 @@ void UpdateWarnings() {
     UpdateBrakeAccumulator();
     if (Variant().HasAuxTanks()) UpdateAuxFuelDisplay();
     UpdateParkingBrake();
-    RunGearWarningCutout();
-}
-
-void PrepareNavigationDisplays() {
-    UpdateMapReferences();
-    RunHeadingReferenceBox();
-    UpdateNearbyLists();
-    UpdateBearingWander();
-    RunModeFreqDisagreeDelays();
-    UpdateRunwayData();
+    g_GearWarningCutoutKey.Tick();
 }
 
 void UpdateGuidance() {
@@ -224,7 +233,7 @@ void UpdateGuidance() {
     // Noted only now, so that a channel that anything drops before the next update is a disconnect, with its warning.
     g_PrevCmdEngaged = g_CmdEngaged;
     g_PrevCwsEngaged = g_CwsEngaged;
-    RunServoFastRate();
+    if (!SimPausedOrSlewing() && g_ServoFastRateTicks.Tick()) g_ServoFastRate = false;
 }
 
 void FinishTick() {

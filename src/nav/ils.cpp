@@ -78,10 +78,8 @@ void TuneFirstLocalizer(const RunwayEntry* runway) {
 
 // The back course "B27L" is flown on the localizer of runway 09R.
 std::string FrontCourseRunway(std::string_view approachName) {
-    int number = LeadingInt(Slice(approachName, 1, 2)) + kHighestRunwayNumber / 2;
-    if (number > kHighestRunwayNumber) number -= kHighestRunwayNumber;
-    const std::string_view side = Slice(approachName, 3, 1);
-    return Format("%02d%s", number, side == "L" ? "R" : side == "R" ? "L" : "");
+    const bool hasSide = IsOneOf(Slice(approachName, 3, 1), "L", "R");
+    return ReciprocalRunway(Slice(approachName, 1, hasSide ? 3 : 2));
 }
 
 void TuneForRunway(std::string_view designator, std::string_view reference) {
@@ -102,12 +100,6 @@ void TuneForRunway(std::string_view designator, std::string_view reference) {
     } else {
         TuneFirstLocalizer(FirstMatching(runways, designator));
     }
-}
-
-bool HasWrongFrequency(Side receiver) {
-    const int bcd = NavFrequencyBcd(receiver);
-    return Format("1%d%d.%d%d", BcdDigit(bcd, 3), BcdDigit(bcd, 2), BcdDigit(bcd, 1), BcdDigit(bcd, 0)) !=
-           g_TunedIlsFrequency;
 }
 
 bool HasWrongCourse(Side receiver) { return ToInt(NavCourseDeg(receiver)) != g_TunedIlsCourse; }
@@ -152,6 +144,13 @@ void CheckIlsTuneAgreement() {
     if (IsOneOf(g_TunedIlsFrequency, "", "000.00") || OnGround()) return;
     if (!std::ranges::any_of(kValuesOf<RouteEnd>, IsLocalizerApproachChosen)) return;
 
-    if (AnyEngagedReceiver(HasWrongFrequency)) PostFmcMessageToBoth(MessageClass::Alerting, "RW/APP TUNE DISAGREE");
+    if (AnyEngagedReceiver([](Side receiver) { return !IsOnRouteIls(receiver); }))
+        PostFmcMessageToBoth(MessageClass::Alerting, "RW/APP TUNE DISAGREE");
     if (AnyEngagedReceiver(HasWrongCourse)) PostFmcMessageToBoth(MessageClass::Alerting, "RW/APP CRS ERROR");
+}
+
+bool IsOnRouteIls(Side receiver) {
+    const int bcd = NavFrequencyBcd(receiver);
+    return Format("1%d%d.%d%d", BcdDigit(bcd, 3), BcdDigit(bcd, 2), BcdDigit(bcd, 1), BcdDigit(bcd, 0)) ==
+           g_TunedIlsFrequency;
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/side.h"
 #include "state/route/airports.h"
 
 // Whether a NAV frequency is a localizer's.
@@ -15,3 +16,6 @@ void AutoTuneIlsFromRoute();
 
 // Tells the crew when an engaged channel's receiver is not set to the approach.
 void CheckIlsTuneAgreement();
+
+// Whether the receiver is tuned to the ILS of the route's landing runway.
+bool IsOnRouteIls(Side receiver);

@@ -106,3 +106,14 @@ std::pair<LatLon, LatLon> BoxAround(LatLon centre, double radiusNm) {
     const double eastWest = coversPole ? 180 : Degrees(std::asin(SinDeg(northSouth) / CosDeg(centre.lat)));
     return {{centre.lat - northSouth, centre.lon - eastWest}, {centre.lat + northSouth, centre.lon + eastWest}};
 }
+
+Vicinity::Vicinity(LatLon centre, double radiusNm)
+    : m_centre(centre), m_radiusNm(radiusNm), m_nmPerDegreeEast(kNmPerDegree * CosDeg(centre.lat)) {}
+
+bool Vicinity::Holds(LatLon position) const {
+    // The great circle is no shorter than its northing, and no longer than the way along the parallel and then north.
+    const double northNm = std::abs(position.lat - m_centre.lat) * kNmPerDegree;
+    const double eastNm = std::abs(position.lon - m_centre.lon) * m_nmPerDegreeEast;
+    if (northNm >= m_radiusNm) return false;
+    return northNm + eastNm < m_radiusNm || GreatCircleDistanceNm(m_centre, position) < m_radiusNm;
+}

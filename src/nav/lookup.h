@@ -31,9 +31,28 @@ std::string FullFrequencyText(std::string_view frequency);
 // South-west and north-east corner. The longitudes go beyond 180 rather than wrap.
 std::pair<LatLon, LatLon> BoxAround(LatLon centre, double radiusNm);
 
-// The navaids, airports or fixes nearer than the radius, in table order: PlacesWithin(g_FixDatabase, here, 55).
-auto PlacesWithin(const auto& table, LatLon centre, double radiusNm) {
+// All that is nearer to a centre than a radius. It judges most positions without trigonometry.
+class Vicinity {
+public:
+    Vicinity(LatLon centre, double radiusNm);
+
+    bool Holds(LatLon position) const;
+
+private:
+    LatLon m_centre;
+    double m_radiusNm;
+    double m_nmPerDegreeEast;
+};
+
+// The wanted navaids, airports or fixes nearer than the radius, in table order.
+auto PlacesWithin(const auto& table, LatLon centre, double radiusNm, auto wanted) {
     const auto [southWest, northEast] = BoxAround(centre, radiusNm);
+    const Vicinity vicinity(centre, radiusNm);
     return table.InBox(southWest, northEast,
-                       [&](const auto& place) { return GreatCircleDistanceNm(centre, place.position) < radiusNm; });
+                       [&](const auto& place) { return wanted(place) && vicinity.Holds(place.position); });
+}
+
+// All of them: PlacesWithin(g_FixDatabase, here, 55).
+auto PlacesWithin(const auto& table, LatLon centre, double radiusNm) {
+    return PlacesWithin(table, centre, radiusNm, [](const auto&) { return true; });
 }

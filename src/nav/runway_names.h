@@ -22,3 +22,11 @@ inline bool IsRunwayFixName(std::string_view ident) {
 inline bool IsRunwayExtensionName(std::string_view ident) {
     return ident.starts_with("RX") && IsRunwayDesignator(ident.substr(2));
 }
+
+// The other end: "27R" for "09L", and "09C" for "27C".
+inline std::string ReciprocalRunway(std::string_view designator) {
+    int number = LeadingInt(Slice(designator, 0, 2)) + kHighestRunwayNumber / 2;
+    if (number > kHighestRunwayNumber) number -= kHighestRunwayNumber;
+    const std::string suffix(Slice(designator, 2, 1));
+    return Format("%02d%s", number, suffix == "L" ? "R" : suffix == "R" ? "L" : suffix.c_str());
+}

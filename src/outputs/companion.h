@@ -7,3 +7,6 @@ void PublishStyleOptions();
 
 // Ground power and air, the generator drives, oxygen, the fire bottles and the parking brake.
 void PublishGroundSupport();
+
+// The last three of those, which are kept up to date without a word in the mailbox.
+void PublishConsumables();

@@ -4,4 +4,3 @@
 void UpdateCdsFaults(Side) {}
 
 void PublishStyleOptions() {}
-void PublishGroundSupport() {}

@@ -27,6 +27,8 @@ inline double NoseGearTravel() { return Sim(Token::NoseGear).value; }
 inline double MainGearTravel(Side side) { return Sim(kGearToken[side]).value; }
 inline bool SimParkingBrakeSet() { return Sim(Token::ParkingBrake).IsSet(); }
 
+inline constexpr double kFullRudderDeg = 26;
+
 inline double ElevatorRad() { return Sim(Token::Elevator).value; }             // nose up positive
 inline double StabiliserTrimRad() { return Sim(Token::StabiliserTrim).value; } // nose up positive
 inline double AileronRad() { return Sim(Token::Aileron).value; }               // roll right positive

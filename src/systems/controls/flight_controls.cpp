@@ -26,7 +26,6 @@ namespace {
 constexpr int kYawDamperLightTicks = Seconds(2);
 constexpr int kYawDamperSettledAfterTicks = 100;
 constexpr int kFeelPressureDecayTicks = Seconds(2);
-constexpr double kFullRudderDeg = 26;
 constexpr int kRudderNotHeld = -1;
 constexpr double kStandbyRudderAboveKt = 60;
 constexpr double kStandbyRudderBelowPsi = 1200;

@@ -1,6 +1,0 @@
-#pragma once
-
-// What the tick prepares for the navigation displays.
-void UpdateMapReferences();
-void UpdateNearbyLists();
-void UpdateRunwayData();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Once a tick: all that the navigation displays read and do not work out for themselves.
+void PrepareNavigationDisplays();

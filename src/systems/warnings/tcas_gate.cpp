@@ -1,0 +1,30 @@
+#include "systems/tcas_gate.h"
+
+#include "state/core/nd_data.h"
+#include "state/sim/flight.h"
+#include "state/sim/link.h"
+#include "state/systems/electrical.h"
+#include "state/systems/equipment/air_data.h"
+#include "state/systems/equipment/warning_computers.h"
+#include "state/systems/irs.h"
+#include "state/systems/position.h"
+#include "systems/tcas.h"
+
+namespace {
+
+constexpr double kRaInhibitHeightFt = 1000;
+constexpr double kTaInhibitHeightFt = 500;
+
+} // namespace
+
+void ClearTrafficWithoutTcas() {
+    const bool navigating = IsOneOf(IrsState::Nav, g_IrsState[Side::Left], g_IrsState[Side::Right]);
+    const bool working = g_SimConnectOpen && !g_TcasInoperative && AircraftPowered();
+    if (!working || !navigating || !IsValidPosition(g_PresentPosition)) ClearTraffic();
+}
+
+void UpdateTcasInhibits() {
+    const bool heightKnown = !All(g_RadioAltimeterInvalid);
+    g_TcasRaInhibit = heightKnown && RadioHeightFt() < kRaInhibitHeightFt;
+    g_TcasTaInhibit = heightKnown && RadioHeightFt() < kTaInhibitHeightFt;
+}

@@ -1,0 +1,117 @@
+// Lighting, ambient sounds and the smoothed engine indications.
+
+#include "state/core/indications.h"
+#include "state/core/lighting.h"
+#include "state/panels/lights.h"
+#include "state/persistence/options.h"
+#include "state/sim/engines.h"
+#include "state/sim/link.h"
+#include "state/systems/gpws.h"
+#include "state/systems/pressurisation.h"
+#include "tests/support/cockpit.h"
+
+namespace {
+
+TEST_F(Cockpit, DuskChangesThePanelLightingAndTheSimulatorsLightsFollowTheDomeLight) {
+    StartWithEnginesRunning();
+    EXPECT_EQ(g_PanelLightState, PanelLightState::Day);
+    Hold("TIME OF DAY", Index(TimeOfDay::Dusk));
+    RunTicks(1);
+    EXPECT_EQ(g_PanelLightState, PanelLightState::Night);
+
+    RunSeconds(2);
+    for (DomeLightPosition dome : {DomeLightPosition::Off, DomeLightPosition::Dim}) {
+        g_DomeLightSwitch = dome;
+        RunTicks(3);
+        TakeSentEvents();
+        RunTicks(1);
+        EXPECT_EQ(TakeSent(KeyEvent::PanelLightsToggle).size(), 1u);
+        RunSeconds(1);
+        const bool lit = dome == DomeLightPosition::Dim;
+        EXPECT_EQ(g_PanelLightState, lit ? PanelLightState::NightWithDomeLight : PanelLightState::Night);
+        EXPECT_EQ(Sim(Token::PanelLights).IsSet(), lit);
+    }
+}
+
+TEST_F(Cockpit, LandingLightsFollowTheSimulatorsKeyAndCommandItsLight) {
+    StartWithEnginesRunning();
+    SimKey(KeyEvent::LandingLightsOn);
+    RunTicks(5);
+    EXPECT_TRUE(All(g_LandingLightSwitches));
+
+    g_LandingLightSwitches.Fill(false);
+    g_LandingLightsAll = false;
+    g_PositionLightSwitch = PositionLightPosition::Steady;
+    RunTicks(2);
+    EXPECT_FALSE(Sim(Token::LandingLights).IsSet() || Sim(Token::StrobeLights).IsSet());
+    EXPECT_TRUE(Sim(Token::PositionLights).IsSet());
+}
+
+TEST_F(Cockpit, TheAmbientSoundsFollowTheViewTheOptionAndThePause) {
+    StartWithEnginesRunning();
+    g_Options.isfd = 0;
+    RunSeconds(1);
+    EXPECT_TRUE(IsPlaying(Sound::Equipment) && IsPlaying(Sound::Packs));
+    EXPECT_FALSE(IsPlaying(Sound::Apu) || IsPlaying(Sound::Airflow));
+    g_Options.isfd = 1;
+    RunTicks(3);
+    EXPECT_TRUE(IsPlaying(Sound::EquipmentWithIsfd) && !IsPlaying(Sound::Equipment));
+
+    Host().simConnect.SetSystemState("View", Index(ViewKind::Outside));
+    RunTicks(4);
+    EXPECT_TRUE(IsPlaying(Sound::Apu) && !IsPlaying(Sound::Packs));
+    SetPaused(true);
+    RunTicks(4);
+    EXPECT_FALSE(IsPlaying(Sound::Apu));
+}
+
+TEST_F(Cockpit, TheAirflowIsHeardWithTheGearDownAndADowndraughtIsSampled) {
+    StartInFlight(9000, 200);
+    const auto volume = [&] { return Host().sound.TrackOf("Vyrn737NG_Drag.wav").volume; };
+    EXPECT_EQ(volume(), -10000);
+    Hold(Token::NoseGear, 100);
+    Hold("AIRCRAFT WIND Y", -10);
+    RunSeconds(10);
+    EXPECT_EQ(volume(), -600);
+    EXPECT_NEAR(g_WindshearVertical, -1012.4, 0.2);
+}
+
+TEST_F(Cockpit, TheCabinStartsAtTheFieldsElevation) {
+    Load();
+    RunTicks(36);
+    EXPECT_NEAR(g_CabinAltitude, 1200, 5);
+}
+
+TEST_F(Cockpit, AGroundStartFollowsItsProfileAndThenSettlesOnTheSimulatorsValues) {
+    Start();
+    Hold(Token::Engine2Starter, 1);
+    Hold(Token::Engine2Running, 0);
+    RunSeconds(45);
+    EXPECT_NEAR(g_EngineStartProgress[Side::Right], 40, 0.06);
+    EXPECT_NEAR(N2Percent(Side::Right), 31.2, 2) << "give or take the idle speed of this field";
+    EXPECT_NEAR(EgtC(Side::Right), 42 + 12.6 - 15, 1);
+
+    Hold(Token::Engine2Running, 1);
+    Hold(Token::Engine2N2, 62);
+    EXPECT_NEAR(RunUntil([] { return g_EngineStartProgress[Side::Right] == 64; }), 432, 1);
+    RunSeconds(6);
+    EXPECT_EQ(N2Percent(Side::Right), 62);
+}
+
+TEST_F(Cockpit, FuelFlowRunsDownAndEgtIsRateLimited) {
+    Hold(Token::Engine1FuelFlow, 3000);
+    Hold(Token::Engine1Egt, CelsiusToRankine(820));
+    StartWithEnginesRunning();
+    RunSeconds(20);
+    EXPECT_NEAR(EgtC(Side::Left), 820, 0.01);
+
+    Hold(Token::Engine1Running, 0);
+    Hold(Token::Engine1Egt, CelsiusToRankine(15));
+    RunTicks(1);
+    EXPECT_NEAR(FuelFlowLbPerHour(Side::Left), 2980, 0.01);
+    EXPECT_NEAR(EgtC(Side::Left), 820 - (2 + 0.5 * 0.95 * 805 / 200), 0.01);
+    RunTicks(149);
+    EXPECT_NEAR(FuelFlowLbPerHour(Side::Left), 0, 0.01);
+}
+
+} // namespace
