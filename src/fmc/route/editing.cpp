@@ -2,6 +2,7 @@
 
 #include "fmc/route/modification.h"
 #include "fmc/route/names.h"
+#include "nav/geodesy.h"
 #include "state/cdu/scratchpad.h"
 #include "state/route/route.h"
 
@@ -28,6 +29,29 @@ RouteLeg NewNamedWaypointLeg(std::string_view ident, LatLon fix) {
     return leg;
 }
 
+RouteLeg NewFromRecord(LatLon fix, double course) {
+    RouteLeg record;
+    record.kind = LegKind::Sid;
+    record.fix = fix;
+    record.course = course;
+    record.pathType = PathType::GreatCircle;
+    record.conditionKind = ConditionKind::Unset;
+    record.turnDirection = record.procTurnDirection = TurnDirection::None;
+    record.altUpper = record.altLower = record.predAltitude = record.speedKnots = record.eta = 0;
+    record.speedMach = record.predFuel = 0;
+    return record;
+}
+
+double CourseBetween(LatLon from, LatLon to) {
+    return IsValidPosition(from) && IsValidPosition(to) ? WrapCourse(MagneticCourse(from, to)) : kNoValue;
+}
+
+void ChangeKind(RouteLeg& leg, LegKind kind, std::string_view via) {
+    leg.kind = kind;
+    leg.via = via;
+    if (kind != LegKind::Hold) leg.hold.reset();
+}
+
 void MergeDiscontinuities(RouteList& route) {
     for (RouteLeg* leg = route.First(); leg;) {
         leg = IsDiscontinuity(leg) && IsDiscontinuity(leg->prev) ? route.Erase(*leg) : leg->next;
@@ -45,4 +69,11 @@ void ShowOnLegsPage(Side cdu, const RouteLeg& leg) {
 void CopyToScratchpad(Side cdu, std::string_view text) {
     g_Scratchpad[cdu] = text.substr(0, kScratchpadLength);
     g_CduShowMessage[cdu] = false;
+}
+
+RouteLeg* FindNamedLeg(RouteList& route, std::string_view name) {
+    for (RouteLeg& leg : route) {
+        if (!name.empty() && leg.name == name) return &leg;
+    }
+    return nullptr;
 }

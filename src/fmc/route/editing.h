@@ -20,6 +20,18 @@ RouteLeg NewWaypointLeg(std::string_view ident, LatLon fix);
 // The same under a name that the shown route does not have yet.
 RouteLeg NewNamedWaypointLeg(std::string_view ident, LatLon fix);
 
+// A point behind the route that the aircraft has not flown over.
+RouteLeg NewFromRecord(LatLon fix, double course);
+
+// As a leg holds it; kNoValue unless both positions are known.
+double CourseBetween(LatLon from, LatLon to);
+
+// A hold that becomes a leg of another kind is a hold no longer.
+void ChangeKind(RouteLeg& leg, LegKind kind, std::string_view via);
+
+// Makes the first leg of the shown route start at the aircraft, until EXEC or ERASE.
+void StartDirectTo(RouteLeg& first);
+
 inline bool IsDiscontinuity(const RouteLeg* leg) { return leg && leg->kind == LegKind::Discontinuity; }
 
 // Where legs were taken out from between two discontinuities, one of them is enough.
@@ -30,3 +42,6 @@ void ShowOnLegsPage(Side cdu, const RouteLeg& leg);
 
 // In front of any waiting message.
 void CopyToScratchpad(Side cdu, std::string_view text);
+
+// The first leg that is shown under that name, or null.
+RouteLeg* FindNamedLeg(RouteList& route, std::string_view name);

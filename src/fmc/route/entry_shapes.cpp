@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr std::size_t kBearingDigits = 3;
-constexpr std::size_t kLongestPlace = 5;
-constexpr std::size_t kLongestStation = 4;
-
 bool FitsShape(char c, char shape) {
     switch (shape) {
         case 'd': return IsDigit(c);
@@ -33,8 +29,8 @@ std::optional<PlaceBearing> ReadPlaceBearing(std::string_view text, std::size_t 
     return PlaceBearing{place, LeadingInt(bearing)};
 }
 
-std::optional<PlaceBearing> ReadStationBearing(std::string_view text) {
-    const auto station = ReadPlaceBearing(text, kLongestStation);
+std::optional<PlaceBearing> ReadStationBearing(std::string_view text, std::size_t longestPlace) {
+    const auto station = ReadPlaceBearing(text, longestPlace);
     return station && IsAllLetters(station->place) ? station : std::nullopt;
 }
 
@@ -71,11 +67,11 @@ std::optional<PlaceBearingDistance> ReadPlaceBearingDistance(std::string_view en
     return PlaceBearingDistance{*start, LeadingDouble(parts[1])};
 }
 
-std::optional<TwoPlaceBearings> ReadTwoPlaceBearings(std::string_view entry) {
+std::optional<TwoPlaceBearings> ReadTwoPlaceBearings(std::string_view entry, std::size_t longestPlace) {
     const auto parts = Split(entry, '/');
     if (parts.size() != 2) return std::nullopt;
-    const auto first = ReadStationBearing(parts[0]);
-    const auto second = ReadStationBearing(parts[1]);
+    const auto first = ReadStationBearing(parts[0], longestPlace);
+    const auto second = ReadStationBearing(parts[1], longestPlace);
     if (!first || !second) return std::nullopt;
     return TwoPlaceBearings{*first, *second};
 }

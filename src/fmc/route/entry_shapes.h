@@ -28,6 +28,9 @@ bool HasDistanceShape(std::string_view text);
 bool IsAllLetters(std::string_view text);
 
 inline constexpr int kHighestBearingDeg = 360;
+inline constexpr std::size_t kBearingDigits = 3;
+inline constexpr std::size_t kLongestPlace = 5;
+inline constexpr std::size_t kLongestStation = 4;
 
 struct PlaceBearing {
     std::string_view place;
@@ -41,7 +44,12 @@ struct PlaceBearingDistance : PlaceBearing {
 struct TwoPlaceBearings {
     PlaceBearing first;
     PlaceBearing second;
+
+    bool InRange() const { return first.bearing <= kHighestBearingDeg && second.bearing <= kHighestBearingDeg; }
 };
 
 std::optional<PlaceBearingDistance> ReadPlaceBearingDistance(std::string_view entry); // "ALDER090/12.5"
-std::optional<TwoPlaceBearings> ReadTwoPlaceBearings(std::string_view entry);         // "AAA090/MID180"
+
+// "AAA090/MID180". Most pages take only places as short as a station's identifier.
+std::optional<TwoPlaceBearings> ReadTwoPlaceBearings(std::string_view entry,
+                                                     std::size_t longestPlace = kLongestStation);

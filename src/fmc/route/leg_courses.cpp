@@ -80,22 +80,6 @@ void UpdateCourses(RouteList& route) {
     }
 }
 
-// The point, as far from the target as the aircraft is, from which the aircraft's own course leads to it. Meridians
-// converge and the variation changes on the way, so it is found by trial.
-LatLon DirectToStartPoint(LatLon target) {
-    constexpr int kRefinements = 15;
-    const double course = MagneticCourse(g_PresentPosition, target);
-    const double distanceNm = GreatCircleDistanceNm(g_PresentPosition, target);
-
-    LatLon start = PointOnMagneticCourse(target, course - 180, distanceNm);
-    double trueBearing = course - 180 - MagVarAt(g_PresentPosition);
-    for (int i = 0; i < kRefinements; ++i) {
-        trueBearing += course - MagneticCourse(start, target);
-        start = DestinationPoint(target, trueBearing, distanceNm);
-    }
-    return start;
-}
-
 void PlaceOnTrack(RouteLeg& record, LatLon fix) {
     record.fix = fix;
     record.course = g_IrsTrack;
@@ -119,6 +103,20 @@ void UpdateLegCourses() {
     ComputeLegGeometry();
 }
 
+// Meridians converge and the variation changes on the way, so the point is found by trial.
+LatLon PointOnCourseLineTo(LatLon target, double course) {
+    constexpr int kRefinements = 15;
+    const double distanceNm = GreatCircleDistanceNm(g_PresentPosition, target);
+
+    LatLon start = PointOnMagneticCourse(target, course - 180, distanceNm);
+    double trueBearing = course - 180 - MagVarAt(g_PresentPosition);
+    for (int i = 0; i < kRefinements; ++i) {
+        trueBearing += course - MagneticCourse(start, target);
+        start = DestinationPoint(target, trueBearing, distanceNm);
+    }
+    return start;
+}
+
 void UpdateDirectToFromPoint() {
     constexpr double kTrailNm = 1;
     RouteList& route = ShownRoute();
@@ -128,7 +126,7 @@ void UpdateDirectToFromPoint() {
     route.First()->course = WrapCourse(MagneticCourse(g_PresentPosition, route.First()->fix));
 
     RouteLeg& from = *route.from;
-    PlaceOnTrack(from, DirectToStartPoint(route.First()->fix));
+    PlaceOnTrack(from, PointOnCourseLineTo(route.First()->fix, route.First()->course));
     from.shownCourse = from.course;
     from.pathType = PathType::GreatCircle;
     from.speedUnit = SpeedUnit::Knots;

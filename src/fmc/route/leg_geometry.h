@@ -7,6 +7,9 @@
 void UpdateLegCourses();
 void ComputeLegGeometry();
 
+// The point, as far from the target as the aircraft is, from which that magnetic course leads to the target.
+LatLon PointOnCourseLineTo(LatLon target, double course);
+
 // While a DIRECT TO is pending, its leg keeps starting at the aircraft.
 void UpdateDirectToFromPoint();
 

@@ -1,6 +1,8 @@
 #include "fmc/route/modification.h"
 
+#include "fmc/route/editing.h"
 #include "fmc/route/procedure_files.h"
+#include "fmc/route/route_airports.h"
 #include "fmc/route/route_lists.h"
 #include "state/autoflight/lnav.h"
 #include "state/panels/pressurisation.h"
@@ -9,6 +11,8 @@
 #include "state/perf/rta.h"
 #include "state/route/procedures.h"
 #include "state/route/route.h"
+#include "state/sim/flight.h"
+#include "state/systems/position.h"
 
 namespace {
 
@@ -76,6 +80,23 @@ void ExecuteOrEraseModification(ModEnd end) {
     g_RouteModPending = false;
     g_DirectToPending = g_DirectToFromPresentPosition = false;
     g_RtaCheckCountdown.Start(kRtaCheckTicks);
+}
+
+void UpdateFromWaypoint(Copy copy) {
+    RouteList& route = Route(copy);
+    if (route.Empty()) return;
+
+    const RunwayTable& runways = g_OriginRunways[copy];
+    const RunwayEntry& runway = RunwayAt(runways, RunwayIndex(runways, g_RouteOriginRunway[copy]));
+    const bool fromRunway = OnGround() && IsValidPosition(runway.threshold);
+    route.from = fromRunway ? NewFromRecord(runway.threshold, runway.heading) : NewFromRecord(g_PresentPosition, 360);
+    route.prevFrom.reset();
+
+    RouteLeg& first = *route.First();
+    if (first.course <= 0 || !first.conditional) {
+        first.pathType = PathType::GreatCircle;
+        first.course = CourseBetween(route.from->fix, first.fix);
+    }
 }
 
 void UpdateLandingAltitude() {

@@ -90,8 +90,10 @@ const char* FlightLevelPrefix(int altitudeFt) {
 std::string MakeUniqueWaypointName(std::string_view source) {
     if (const auto reused = NameAfterReusedSource(source)) return reused->Text();
     const std::string_view prefix = HasLatLonShape(source) ? "WPT" : PlacePrefix(source);
-    return prefix.empty() ? std::string(source) : NextName(prefix, WaypointNames());
+    return prefix.empty() ? std::string(source) : NextWaypointName(prefix);
 }
+
+std::string NextWaypointName(std::string_view prefix) { return NextName(prefix, WaypointNames()); }
 
 std::string ParseLatLonEntry(std::string_view entry) {
     if (HasShape(entry, "Xdddd.dYddddd.d") || HasShape(entry, "XddYddddd.d") || HasShape(entry, "Xdddd.dYddd")) {

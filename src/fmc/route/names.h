@@ -8,6 +8,9 @@
 // The name under which a waypoint made from an entry or an identifier is shown; the shown route has no such name yet.
 std::string MakeUniqueWaypointName(std::string_view source);
 
+// The prefix with the number after the highest that it has in the shown route.
+std::string NextWaypointName(std::string_view prefix);
+
 // The name of a FIX INFO fix.
 std::string ParseLatLonEntry(std::string_view entry);
 

@@ -29,6 +29,11 @@ PlaceLookup CrossingFromFirstPlace(Side cdu, LatLon place, SelectPurpose purpose
 
 } // namespace
 
+RouteEntryResult AsRouteEntryResult(LookupStatus status) {
+    if (status == LookupStatus::Invalid) return RouteEntryResult::InvalidEntry;
+    return status == LookupStatus::NotInDatabase ? RouteEntryResult::NotInDatabase : RouteEntryResult::Accepted;
+}
+
 PlaceLookup FoundAt(LatLon position) {
     return {IsValidPosition(position) ? LookupStatus::Found : LookupStatus::Invalid, position};
 }

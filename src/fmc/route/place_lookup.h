@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/side.h"
+#include "fmc/route/entries.h"
 #include "fmc/route/entry_shapes.h"
 #include "state/route/pending_entry.h"
 
@@ -16,6 +17,9 @@ struct PlaceLookup {
     LookupStatus status = LookupStatus::Invalid;
     LatLon position;
 };
+
+// An entry that waits for the crew's choice counts as accepted.
+RouteEntryResult AsRouteEntryResult(LookupStatus status);
 
 // Invalid unless the position is on the earth.
 PlaceLookup FoundAt(LatLon position);

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "fmc/route/names.h"
 #include "fmc/route/procedure_line.h"
+#include "fmc/route/station_legs.h"
 #include "fmc/route/turns.h"
 #include "nav/geodesy.h"
 #include "nav/lookup.h"
@@ -24,7 +25,6 @@ constexpr double kParallelWithinDeg = 0.1;
 constexpr double kClimbRateFpm = 2500;
 constexpr double kClimbSpeedKt = 200;
 constexpr double kShortestClimbNm = 1;
-constexpr double kLongestDmeLegNm = 200;
 constexpr double kOpenVectorNm = 5;
 
 constexpr int kLongestArcNameNm = 99;
@@ -40,15 +40,10 @@ EarlierLegs UpToLastPlaced(EarlierLegs legs) {
 
 EarlierLegs WithoutLast(EarlierLegs legs) { return legs.first(legs.size() - 1); }
 
-bool IsNavaidIdent(std::string_view text) {
-    return !text.empty() && text.size() <= 4 && text.front() >= 'A' && text.front() <= 'Z';
-}
-
 // The file names a navaid by its identifier or by its frequency. Afterwards the leg holds both, or neither.
 const NavaidRecord* ResolveNavaid(ProcedureLeg& leg, LatLon reference) {
     const bool byIdent = IsNavaidIdent(leg.refNavaid);
-    const NavaidRecord* navaid = byIdent ? NearestNavaid(leg.refNavaid, reference)
-                                         : NearestNavaidOnFrequency(FullFrequencyText(leg.refNavaid), "", reference);
+    const NavaidRecord* navaid = FindReferenceNavaid(leg.refNavaid, reference);
     leg.refIdent = navaid ? navaid->ident : "";
     if (!navaid || byIdent) leg.refNavaid = navaid ? navaid->frequency : "";
     return navaid;
@@ -77,13 +72,6 @@ double DistanceSinceAltitudeConstraintNm(EarlierLegs legs) {
         if (leg.altType != AltType::None) break;
     }
     return distanceNm;
-}
-
-// Where the leg's course from `start` reaches its distance from the station, or else its radial.
-LatLon StationLegEnd(const ProcedureLeg& leg, LatLon start, LatLon station) {
-    if (leg.distance <= 0) return CourseIntersection(start, leg.course, station, leg.radial);
-    const LatLon farEnd = PointOnMagneticCourse(start, leg.course, kLongestDmeLegNm);
-    return TrackCircleIntersection(start, farEnd, station, leg.distance);
 }
 
 LatLon RollOutOntoStationLeg(const ProcedureLeg& leg, EarlierLegs earlier) {

@@ -1,25 +1,42 @@
 #include "fmc/route/rte_rows.h"
 
+#include <algorithm>
+
 #include "fmc/route/editing.h"
 #include "fmc/route/entries.h"
 #include "state/route/route.h"
 
-bool EndsRteRow(const RouteLeg& leg) {
+namespace {
+
+bool StandsAlone(const RouteLeg& leg) {
     using enum LegKind;
-    const bool standsAlone = IsOneOf(leg.kind, Discontinuity, Unsettled, Direct, RunwayExtension, Runway) ||
-                             (leg.kind == Hold && leg.segment == SegmentSource::ByHand) || leg.IsOpenAirway() ||
-                             IsDiscontinuity(leg.prev);
-    return standsAlone || !leg.next || leg.next->via != leg.via;
+    return IsOneOf(leg.kind, Discontinuity, Unsettled, Direct, RunwayExtension, Runway) ||
+           (leg.kind == Hold && leg.segment == SegmentSource::ByHand) || leg.IsOpenAirway() ||
+           IsDiscontinuity(leg.prev);
 }
+
+RouteLeg* LastOfRow(RouteLeg* first) {
+    if (StandsAlone(*first)) return first;
+    RouteLeg* last = first;
+    while (last->next && last->next->via == first->via && !last->next->IsOpenAirway()) last = last->next;
+    return last;
+}
+
+} // namespace
+
+bool ContinuesVia(const RouteLeg& leg) { return !StandsAlone(leg) && leg.next && leg.next->via == leg.via; }
 
 std::vector<RteRow> RteRows(RouteList& route) {
     std::vector<RteRow> rows;
-    RouteLeg* first = route.First();
-    for (RouteLeg& leg : route) {
-        if (EndsRteRow(leg)) rows.push_back({std::exchange(first, leg.next), &leg});
+    for (RouteLeg* first = route.First(); first; first = rows.back().last->next) {
+        rows.push_back({first, LastOfRow(first)});
     }
     return rows;
 }
 
 // The airports have the first page, and a free row always follows the last one.
-int CountRteRows() { return g_RtePageCount = static_cast<int>(RteRows(ShownRoute()).size()) / kRteRowsPerPage + 2; }
+int CountRteRows() {
+    const RouteList& route = ShownRoute();
+    const int rows = route.Size() - static_cast<int>(std::ranges::count_if(route, ContinuesVia));
+    return g_RtePageCount = rows / kRteRowsPerPage + 2;
+}

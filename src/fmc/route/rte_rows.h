@@ -12,5 +12,7 @@ struct RteRow {
     RouteLeg* last;  // gives the TO
 };
 
-bool EndsRteRow(const RouteLeg& leg);
+// Whether a leg lies within an airway or a procedure, with more of the same after it.
+bool ContinuesVia(const RouteLeg& leg);
+
 std::vector<RteRow> RteRows(RouteList& route);

@@ -15,6 +15,7 @@ inline PerSide<bool> g_CduShowMessage{}; // the newest message covers the entry
 // The waypoint whose name a LEGS key copied into the scratchpad; forgotten when the text changes.
 struct ScratchpadSource {
     LegTag leg = LegTag::None;
+    bool isHold = false; // a hold has the tag of its fix
     int line = kNoValue; // line and page are noted only while HOLD AT is offered
     int page = kNoValue;
 };

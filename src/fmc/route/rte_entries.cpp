@@ -1,0 +1,168 @@
+#include "fmc/route/airways.h"
+#include "fmc/route/editing.h"
+#include "fmc/route/entries.h"
+#include "fmc/route/leg_geometry.h"
+#include "fmc/route/modification.h"
+#include "fmc/route/names.h"
+#include "fmc/route/place_lookup.h"
+#include "fmc/route/route_lists.h"
+#include "fmc/route/rte_rows.h"
+#include "fmc/route/shown_winds.h"
+#include "state/cdu/scratchpad.h"
+#include "state/nav/candidates.h"
+#include "state/route/airports.h"
+#include "state/route/route.h"
+#include "state/systems/position.h"
+
+namespace {
+
+using enum RouteEntryResult;
+
+struct PressedRow {
+    RteRow row{};               // without legs when the row is free
+    RouteLeg* before = nullptr; // the end of the row above
+    bool outOfReach = false;    // below the first free row
+};
+
+PressedRow RowOnLine(Side cdu, int line) {
+    const std::vector<RteRow> rows = RteRows(ShownRoute());
+    const int number = (g_RtePageNumber[cdu] - 2) * kRteRowsPerPage + line;
+    if (number < 0 || number > std::ssize(rows)) return {.outOfReach = true};
+    return {.row = number < std::ssize(rows) ? rows[number] : RteRow{},
+            .before = number > 0 ? rows[number - 1].last : nullptr};
+}
+
+void DeleteRow(RouteList& route, const RouteLeg& first) {
+    const RouteLeg* const before = first.prev;
+    RouteLeg* rest = first.next;
+    while (rest && ((rest->via == first.via && first.via != kDirectVia) || rest->IsOpenAirway())) rest = rest->next;
+    route.Erase(&first, rest);
+    if (!rest || IsDiscontinuity(rest)) return MergeDiscontinuities(route);
+
+    ChangeKind(*rest, LegKind::Direct, kDirectVia);
+    if (g_RouteActivated) rest->marks.insertedWhileActive = true;
+    if (before) return InsertDiscontinuity(route, before, rest);
+    route.InsertBefore(rest, NewDiscontinuity()).marks.insertedWhileActive = g_RouteActivated;
+}
+
+// False when no row from `first` on ends at that fix.
+bool ShortenRouteTo(RouteList& route, RouteLeg* first, std::string_view ident) {
+    RouteLeg* target = first;
+    while (target && (target->ident != ident || ContinuesVia(*target))) target = target->next;
+    if (!target) return false;
+
+    route.Erase(first, target);
+    if (!target->prev && g_RouteModPending) UpdateFromWaypoint(Copy::Mod);
+    if (target->kind != LegKind::Runway) {
+        ChangeKind(*target, LegKind::Direct, kDirectVia);
+        if (target->pathType == PathType::Unset) target->pathType = PathType::GreatCircle;
+    }
+    UpdateLegCourses();
+    return true;
+}
+
+void InsertFirstWaypoint(RouteList& route, RouteLeg waypoint) {
+    if (g_RouteOriginRunway[ShownRouteCopy()].empty()) ChangeKind(waypoint, LegKind::Unsettled, "");
+    const RouteLeg& first = route.InsertAfter(nullptr, std::move(waypoint));
+    UnsettleLegAfter(route, first);
+    if (first.next && !IsDiscontinuity(first.next)) route.InsertAfter(&first, NewDiscontinuity());
+    if (g_RouteModPending) UpdateFromWaypoint(Copy::Mod);
+}
+
+void InsertWaypointAfter(RouteList& route, const RouteLeg& after, RouteLeg waypoint) {
+    waypoint.course = CourseBetween(after.fix, waypoint.fix);
+    const RouteLeg& inserted = route.InsertAfter(&after, std::move(waypoint));
+    UnsettleLegAfter(route, inserted);
+    InsertDiscontinuity(route, &inserted, inserted.next);
+}
+
+bool OpensAirwayAfter(const RouteLeg* leg) { return leg && leg->next && leg->next->IsOpenAirway(); }
+
+// After null is the head of the route. The end of an airway needs no position.
+bool AddWaypoint(Side cdu, RouteLeg* after, std::string_view ident, LatLon position) {
+    RouteList& route = ShownRoute();
+    if (OpensAirwayAfter(after)) {
+        if (!EndAirwayAt(route, *after->next, ident)) return false;
+    } else if (after) {
+        InsertWaypointAfter(route, *after, NewWaypointLeg(ident, position));
+    } else {
+        InsertFirstWaypoint(route, NewWaypointLeg(ident, position));
+    }
+    PropagateShownCruiseWinds();
+    UpdateLegCourses();
+    if (after) ShowOnLegsPage(cdu, *after);
+    return true;
+}
+
+LatLon LookupReference(const RouteLeg* before) {
+    if (before && before->IsOpenAirway()) before = before->prev;
+    return before ? before->fix : g_PresentPosition;
+}
+
+RouteEntryResult AddWaypointByPosition(Side cdu, RouteLeg* after, const std::string& entry) {
+    const LatLon position = ReadLatLon(entry);
+    if (!IsValidPosition(position)) return InvalidEntry;
+    AddWaypoint(cdu, after, MakeUniqueWaypointName(entry), position);
+    return Accepted;
+}
+
+RouteEntryResult AddWaypointByIdent(Side cdu, const PressedRow& pressed, const std::string& ident) {
+    g_PendingEntry.referencePosition = LookupReference(pressed.before);
+    const PlaceLookup place = LookUpPlace(cdu, ident, SelectPurpose::RteWaypoint);
+    if (place.status == LookupStatus::Found) {
+        AddWaypoint(cdu, pressed.before, pressed.row.first ? ident : MakeUniqueWaypointName(ident), place.position);
+    } else if (place.status == LookupStatus::Ambiguous) {
+        g_PendingEntry.text = ident;
+        g_PendingEntry.insertAfter = pressed.before ? pressed.before->tag : LegTag::None;
+    }
+    return AsRouteEntryResult(place.status);
+}
+
+} // namespace
+
+RouteEntryResult SelectRteViaLine(Side cdu, int line) {
+    RouteList& route = BeginRouteEdit(cdu);
+    const std::string entry = g_Scratchpad[cdu];
+    const PressedRow pressed = RowOnLine(cdu, line);
+    if (entry.empty()) {
+        if (pressed.row.first) CopyToScratchpad(cdu, pressed.row.first->ident);
+        return Copied;
+    }
+    if (entry == kDeleteEntry) {
+        if (!pressed.row.first) return NothingToDo;
+        DeleteRow(route, *pressed.row.first);
+        return Accepted;
+    }
+    return pressed.before ? JoinAirway(route, *pressed.before, entry) : InvalidEntry;
+}
+
+RouteEntryResult EditRouteDeleteDirect(Side cdu, int line) {
+    const std::string entry = g_Scratchpad[cdu];
+    if (entry == kDeleteEntry) return InvalidDelete;
+
+    RouteList& route = BeginRouteEdit(cdu);
+    const PressedRow pressed = RowOnLine(cdu, line);
+    if (pressed.outOfReach) return route.Empty() && !entry.empty() ? InvalidEntry : NothingToDo;
+    if (entry.empty()) {
+        if (pressed.row.last) CopyToScratchpad(cdu, pressed.row.last->ident);
+        return Copied;
+    }
+
+    if (ShortenRouteTo(route, pressed.row.first, entry)) return Accepted;
+    if (OpensAirwayAfter(pressed.before)) {
+        return AddWaypoint(cdu, pressed.before, entry, kNoPosition) ? Accepted : NotInDatabase;
+    }
+    if (HasLatLonShape(entry)) return AddWaypointByPosition(cdu, pressed.before, entry);
+    return AddWaypointByIdent(cdu, pressed, entry);
+}
+
+bool InsertSelectedWaypoint(Side cdu, int candidate, LegTag after) {
+    const bool placeRemains = after == LegTag::None || ShownRoute().Find(after);
+    if (!placeRemains || candidate < 0 || candidate >= std::ssize(g_Candidates)) return false;
+
+    RouteList& route = BeginRouteEdit(cdu);
+    RouteLeg* leg = after == LegTag::None ? nullptr : route.Find(after);
+    // A hold has the tag of its fix, and stays with it.
+    while (leg && leg->next && leg->next->tag == after) leg = leg->next;
+    return AddWaypoint(cdu, leg, g_PendingEntry.text, g_Candidates[candidate].position);
+}

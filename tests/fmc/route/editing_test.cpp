@@ -1,0 +1,269 @@
+#include <functional>
+#include <random>
+
+#include "fmc/route/dep_arr_lists.h"
+#include "fmc/route/editing.h"
+#include "fmc/route/entries.h"
+#include "fmc/route/leg_geometry.h"
+#include "fmc/route/modification.h"
+#include "fmc/route/place_lookup.h"
+#include "fmc/route/procedure_selection.h"
+#include "state/cdu/page.h"
+#include "state/cdu/scratchpad.h"
+#include "state/cdu/screen.h"
+#include "state/nav/candidates.h"
+#include "state/perf/perf_init.h"
+#include "state/route/route.h"
+#include "state/systems/irs.h"
+#include "state/systems/position.h"
+#include "tests/support/cockpit.h"
+#include "tests/support/positions.h"
+#include "tests/support/routes.h"
+
+namespace {
+
+using enum RouteEntryResult;
+using testing::HasSubstr;
+
+constexpr Side kCdu = Side::Left;
+constexpr LatLon kThreshold{35, -97};
+
+// Rows and legs count from 0 through all the pages.
+RouteEntryResult Push(RouteEntryResult (*key)(Side, int), const std::string& entry, int number) {
+    g_Scratchpad[kCdu] = entry;
+    g_RtePageNumber[kCdu] = 2 + number / 5;
+    g_LegsPageNumber[kCdu] = 1 + number / 5;
+    return key(kCdu, number % 5);
+}
+
+RouteEntryResult Via(const std::string& entry, int row) { return Push(SelectRteViaLine, entry, row); }
+RouteEntryResult To(const std::string& entry, int row) { return Push(EditRouteDeleteDirect, entry, row); }
+RouteEntryResult Legs(const std::string& entry, int leg) { return Push(SelectLegsLine, entry, leg); }
+RouteEntryResult Constrain(const std::string& entry, int leg) { return Push(EnterLegConstraint, entry, leg); }
+RouteLeg& Leg(const char* name) { return *FindNamedLeg(ShownRoute(), name); }
+
+class RouteEditing : public Cockpit {
+protected:
+    void SetUp() override {
+        Cockpit::SetUp();
+        Start();
+        g_PresentPosition = kThreshold;
+        g_IrsTrack = g_IrsHeading = 90;
+    }
+};
+
+TEST_F(RouteEditing, TheUsualRouteJoinsItsProceduresWithoutGaps) {
+    LoadUsualRoute();
+    ASSERT_EQ(LegNames(g_ActiveRoute), kUsualRouteLegs);
+    EXPECT_THAT(g_ActiveRoute.from->fix, IsAt(kThreshold));
+    EXPECT_EQ(Leg("CEDAR").via, "ALDER1.CEDAR");
+    EXPECT_EQ(Leg("HAVEN").via, "GROVE1.FALLS");
+    EXPECT_EQ(Leg("KELLY").via, "IVORY.I09");
+    EXPECT_EQ(Leg("RW09").kind, LegKind::Runway);
+    EXPECT_EQ(Leg("LARCH").kind, LegKind::MissedApproach);
+    EXPECT_EQ(g_ActiveRoute.Last()->hold->inboundCourse, 255);
+    EXPECT_NEAR(Leg("DOVER").course, 66.1, 0.3);
+}
+
+TEST_F(RouteEditing, AnEditIsUndoneByEraseAndKeptByExec) {
+    const std::pair<std::function<void()>, const char*> edits[] = {
+        {[] { Legs("DELETE", 5); }, "DOVER | ELMER"},
+        {[] { Legs("ELMER", 4); }, "CEDAR ELMER"},
+        {[] { Legs("WILOW", 5); }, "DOVER WILOW | MID"},
+        {[] { Legs("MID/-10", 5); }, "DOVER MID01 MID"},
+        {[] { Legs("BBB270/20.5", 5); }, "DOVER BBB01 | MID"},
+        {[] { Legs("AAA090/MID180", 5); }, "DOVER AAA01 | MID"},
+        {[] { Legs("N3530.0W095", 5); }, "DOVER WPT01 | MID"},
+        {[] { Legs("RW09/-3", 13); }, "KELLY RW001 RW09"},
+        {[] { Via("DELETE", 1); }, "CEDAR | FALLS"},
+        {[] { To("VIOLA", 1); }, "CEDAR VIOLA | DOVER"},
+        {[] { To("ELMER", 1); }, "CEDAR ELMER FALLS"},
+        {[] { EnterHoldAt(kCdu, "MID"); }, "MID hold ELMER"},
+        {[] { OpenProcedures(DepArrView::OriginDepartures), PickRunway("27"); }, "WESTY SOUTH BIRCH BIRCH CEDAR"},
+        {[] { OpenProcedures(DepArrView::DestinationArrivals), PickProcedure("PINES2"); }, "ELMER | PINES OAKEN | IV"},
+        {[] { OpenProcedures(DepArrView::DestinationArrivals), PickRunway("R27"); }, "| SPRUS ROWAN QUILL RW27"},
+    };
+    for (const auto& [edit, legs] : edits) {
+        LoadUsualRoute();
+        edit();
+        ASSERT_TRUE(g_RouteModPending) << legs;
+        ExecuteOrEraseModification(ModEnd::Erase);
+        EXPECT_EQ(LegNames(g_ActiveRoute), kUsualRouteLegs) << legs;
+        edit();
+        ExecuteOrEraseModification(ModEnd::Execute);
+        EXPECT_THAT(LegNames(g_ActiveRoute), HasSubstr(legs));
+    }
+}
+
+TEST_F(RouteEditing, AirwaysAreFlownEitherWayAndChangedWhereTheyCross) {
+    EXPECT_EQ(To("FALLS", 0), Accepted);
+    EXPECT_EQ(Via("J10", 0), InvalidEntry);
+    EXPECT_EQ(Via("V5", 1), NotInDatabase);
+    EXPECT_EQ(Via("J10", 1), Accepted);
+    EXPECT_EQ(Via("V5", 2), InvalidEntry);
+    EXPECT_EQ(Via("J20", 2), Accepted);
+    EXPECT_EQ(LegNames(g_ActiveRoute), "FALLS ELMER MID J20>");
+    EXPECT_EQ(To("CEDAR", 2), NotInDatabase);
+    EXPECT_EQ(To("PINES", 2), Accepted);
+    EXPECT_EQ(To("N95W200", 3), InvalidEntry);
+    EXPECT_EQ(To("N4723.4W00832.1", 3), Accepted);
+    EXPECT_EQ(LegNames(g_ActiveRoute), "FALLS ELMER MID WILOW PINES WPT01");
+    EXPECT_THAT(Leg("WPT01").fix, IsAt({47.39, -8.535}));
+    EXPECT_EQ(CountRteRows(), 2);
+}
+
+TEST_F(RouteEditing, AnAmbiguousPlaceWaitsForTheCrewButNotForALegThatIsGone) {
+    LoadUsualRoute();
+    EXPECT_EQ(To("TWINS", 1), Accepted);
+    EXPECT_EQ(ShownPage(kCdu), PageId(InitRefPage::SelectDesiredWpt));
+    EXPECT_TRUE(InsertSelectedWaypoint(kCdu, 0, g_PendingEntry.insertAfter));
+    EXPECT_THAT(Leg("TWINS").fix, IsAt({35.6, -96}));
+    Legs("DELETE", 3);
+    EXPECT_FALSE(InsertSelectedWaypoint(kCdu, 0, g_PendingEntry.insertAfter));
+
+    EXPECT_EQ(EnterHoldAt(kCdu, "TWINS355/60"), HoldAtResult::Ambiguous);
+    EXPECT_THAT(ResumePlaceLookup(kCdu, g_Candidates[0].position).position, IsAt({35.9, -93.2}));
+}
+
+TEST_F(RouteEditing, ADirectToStartsAtTheAircraftAndCanKeepAbeamPoints) {
+    LoadUsualRoute();
+    EXPECT_EQ(Legs("DELETE", 0), InvalidDelete);
+    Legs("MID", 0);
+    EXPECT_TRUE(g_DirectToPending);
+    EXPECT_THAT(g_ModRoute.from->fix, IsAt(kThreshold));
+    EXPECT_NEAR(Leg("MID").course, 74.6, 0.3);
+
+    ASSERT_TRUE(CanCreateAbeamPoints());
+    CreateAbeamPoints();
+    EXPECT_THAT(LegNames(g_ModRoute), testing::StartsWith("ALD01 BIR01 CED01 DOV01 MID"));
+    EXPECT_EQ(Leg("BIR01").altLower, 8000);
+
+    g_DirectToFromPresentPosition = false;
+    Leg("ALD01").course = 120;
+    CreateDirectToFromRecord();
+    EXPECT_NEAR(MagneticCourse(g_ModRoute.from->fix, Leg("ALD01").fix), 120, 0.1);
+}
+
+TEST_F(RouteEditing, AHoldOffTheRouteWaitsForItsLine) {
+    LoadUsualRoute();
+    EXPECT_EQ(EnterHoldAt(kCdu, "N95W200"), HoldAtResult::InvalidEntry);
+    EXPECT_EQ(EnterHoldAt(kCdu, "AAA361/5"), HoldAtResult::InvalidEntry);
+    EXPECT_EQ(EnterHoldAt(kCdu, "WILOW"), HoldAtResult::Done);
+    EXPECT_EQ(g_Scratchpad[kCdu], "HOLD AT WILOW");
+    InsertHold(kCdu, BeginRouteEdit(kCdu).Listed(5), g_HoldAtText, g_HoldAtPosition);
+    EXPECT_THAT(LegNames(g_ModRoute), HasSubstr("DOVER WILOW hold | MID"));
+    EXPECT_EQ(Leg("WILOW").next->hold->inboundCourse, Leg("WILOW").course);
+    EXPECT_EQ(g_HoldPageCount[kCdu], 2);
+}
+
+TEST_F(RouteEditing, ConstraintsReadBackAsTheyCanBeTyped) {
+    LoadUsualRoute();
+    g_TransitionAltitude.active = 18000;
+    const std::pair<const char*, const char*> entries[] = {{"350", "FL350"},
+                                                           {"0350", "0350"},
+                                                           {"250B/FL240BFL200A", "250B/FL200AFL240B"},
+                                                           {".78A/", ".780A/FL200AFL240B"},
+                                                           {"/-1000", ".780A/-1000"},
+                                                           {"DELETE", ""}};
+    for (const auto& [typed, shown] : entries) {
+        EXPECT_EQ(Constrain(typed, 4), Accepted) << typed;
+        Constrain("", 4);
+        EXPECT_EQ(g_Scratchpad[kCdu], shown);
+    }
+    g_CruiseAltitude.active = 37000;
+    for (const char* typed : {"401/", "99/", "FL450", "-1001", "FL120AFL100B", "100A120A", "-500A", "250/X"}) {
+        EXPECT_EQ(Constrain(typed, 4), InvalidEntry) << typed;
+    }
+}
+
+TEST_F(RouteEditing, ASidWithoutARunwayGivesOnlyTheLegsThatItsVariantsShare) {
+    EnterAirports("KAAA", "KBBB");
+    OpenProcedures(DepArrView::OriginDepartures);
+    EXPECT_EQ(g_DepArrLineCounts[kCdu].leftProcedures, 4);
+    PickProcedure("ALDER1");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "BIRCH");
+    EXPECT_EQ(g_DepArrLineCounts[kCdu].leftTransitions, 2);
+    EXPECT_EQ(g_DepArrLineCounts[kCdu].rightEntries, 2);
+}
+
+TEST_F(RouteEditing, ARunwayExtensionLiesOnTheEnteredPath) {
+    EnterAirports("KAAA", "KBBB");
+    g_DestinationRunways.active[0].elevation = 400;
+    OpenProcedures(DepArrView::DestinationArrivals);
+    PickRunway("09");
+    const auto enter = [](int line, const char* label, const char* entry) {
+        for (int i = 0; i < 3; ++i) g_CduScreen[kCdu][2 * line + 1][21 + i].character = label[i];
+        g_CduDataLineText[kCdu][kCduLines + line] = "--.-";
+        g_Scratchpad[kCdu] = entry;
+        SelectApproach(kCdu, kCduLines + line);
+    };
+    enter(2, "EXT", "10");
+    enter(3, "FPA", "5.6");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "RW09");
+    enter(3, "FPA", "3.2");
+    enter(2, "EXT", "7.5");
+    ASSERT_EQ(LegNames(g_ActiveRoute), "RX09 RW09");
+    EXPECT_EQ(Leg("RX09").altUpper, 2947);
+    EXPECT_NEAR(GreatCircleDistanceNm(Leg("RX09").fix, Leg("RW09").fix), 7.5, 0.01);
+}
+
+TEST_F(RouteEditing, ConditionalLegsEndWhereTheirConditionsAreMet) {
+    EnterAirports("KAAA", "KBBB");
+    OpenProcedures(DepArrView::OriginDepartures);
+    PickRunway("09");
+    PickProcedure("NORTH3");
+    ActivateRoute();
+    for (RouteLeg& leg : g_ActiveRoute) leg.fix.lat += leg.conditional ? 0.01 : 0;
+    UpdateConditionalLegPositions();
+
+    // Half a mile of roll, and 1300 ft at no less than 2000 ft/min and 150 kt.
+    const RouteLeg& climb = *g_ActiveRoute.First();
+    EXPECT_THAT(GreatCircleDistanceNm(kThreshold, climb.fix), testing::AllOf(testing::Gt(0.5), testing::Lt(2.2)));
+    EXPECT_NEAR(MagneticCourse(kThreshold, climb.fix), 90, 0.1);
+    EXPECT_NEAR(MagneticCourse({34.996548, -96.984278}, climb.next->fix), 60, 0.2);
+    EXPECT_NEAR(MagneticCourse(climb.next->next->fix, Leg("MAPLE").fix), 10, 0.2);
+}
+
+void AssertSound(const RouteList& route) {
+    const RouteLeg* previous = nullptr;
+    for (const RouteLeg& leg : route) {
+        ASSERT_EQ(leg.prev, previous);
+        ASSERT_FALSE(IsDiscontinuity(&leg) && IsDiscontinuity(previous)) << LegNames(route);
+        ASSERT_EQ(leg.hold.has_value(), leg.kind == LegKind::Hold) << LegNames(route);
+        ASSERT_EQ(leg.HasFix(), !IsDiscontinuity(&leg) && !leg.IsOpenAirway()) << LegNames(route);
+        previous = &leg;
+    }
+}
+
+TEST_F(RouteEditing, RandomEditsKeepTheRouteSound) {
+    std::mt19937 random(737);
+    const auto any = [&](std::initializer_list<const char*> texts) { return texts.begin()[random() % texts.size()]; };
+    const auto fix = [&] { return any({"", "DELETE", "CEDAR", "MID", "FALLS", "LARCH", "RW09", "TWINS", "MID/-5"}); };
+    const auto line = [&] { return static_cast<int>(random() % (ShownRoute().Size() + 2)); };
+    const auto procedure = [&] { return any({"ALDER1", "ARCUS2", "RADAR4", "CEDAR", "GROVE1", "PINES2", "FALLS"}); };
+    const std::function<void()> edits[] = {
+        [&] { Legs(fix(), line()); },
+        [&] { To(fix(), line() / 2); },
+        [&] {
+            Via(any({"DELETE", "J10", "J20", "V5"}), line() / 2);
+        },
+        [&] { EnterHoldAt(kCdu, fix()); },
+        [&] { InsertSelectedWaypoint(kCdu, 0, g_PendingEntry.insertAfter); },
+        [&] { CreateAbeamPoints(); },
+        [&] { OpenProcedures(static_cast<DepArrView>(random() % 3)); },
+        [&] { PickProcedure(procedure()); },
+        [&] {
+            PickRunway(any({"09", "27", "I09", "R27", "IVORY", "OAKEN"}));
+        },
+        [&] { UpdateConditionalLegPositions(); },
+        [&] { ExecuteOrEraseModification(g_RouteModPending && random() % 2 ? ModEnd::Execute : ModEnd::Erase); },
+    };
+    for (int step = 0; step < 6000; ++step) {
+        if (step % 150 == 0) LoadUsualRoute();
+        const std::size_t edit = random() % std::size(edits);
+        edits[edit]();
+        ASSERT_NO_FATAL_FAILURE(AssertSound(ShownRoute())) << "step " << step << ", edit " << edit;
+    }
+}
+
+} // namespace
