@@ -1,6 +1,3 @@
-#include "autoflight/path/cross_track.h"
-#include "autoflight/path/leg_sequencing.h"
-#include "state/autoflight/lnav.h"
+#include "autoflight/path/lnav_steering.h"
 
-void SequenceLnavLegs() {}
-double ComputeCrossTrack() { return kNoCrossTrack; }
+void SteerLnav() {}

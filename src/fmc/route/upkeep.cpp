@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fmc/perf/reference_speeds.h"
 #include "fmc/route/fix_info.h"
+#include "fmc/route/hold_legs.h"
 #include "fmc/route/leg_geometry.h"
 #include "nav/air_data.h"
 #include "nav/geodesy.h"
@@ -11,7 +11,6 @@
 #include "outputs/fmc_messages.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/vnav.h"
-#include "state/nav/wind.h"
 #include "state/perf/descent.h"
 #include "state/perf/path_points.h"
 #include "state/perf/prediction_run.h"
@@ -25,11 +24,6 @@
 
 namespace {
 
-constexpr double kShortestHoldLegNm = 3;
-constexpr double kShortestHoldLegMinutes = 1;
-constexpr double kSlowestHoldTasKt = 150;
-constexpr int kSlowestHoldConstraintKt = 100;
-
 constexpr int kAbeamCycleTicks = 216;
 constexpr int kAbeamTicksPerRecord = 36;
 constexpr int kRadialPauseTicks = 9;
@@ -39,17 +33,10 @@ constexpr double kClimbedAwayFt = 20;
 Countdown g_AbeamCycle{144};
 Countdown g_RadialPause{1};
 
-double HoldTasKt(const RouteLeg& leg) {
-    if (!leg.prev) return CasToTas(AirspeedKt(), AmbientAir());
-    const int casKt = leg.speedKnots > kSlowestHoldConstraintKt ? leg.speedKnots : HoldingSpeed(leg.altUpper);
-    return CasToTas(casKt, Air{.altitudeFt = static_cast<double>(leg.altUpper)});
-}
-
 void UpdateHoldLegLength(RouteLeg& leg) {
     if (leg.kind != LegKind::Hold || !leg.hold || leg.hold->legLength >= kShortestHoldLegNm) return;
-    const double groundSpeedKt = g_TailwindComponent + std::max(kSlowestHoldTasKt, HoldTasKt(leg));
-    const double minutes = std::max(kShortestHoldLegMinutes, leg.hold->legTime);
-    leg.hold->legLength = std::max(kShortestHoldLegNm, groundSpeedKt * minutes / 60);
+    const double tasKt = leg.prev ? PlannedHoldTasKt(leg, leg.altUpper) : CasToTas(AirspeedKt(), AmbientAir());
+    leg.hold->legLength = TimedHoldLegNm(*leg.hold, tasKt);
 }
 
 // Each record has its own tick in the cycle.

@@ -18,6 +18,9 @@ inline bool g_ArcCompleted = false;
 // After a waypoint or a direct-to, the leg is steered for on any heading while this runs.
 inline Countdown g_LnavSequenceCountdown;
 
+inline constexpr double kNearFixNm = 1;
+inline constexpr double kAtFixNm = 0.5; // where no turn has to be anticipated
+
 // In nm. A distance that begins to grow tells that its point has been passed.
 struct SequencingDistances {
     double activeFix = kNoSequencingDistance;
@@ -25,6 +28,12 @@ struct SequencingDistances {
     double holdPoint = kNoSequencingDistance;
     double holdPointPrevious = kNoSequencingDistance;
     double referenceDme = kNoSequencingDistance;
+
+    bool HasReachedFix(double withinNm) const {
+        return activeFix < withinNm || (activeFix < kNearFixNm && activeFixPrevious < activeFix);
+    }
+
+    void ForgetHoldPoint() { holdPoint = holdPointPrevious = kNoSequencingDistance; }
 };
 
 inline SequencingDistances g_SequencingDistances;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "autoflight/path/path_elements.h"
+#include "state/route/route_leg.h"
+
+// A holding pattern, in flying order from its fix.
+struct Racetrack {
+    Arc outboundTurn;
+    Straight outbound;
+    Arc inboundTurn;
+    Straight inbound;
+};
+
+inline bool IsHoldWithPattern(const RouteLeg* leg) { return leg && leg->kind == LegKind::Hold && leg->hold; }
+
+// A hold that is not to the right is flown to the left.
+constexpr TurnDirection SideOf(const HoldRecord& hold) {
+    return hold.turnDirection == TurnDirection::Right ? TurnDirection::Right : TurnDirection::Left;
+}
+
+Racetrack RacetrackAt(LatLon fix, const HoldRecord& hold, double radiusNm, double legNm);
+
+// The pattern that LNAV flies at that true airspeed.
+Racetrack FlownRacetrack(const RouteLeg& leg, double tasKt);
+
+// The length of the straight legs of a pattern to scale. Those of the timed hold being flown are stretched to the
+// shortest length allowed, in the routes too.
+double RacetrackLegNm(const RouteLeg& leg, bool beingFlown);
+
+// Gives the hold at the head of the active and the guidance route the leg length for the present speed and wind.
+void MeasureHoldLegs(const HoldRecord& hold);

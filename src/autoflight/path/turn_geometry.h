@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "autoflight/path/path_elements.h"
+#include "state/route/route_leg.h"
+
+// The turns from one leg onto the next, as LNAV flies them and the map draws them. A course change is clockwise, from 0
+// to 360 degrees; a sweep has the sign of its side.
+
+// An arc, and the points at which the path joins and leaves it.
+struct Turn {
+    LatLon start;
+    Arc arc;
+    LatLon end;
+};
+
+inline constexpr double kSmallestTurnDeg = 12;
+
+// At the leg's entered or predicted speed, and its predicted altitude.
+double TurnTasKt(const RouteLeg& leg);
+
+// From the corner to either end of a turn that cuts it.
+double AnticipationNm(double radiusNm, double turnDeg);
+
+// The same for the turn at the end of a leg.
+double AnticipationNm(const RouteLeg& leg, const RouteLeg& next);
+
+// At the fix of `leg`, which the path has left `pathStart` for.
+double CourseChangeDeg(const RouteLeg& before, const RouteLeg& leg, const RouteLeg& next, LatLon pathStart);
+
+Turn TurnFrom(LatLon start, double trueCourse, double sweepDeg, double radiusNm);
+
+// None for a slight turn and for a reversal. Only a turn to the right can be asked for the long way round.
+std::optional<double> FlyBySweepDeg(double courseChangeDeg, TurnDirection asked);
+
+// Cuts the corner at the fix of `leg`. The centre lies on the bisector of the corner.
+Turn FlyByTurn(const RouteLeg& leg, const RouteLeg& next, double sweepDeg, double anticipationNm, double fixToCentreNm);
+
+// Begins over the fix of `leg` and rolls out towards that of `next`, on its course. None for a slight turn.
+std::optional<Turn> TurnOntoCourse(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg, double tasKt);
+
+// Overshoots the next leg, and turns back onto it.
+struct FlyOverTurn {
+    Arc away;
+    std::optional<Straight> intercept; // after a turn of 90 degrees or more
+    Arc back;
+};
+
+// None for a slight turn and before a short leg.
+std::optional<double> FlyOverSweepDeg(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg);
+
+// None unless it is over before the turn from `next` onto `afterNext`, which may be null, begins.
+std::optional<FlyOverTurn> FlyOverTurnAt(const RouteLeg& leg, const RouteLeg& next, const RouteLeg* afterNext,
+                                         double sweepDeg);
+
+// From the course of `leg` onto that of a vector, beginning at `start`. None for a slight turn.
+std::optional<Turn> TurnOntoVector(const RouteLeg& leg, const RouteLeg& vector, LatLon start);

@@ -1,0 +1,322 @@
+#include "autoflight/path/arc_legs.h"
+#include "autoflight/path/cross_track.h"
+#include "autoflight/path/leg_passage.h"
+#include "autoflight/path/leg_sequencing.h"
+#include "autoflight/path/racetrack.h"
+#include "autoflight/sensors.h"
+#include "common/numeric.h"
+#include "fmc/route/turns.h"
+#include "outputs/fmc_messages.h"
+#include "state/autoflight/flight_phase.h"
+#include "state/autoflight/lnav.h"
+#include "state/autoflight/mcp.h"
+#include "state/autoflight/modes.h"
+#include "state/core/aircraft_position.h"
+#include "state/core/nd_data.h"
+#include "state/nav/database.h"
+#include "state/perf/path_points.h"
+#include "state/perf/perf_init.h"
+#include "state/sim/flight.h"
+#include "state/systems/irs.h"
+#include "state/systems/position.h"
+#include "tests/autoflight/path/test_route.h"
+#include "tests/support/positions.h"
+
+namespace {
+
+using enum TurnDirection;
+
+// Near 0 N 0 E without variation, so that places can be worked out on a flat sheet.
+class Path : public testing::Test {
+protected:
+    Path() {
+        Sim(Token::AmbientPressure).value = 843 * 16;
+        Sim(Token::OutsideAirTemperature).value = 5;
+        Sim(Token::Mach).value = 0.41 * kMachTokenScale;
+        Sim(Token::Airspeed).value = 250;
+        Sim(Token::GroundSpeed).value = 138;
+        Sim(Token::SimulationRate).value = 1;
+        Sim(Token::RadioHeight).value = 1500;
+        SetAltitude(5000);
+        PutAt(Nm(0, 0), 90);
+    }
+
+    static void SetAltitude(double feet) { g_IndicatedAltitude[Altimeter::Default].value = feet; }
+
+    static void PutAt(LatLon position, double track) {
+        g_PresentPosition = g_AircraftPosition = position;
+        g_IrsTrack = g_IrsHeading = g_NdMapUp[Side::Left] = track;
+    }
+
+    static double CrossTrackAt(double north, double east) {
+        g_PresentPosition = Nm(north, east);
+        return ComputeCrossTrack();
+    }
+
+    static std::string WaypointAt(double north, double east, double track = 90) {
+        PutAt(Nm(north, east), track);
+        SequenceLnavLegs();
+        return ActiveWaypoint();
+    }
+
+    static double RadiusNm(double turnDeg) { return TurnRadius(turnDeg, TurnTasKt(*g_ActiveRoute.First())); }
+
+    // East for 20 nm, and then to the given place.
+    static RouteLeg& AddCorner(LatLon onwards) {
+        g_ActiveRoute.Clear();
+        AddFix("A", Nm(0, 0));
+        RouteLeg& corner = AddFix("B", Nm(0, 20));
+        AddFix("C", onwards);
+        return corner;
+    }
+};
+
+TEST(PathElements, ArcsReachAcrossNorthAndTrianglesHaveATolerance) {
+    EXPECT_TRUE(HeadingInArc(350, 20, 5));
+    EXPECT_TRUE(HeadingInArc(10, -20, 355));
+    EXPECT_TRUE(HeadingInArc(0, 90, 90.005));
+    EXPECT_FALSE(HeadingInArc(90, -90, 90.005));
+    EXPECT_TRUE(CheckTriangle(1, 2, 3.0005));
+    EXPECT_FALSE(CheckTriangle(1, 3.01, 2));
+}
+
+TEST(PathElements, SlightTurnsAndReversalsAreNotFlownBy) {
+    EXPECT_FALSE(FlyBySweepDeg(11.9, Unset));
+    EXPECT_EQ(FlyBySweepDeg(12, Left), 12);
+    EXPECT_FALSE(FlyBySweepDeg(171, Unset));
+    EXPECT_EQ(FlyBySweepDeg(200, Unset), -160);
+    EXPECT_EQ(FlyBySweepDeg(200, Right), 200);
+    EXPECT_FALSE(FlyBySweepDeg(359.5, Right));
+}
+
+TEST_F(Path, AFlyByCutsTheCornerWhetherOrNotAnotherTurnFollows) {
+    for (const int side : {1, -1}) {
+        for (const bool anotherTurn : {false, true}) {
+            AddCorner(Nm(-30 * side, 20));
+            if (anotherTurn) AddFix("D", Nm(-30 * side, 50));
+            FlyFromFirstFix();
+            const double r = RadiusNm(90);
+            const double cut = r * (1 - std::sqrt(0.5));
+            EXPECT_NEAR(CrossTrackAt(-2, 5), 2, 0.01);
+            EXPECT_NEAR(CrossTrackAt(-cut * side, 20 - cut), 0, 0.01);
+            EXPECT_NEAR(CrossTrackAt(0, 20), -side * r * (std::sqrt(2) - 1), 0.01);
+        }
+    }
+}
+
+TEST_F(Path, TwoTurnsShareAShortLegAndOnlyTheFirstTwoLegsCount) {
+    AddCorner(Nm(-2, 20));
+    AddFix("D", Nm(-2, 40));
+    FlyFromFirstFix();
+    EXPECT_NEAR(CrossTrackAt(0, 20), 1 - std::sqrt(2), 0.01);
+    EXPECT_NEAR(CrossTrackAt(-2, 20), std::sqrt(2) - 1, 0.01);
+    EXPECT_GT(std::abs(CrossTrackAt(-2, 35)), 10);
+}
+
+TEST_F(Path, AFlyOverComesBackOntoTheNextLeg) {
+    for (const double turnDeg : {60, -60, 91, -120}) {
+        const LatLon far = DestinationPoint(Nm(0, 20), 90 + turnDeg, 40);
+        RouteLeg& corner = AddCorner(far);
+        corner.flyOver = true;
+        FlyFromFirstFix();
+        const auto turn = FlyOverTurnAt(corner, *corner.next, nullptr, turnDeg);
+        ASSERT_TRUE(turn);
+        EXPECT_NEAR(std::abs(turn->away.sweepDeg), std::abs(turnDeg) + (std::abs(turnDeg) < 90 ? 41.41 : 60), 0.01);
+        EXPECT_NEAR(CrossTrackDistanceNm(corner.fix, far, turn->back.End()), 0, 0.01);
+        g_PresentPosition = turn->back.PointAt(turn->back.startBearing + turn->back.sweepDeg / 2);
+        EXPECT_NEAR(ComputeCrossTrack(), 0, 0.01);
+    }
+    RouteLeg& corner = AddCorner(Nm(-8, 20));
+    EXPECT_FALSE(FlyOverTurnAt(corner, *corner.next, nullptr, 90));
+}
+
+TEST_F(Path, ATurnOntoACourseGoesTheWayAskedForAndFitsBeforeTheFix) {
+    RouteLeg& corner = AddCorner(Nm(30, 20));
+    FlyFromFirstFix();
+    RouteLeg& next = *corner.next;
+    EXPECT_EQ(TurnOntoCourse(corner, next, 270, 250)->arc.direction, Left);
+    next.turnDirection = Right;
+    EXPECT_GT(TurnOntoCourse(corner, next, 270, 250)->arc.sweepDeg, 270);
+    EXPECT_FALSE(TurnOntoCourse(corner, next, 348, 250));
+    next.fix = Nm(2, 20);
+    EXPECT_NEAR(TurnOntoCourse(corner, next, 270, 250)->arc.radiusNm, 1, 0.01);
+}
+
+TEST_F(Path, ADmeArcIsJoinedByATurnThatTouchesIt) {
+    const RouteLeg& earlier = AddFix("A", Nm(0, -30));
+    RouteLeg& before = AddFix("B", Nm(0, -12));
+    before.shownCourse = 90;
+    RouteLeg& leg = AddFix("C", Nm(10, 0));
+    leg.turnCentre = Nm(0, 0);
+    leg.distance = 10;
+    leg.turnDirection = Right;
+    const DmeArcPath path = DmeArcPathOf(&earlier, before, leg);
+    ASSERT_TRUE(path.join);
+    EXPECT_THAT(path.join->arc.centre, IsAt(Nm(2.2, -12)));
+    EXPECT_NEAR(DistanceRightOfNm(path.arc, path.join->end), 0, 0.01);
+    EXPECT_THAT(path.arc.End(), IsAt(leg.fix));
+    EXPECT_NEAR(DistanceRightOfNm(path.arc, Nm(11, 0)), -1, 0.01);
+
+    before.fix = Nm(0, -10.3);
+    EXPECT_FALSE(DmeArcPathOf(&earlier, before, leg).join);
+}
+
+TEST_F(Path, AVectorIsOpenEndedAndLeadsOntoItsIntercept) {
+    AddFix("A", Nm(0, 0));
+    AddCondition(ConditionKind::Vector, Nm(0, 5), 90).vectorCourse = 360;
+    AddFix("C", Nm(60, 50));
+    FlyFromFirstFix();
+    EXPECT_NEAR(CrossTrackAt(1, 35), -1, 0.01);
+    EXPECT_NEAR(CrossTrackAt(30, 52), 2, 0.01);
+    EXPECT_GT(std::abs(CrossTrackAt(1, -3)), 50);
+}
+
+TEST_F(Path, ProfilePointsMoveOntoThePathUpToTheMissedApproach) {
+    AddCorner(Nm(0, 60)).kind = LegKind::Runway;
+    FlyFromFirstFix();
+    g_FlightPhase = FlightPhase::Cruise;
+    g_TopOfClimbPoint.position = g_TopOfDescentPoint.position = g_DescentPathPoints[10].position = Nm(3, 5);
+    g_DescentPathPoints[0].position = Nm(25.1, 10);
+    g_DescentPathPoints[1].second.position = Nm(24.9, 10);
+    g_StepClimbPoints[0].position = Nm(1, 40);
+    EXPECT_EQ(CrossTrackAt(1, 40), kNoCrossTrack);
+
+    EXPECT_THAT(g_TopOfDescentPoint.Shown(), IsAt(Nm(0, 5)));
+    EXPECT_THAT(g_DescentPathPoints[1].second.Shown(), IsAt(Nm(0, 10)));
+    for (const auto* point :
+         {&g_TopOfClimbPoint, &g_DescentPathPoints[0], &g_DescentPathPoints[10], &g_StepClimbPoints[0]})
+        EXPECT_FALSE(point->drawn);
+}
+
+TEST_F(Path, AHoldIsMeasuredFromItsRacetrackWithLegsOfThreeMilesAtLeast) {
+    AddFix("A", Nm(0, 0));
+    AddHold(90, Left).legLength = 2;
+    FlyFromFirstFix();
+    const double r = TurnRadiusAtCurrentSpeed(180);
+    EXPECT_NEAR(CrossTrackAt(2 * r + 0.5, -2.5), 0.5, 0.01);
+    EXPECT_NEAR(CrossTrackAt(r, r - 0.3), -0.3, 0.01);
+    EXPECT_NEAR(CrossTrackAt(r, -3 - r), 0, 0.01);
+    EXPECT_EQ(g_ActiveRoute.First()->hold->legLength, 3);
+}
+
+TEST_F(Path, AFixIsPassedAtTheLeadOfItsTurnAndRecordsTheCrossing) {
+    AddCorner(Nm(-30, 20));
+    FlyFromFirstFix();
+    g_ModRoute = CopyOfRoute(g_ActiveRoute);
+    g_RouteModPending = true;
+    g_FmcFuel.active = 7000;
+    const double leadNm = 1.07 * TurnRadius(90, TrueAirspeedKt());
+    EXPECT_EQ(WaypointAt(0, 19.98 - leadNm), "B");
+    EXPECT_EQ(WaypointAt(0, 20.02 - leadNm), "C");
+    for (const RouteList* route : {&g_ActiveRoute, &g_ModRoute, &g_GuidanceRoute}) {
+        EXPECT_EQ(route->prevFrom->name + route->from->name + route->First()->name, "ABC");
+    }
+    EXPECT_EQ(g_ActiveRoute.from->altUpper, 5000);
+    EXPECT_EQ(g_ActiveRoute.from->predFuel, 7000);
+
+    EXPECT_EQ(WaypointAt(-29.4, 20, 180), "C");
+    EXPECT_FALSE(HasFmcMessage(Side::Right));
+    EXPECT_EQ(WaypointAt(-29.6, 20, 180), "");
+    EXPECT_EQ(TopMessageClass(Side::Right), MessageClass::Alerting);
+}
+
+TEST_F(Path, AFixWithoutATurnIsPassedAsSoonAsItRecedes) {
+    AddCorner(Nm(1, 40));
+    FlyFromFirstFix();
+    EXPECT_EQ(WaypointAt(0.8, 19.9, 150), "B");
+    EXPECT_EQ(WaypointAt(0.8, 19.8, 150), "C");
+}
+
+TEST_F(Path, ConditionalLegsEndWhereTheirConditionIsMet) {
+    g_NavaidDatabase.Add({.ident = "VOR", .type = "VORD", .position = Nm(-10, 0), .frequency = "113.10"});
+    AddFix("A", Nm(0, 0));
+    AddCondition(ConditionKind::Altitude, Nm(0, 3), 90).conditionAltitude = 6000;
+    RouteLeg& radial = AddCondition(ConditionKind::RadialOrDme, Nm(0, 9), 90);
+    RouteLeg& dme = AddCondition(ConditionKind::RadialOrDme, Nm(0, 23), 90);
+    radial.refNavaid = dme.refNavaid = "113.1";
+    radial.radial = 45;
+    dme.distance = 26;
+    AddCondition(ConditionKind::Vector, Nm(0, 30), 90);
+    AddFix("Z", Nm(0, 40));
+    FlyFromFirstFix();
+    const auto legsLeftAt = [](double east) {
+        WaypointAt(0, east);
+        return g_ActiveRoute.Size();
+    };
+
+    EXPECT_EQ(legsLeftAt(4), 5);
+    SetAltitude(6001);
+    EXPECT_EQ(legsLeftAt(5), 4);
+    EXPECT_THAT(g_GuidanceRoute.from->fix, IsAt(Nm(0, 5)));
+    EXPECT_EQ(legsLeftAt(9.7), 4);
+    EXPECT_EQ(legsLeftAt(9.9), 3);
+    EXPECT_EQ(legsLeftAt(23.7), 3);
+    EXPECT_EQ(legsLeftAt(23.9), 2);
+    g_RollMode = RollMode::Lnav;
+    EXPECT_EQ(legsLeftAt(38), 2);
+    g_RollMode = RollMode::HeadingSelect;
+    EXPECT_EQ(legsLeftAt(38), 1);
+}
+
+TEST_F(Path, TheEntryIntoAHoldFollowsTheTrackToItsFix) {
+    struct Case {
+        TurnDirection hold;
+        double reciprocalOffInboundDeg;
+        HoldEntry entry;
+    };
+    using enum HoldEntry;
+    for (const Case& c : {Case{Right, 90, Parallel},
+                          {Right, -60, Teardrop},
+                          {Right, 150, Direct},
+                          {Right, -80, Direct},
+                          {Left, -90, Parallel},
+                          {Left, 60, Teardrop}}) {
+        g_ActiveRoute.Clear();
+        g_HoldState = HoldState::NotHolding;
+        g_HoldEntry = Direct;
+        AddFix("A", Nm(0, 0));
+        AddHold(340, c.hold).legTime = 0.5;
+        FlyFromFirstFix();
+        WaypointAt(0, 0.4, Wrap360(160 + c.reciprocalOffInboundDeg));
+        EXPECT_EQ(g_HoldEntry, c.entry) << c.reciprocalOffInboundDeg;
+        EXPECT_EQ(g_HoldState, c.entry == Teardrop ? HoldState::Inbound : HoldState::Outbound);
+        EXPECT_NEAR(g_ActiveRoute.First()->hold->legLength, 268.0 / 60, 0.1);
+    }
+}
+
+TEST_F(Path, PassingTheRunwayMakesAClimbOfTheMissedApproach) {
+    AddCorner(Nm(0, 30)).kind = LegKind::Runway;
+    RouteLeg& low = *g_ActiveRoute.Last();
+    low.kind = LegKind::MissedApproach;
+    low.segment = SegmentSource::Approach;
+    low.altType = AltType::At;
+    low.altUpper = 4000;
+    RouteLeg& high = AddFix("D", Nm(0, 40));
+    high.altType = AltType::AtOrAbove;
+    high.altLower = 7000;
+    FlyFromFirstFix();
+    g_McpAltitude = 3000;
+    g_FlightPhase = FlightPhase::Descent;
+    ResetLegTransition();
+
+    EXPECT_EQ(low.kind, LegKind::Direct);
+    EXPECT_TRUE(low.IsDeparture());
+    EXPECT_EQ(low.altType, AltType::None);
+    EXPECT_EQ(g_CruiseAltitude.active, 7000);
+    EXPECT_EQ(g_FlightPhase, FlightPhase::Takeoff);
+    EXPECT_TRUE(g_MissedApproachActive);
+}
+
+TEST_F(Path, TheNextLegAdoptsAnInheritedSpeedUnlessTheRestrictionIsSlower) {
+    for (const int knots : {230, 245}) {
+        RouteLeg& next = *AddCorner(Nm(0, 40)).next;
+        next.legSpeed = knots;
+        next.predDescentCas = 280;
+        FlyFromFirstFix();
+        ResetLegTransition();
+        EXPECT_EQ(next.hasSpeed, knots < 240);
+        EXPECT_EQ(next.speedKnots, knots < 240 ? knots : 250);
+    }
+}
+
+} // namespace
