@@ -1,23 +1,17 @@
 #pragma once
 
 #include "common/side.h"
-#include "platform/gauge_interface.h"
+#include "gauge/knob_step.h"
 
-// The two halves of each knob. A right click or a held button takes a large step; the mouse wheel turns either way
-// on either half.
+// A click on one half of a knob. A right click or a held button takes a large step, and quick clicks count threefold;
+// the mouse wheel turns either way on either half.
 
-void McpCourseKnobIncrease(Side side, MouseFlags event);
-void McpCourseKnobDecrease(Side side, MouseFlags event);
-void McpSpeedKnobIncrease(MouseFlags event);
-void McpSpeedKnobDecrease(MouseFlags event);
-void McpHeadingKnobIncrease(MouseFlags event);
-void McpHeadingKnobDecrease(MouseFlags event);
-void McpAltitudeKnobIncrease(MouseFlags event);
-void McpAltitudeKnobDecrease(MouseFlags event);
+void TurnMcpCourseKnob(Side side, Step half, MouseFlags event);
+void TurnMcpSpeedKnob(Step half, MouseFlags event);
+void TurnMcpHeadingKnob(Step half, MouseFlags event);
+void TurnMcpAltitudeKnob(Step half, MouseFlags event);
 
-// Rolling the wheel up lowers the nose, and so the vertical speed.
-void McpVsWheelUp(MouseFlags event);
-void McpVsWheelDown(MouseFlags event);
+// Rolling the wheel up, which its upper half does, lowers the nose and so the vertical speed.
+void TurnMcpVsWheel(Step half, MouseFlags event);
 
-void McpBankAngleIncrease();
-void McpBankAngleDecrease();
+void StepMcpBankAngle(Step step);

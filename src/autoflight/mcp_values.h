@@ -13,6 +13,8 @@ inline constexpr int kMaxMcpMach = 820;
 inline constexpr int kMinMcpVerticalSpeedFpm = -7900;
 inline constexpr int kMaxMcpVerticalSpeedFpm = 6000;
 
+inline constexpr double kTakeoffClimbAboveV2Kt = 20;
+
 // In the unit that the window has.
 void SetMcpSpeed(int speed);
 

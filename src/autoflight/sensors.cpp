@@ -10,6 +10,7 @@
 #include "state/sim/flight.h"
 #include "state/sim/frame_data.h"
 #include "state/sim/radios.h"
+#include "state/systems/equipment/radios.h"
 #include "state/systems/irs.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr double kZeroCelsiusK = 273.15;
 constexpr double kSoundSpeedKtPerRootK = 38.967854;
 constexpr double kKnotsPerFootPerSecond = 0.3048 * 3.6 / 1.852;
+constexpr double kGearAllowanceFt = 5.45;
 
 } // namespace
 
@@ -41,6 +43,14 @@ std::optional<Side> GuidingReceiver() {
 
 bool IsTunedToLocalizer(Side receiver) { return IsIlsFrequency(NavFrequencyBcd(receiver)); }
 
+bool ReceivesLocalizer(Side receiver) {
+    return NavReceived(receiver) && NavIsLocalizer(receiver) && !g_LocalizerInvalid[receiver];
+}
+
+bool ReceivesVorOrLocalizer(Side receiver) {
+    return NavReceived(receiver) && !(IsTunedToLocalizer(receiver) ? g_LocalizerInvalid : g_NavInvalid)[receiver];
+}
+
 double LocalizerCourseDeg(Side receiver) {
     return g_NavStation[receiver].localizerCourse + (NavOnBackCourse(receiver) ? 180 : 0);
 }
@@ -60,3 +70,5 @@ Air AirAtTrueAltitude() { return {TrueAltitudeFt(), OutsideAirTemperatureC(), Am
 double TrueAirspeedKt() { return std::sqrt(OutsideAirTemperatureC() + kZeroCelsiusK) * Mach() * kSoundSpeedKtPerRootK; }
 
 double SpeedTrendKt(double seconds) { return g_SpeedTrend * kKnotsPerFootPerSecond * seconds; }
+
+double WheelHeightFt() { return RadioHeightFt() - kGearAllowanceFt; }

@@ -18,6 +18,10 @@ bool IrsNavigatesFor(Side side);
 std::optional<Side> GuidingReceiver();
 bool IsTunedToLocalizer(Side receiver);
 
+// The first goes by what the station says it is, the second by the frequency.
+bool ReceivesLocalizer(Side receiver);
+bool ReceivesVorOrLocalizer(Side receiver);
+
 // Both are turned round on the back course.
 double LocalizerCourseDeg(Side receiver);
 double LocalizerNeedle(Side receiver);
@@ -33,5 +37,8 @@ double TrueAirspeedKt();
 
 // What the airspeed will gain in that time at the present acceleration.
 double SpeedTrendKt(double seconds);
+
+// Some heights are judged with a further allowance for the gear.
+double WheelHeightFt();
 
 inline constexpr double kLowestModeChangeHeightFt = 400;

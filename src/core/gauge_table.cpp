@@ -20,6 +20,7 @@ std::vector<Gauge> DescribeGauges() {
     AddLightGauges(gauges);
     AddRecorderGauges(gauges);
     AddEfisGauges(gauges);
+    AddMcpGauges(gauges);
     AddDisplayControlGauges(gauges);
     AddBrightnessGauges(gauges);
     AddIndicatorGauges(gauges);

@@ -27,6 +27,7 @@ bool RoadCarries(CommandRoad road, CommandId id) {
 
 CommandTable BuildTable() {
     CommandTable table;
+    AddAutoflightCommands(table);
     AddCduCommands(table);
     AddLightCommands(table);
     return table;

@@ -6,6 +6,7 @@
 #include "common/enum_array.h"
 #include "common/numeric.h"
 #include "common/step.h"
+#include "gauge/knob_step.h"
 #include "outputs/sounds.h"
 #include "platform/gauge_interface.h"
 #include "state/panels/switches.h"
@@ -36,12 +37,6 @@ Position NextPosition(Position position, Step step, Position last = kValuesOf<Po
 template <typename Position>
 bool StepSwitch(Position& position, Step step, Sound sound = Sound::Click, Position last = kValuesOf<Position>.back()) {
     return MoveSwitch(position, NextPosition(position, step, last), sound);
-}
-
-// Counts round and round in silence, as the picture of an endless knob does.
-template <typename Position>
-void StepRound(Position& position, Step step, int count = kCountOf<Position>) {
-    position = static_cast<Position>((static_cast<int>(position) + Index(step) + count) % count);
 }
 
 // A rotary selector without stops.
@@ -103,12 +98,6 @@ inline void PressButton(PushButton& button) {
 inline void HoldTestButton(PushButton& button) {
     if (!button.pressed) PlaySound(Sound::Click);
     button.Press(kTestKeyHoldTicks);
-}
-
-// Which way an event on one half of a knob turns it: the mouse wheel goes its own way on either half.
-constexpr Step KnobStep(Step half, MouseFlags event) {
-    if (event & kMouseWheelUp) return Step::Forward;
-    return event & kMouseWheelDown ? Step::Back : half;
 }
 
 // A silent knob for a level such as a brightness.

@@ -17,6 +17,7 @@ void AddLightGauges(std::vector<Gauge>& gauges);
 void AddRecorderGauges(std::vector<Gauge>& gauges);
 
 void AddEfisGauges(std::vector<Gauge>& gauges);
+void AddMcpGauges(std::vector<Gauge>& gauges);
 void AddDisplayControlGauges(std::vector<Gauge>& gauges);
 void AddBrightnessGauges(std::vector<Gauge>& gauges);
 void AddIndicatorGauges(std::vector<Gauge>& gauges);

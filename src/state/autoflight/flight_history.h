@@ -12,6 +12,9 @@ public:
         m_next = (m_next + 1) % Size;
     }
 
+    // From the oldest sample to the newest.
+    double Change() const { return m_samples[(m_next + Size - 1) % Size] - m_samples[m_next]; }
+
     auto begin() const { return m_samples.begin(); }
     auto end() const { return m_samples.end(); }
     static constexpr std::size_t size() { return Size; }

@@ -15,6 +15,7 @@ enum class FlightPhase {
 inline FlightPhase g_FlightPhase = FlightPhase::Takeoff;
 
 inline constexpr int kNoTouchdown = -1;
+inline constexpr int kLandingCompleteTicks = Seconds(2); // after touchdown: too late for a go-around
 
 inline int g_AirborneTicks = 0;             // since lift-off; 0 on the ground
 inline int g_TouchdownTicks = kNoTouchdown; // since a touchdown at 80 kt or more
@@ -24,4 +25,5 @@ inline bool g_MissedApproachActive = false;      // the runway was passed and th
 inline Countdown g_MissedApproachTimer;          // until that state may end
 inline Countdown g_MissedApproachPhaseCountdown; // until the FMC goes back to the take-off phase
 
+inline bool InClimbPhase() { return g_FlightPhase == FlightPhase::Takeoff || g_FlightPhase == FlightPhase::Climb; }
 inline bool InDescentPhase() { return g_FlightPhase >= FlightPhase::Descent; }

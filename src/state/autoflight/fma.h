@@ -94,3 +94,5 @@ inline ShownAnnunciation<bool> g_CwsPitchShown;
 inline ShownAnnunciation<AfdsStatus> g_AfdsStatusShown;
 
 inline bool Land2Or3Shown() { return IsOneOf(g_AfdsStatusShown.code, AfdsStatus::Land3, AfdsStatus::Land2); }
+inline bool FinalCourseShown() { return IsOneOf(g_RollFmaShown.code, RollFma::VorLoc, RollFma::Fac); }
+inline bool FinalPathShown() { return IsOneOf(g_PitchFmaShown.code, PitchFma::Glideslope, PitchFma::GlidePath); }

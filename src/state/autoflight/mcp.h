@@ -29,8 +29,11 @@ inline Countdown g_NavModePressTicks;          // VOR/LOC or APP was just presse
 inline Countdown g_SpeedKnobSettleTicks;       // until g_McpSpeedSettled follows
 inline Countdown g_AltitudeSyncCountdown;      // a new altitude keeps the altitude alert quiet
 inline Countdown g_HeadingBugDisplayCountdown; // the map's selected heading line times out in LNAV
+inline constexpr int kHeadingLineTicks = Seconds(10);
 
 // Per CDU: copies an altitude above the cruise altitude into the scratchpad when it runs out.
 inline PerSide<Countdown> g_CduAltitudeCopyCountdown;
 
-inline double McpBankLimitDeg() { return 10 + 5 * g_McpBankAngleIndex; }
+inline constexpr int kMcpBankAngleCount = 5;
+constexpr int BankLimitDeg(int bankAngleIndex) { return 10 + 5 * bankAngleIndex; }
+inline double McpBankLimitDeg() { return BankLimitDeg(g_McpBankAngleIndex); }

@@ -42,8 +42,11 @@ struct McpLights {
 
 inline McpLights g_McpLights;
 
+inline constexpr int kFineKnobFrames = 12; // course and altitude
+inline constexpr int kCoarseKnobFrames = 8;
+
 struct McpKnob {
-    int frame = 0;   // of 12 for course and altitude, of 8 for the others
+    int frame = 0;
     int clicks = -1; // raised by each click and lowered by each tick: tells a fast turn
 };
 

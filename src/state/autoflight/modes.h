@@ -48,6 +48,3 @@ inline AutothrottleMode g_RequestedAutothrottleMode = AutothrottleMode::Off;
 // What the FMC knows of the modes: they follow the LNAV and VNAV button lights.
 inline bool g_FmcLnavSelected = false;
 inline bool g_FmcVnavSelected = false;
-
-// Cleared whenever a pitch mode engages.
-inline bool g_AfdsModeChangeFlag = false;

@@ -26,5 +26,6 @@ inline GlideslopeState g_GlideslopeStatePrevious = GlideslopeState::None;
 inline double g_CwsPitchReference = 0; // degrees: the attitude that the CWS P law flies
 inline double g_CwsPitchHold = 0;      // degrees: the attitude that its flight director shows
 inline bool g_CwsFastPhase = false;    // wider elevator steps just after the pilot lets go
+inline constexpr int kCwsFastPhaseTicks = 9;
 inline Countdown g_CwsFastPhaseTicks;
 inline bool g_CwsFromAltHold = false; // a short push returns to ALT HOLD

@@ -7,6 +7,10 @@
 enum class TogaTakeoffPhase { None, Below60Knots, Rolling, PitchUp, Speed };
 enum class GoAroundPhase { None, PitchUp, Speed };
 
+// Higher or later than this, the take-off is over.
+inline constexpr double kTakeoffEndsHeightFt = 2000;
+inline constexpr int kTakeoffEndsTicks = Seconds(150);
+
 inline TogaTakeoffPhase g_TogaTakeoffPhase = TogaTakeoffPhase::None;
 inline GoAroundPhase g_GoAroundPhase = GoAroundPhase::None;
 

@@ -58,6 +58,14 @@ public:
 
     void Clear() { *this = NavTable(); }
 
+    // Keeps the first rows only.
+    void Truncate(std::size_t rows) {
+        if (rows >= size()) return;
+        std::vector<Record> records = std::move(m_records);
+        Clear();
+        for (std::size_t row = 0; row < rows; ++row) Add(std::move(records[row]));
+    }
+
     bool Full() const { return m_records.size() >= capacity; }
     bool empty() const { return m_records.empty(); }
     std::size_t size() const { return m_records.size(); }

@@ -130,6 +130,7 @@ struct RouteLeg : LegLinks, LegCoding {
     SpeedType legSpeedType = SpeedType::At;
 
     bool HasFix() const { return IsValidPosition(fix); }
+    int ConstraintAltitude() const { return altType == AltType::AtOrAbove ? altLower : altUpper; }
     bool IsVector() const { return EndsAt(ConditionKind::Vector); }
     bool IsOpenAirway() const { return kind == LegKind::Airway && ident.empty(); }
     bool IsDeparture() const { return segment == SegmentSource::Sid || segment == SegmentSource::SidTransition; }

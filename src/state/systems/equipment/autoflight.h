@@ -17,3 +17,6 @@ inline bool g_McpInoperative = false;
 inline PerSide<bool> g_FmcPowered{};
 inline PerSide<bool> g_FmcInoperative{}; // failed or unpowered
 inline PerSide<bool> g_CduUnpowered{};   // screen, lamps and keys
+
+// The panel works, and so does a computer to hear it.
+inline bool ModeSelectionWorks() { return !g_McpInoperative && !All(g_FccUnavailable); }

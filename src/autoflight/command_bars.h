@@ -1,0 +1,4 @@
+#pragma once
+
+// Moves the flight director's bars towards the commands of the two channels.
+void RateLimitCommands();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Leaves the autoflight and the FMC ready for the next flight.
+void EndFlight();

@@ -1,0 +1,101 @@
+#include "autoflight/engage_controls.h"
+#include "autoflight/mcp_buttons.h"
+#include "autoflight/mcp_knobs.h"
+#include "external/commands/commands.h"
+#include "panels/ap_at_indicators.h"
+#include "state/autoflight/mcp.h"
+
+namespace {
+
+using enum CommandId;
+
+struct ButtonRow {
+    CommandId id;
+    void (*press)();
+};
+
+constexpr ButtonRow kButtons[] = {
+    {ApDisengageBarToggle, McpApDisengageBarClick},
+    {AtArmToggle, McpAtArmSwitchClick},
+    {McpChangeover, McpChangeoverClick},
+    {McpN1, McpN1Click},
+    {McpSpeed, McpSpeedClick},
+    {McpSpdIntv, McpSpdIntvClick},
+    {McpVnav, McpVnavClick},
+    {McpLvlChg, McpLvlChgClick},
+    {McpApp, McpAppClick},
+    {McpAltHold, McpAltHoldClick},
+    {McpVs, McpVsClick},
+    {McpAltIntv, McpAltIntvClick},
+    {McpLnav, McpLnavClick},
+    {McpVorLoc, McpVorLocClick},
+    {McpHdgSel, McpHdgSelClick},
+    {ApDisconnect, [] { YokeAutopilotDisconnectButton(Side::Left); }},
+    {AtDisconnect, AutothrottleDisconnectButton},
+    {Toga, TogaSwitchPress},
+    {ApLightPush, ApAtIndicatorAutopilotLightClick},
+    {AtLightPush, ApAtIndicatorAutothrottleLightClick},
+    {AutoflightLightsTestUp, ApAtIndicatorTestSwitchUp},
+    {AutoflightLightsTestDown, ApAtIndicatorTestSwitchDown},
+};
+
+struct SideRows {
+    CommandId cmd, cws, fdToggle, fdOn, fdOff, courseDecrease, courseIncrease;
+};
+
+constexpr PerSide<SideRows> kSideRows{{
+    {McpCmdA, McpCwsA, CaptFlightDirectorToggle, CaptFlightDirectorOn, CaptFlightDirectorOff, McpCourse1Decrease,
+     McpCourse1Increase},
+    {McpCmdB, McpCwsB, FoFlightDirectorToggle, FoFlightDirectorOn, FoFlightDirectorOff, McpCourse2Decrease,
+     McpCourse2Increase},
+}};
+
+constexpr CommandId kBankAngles[kMcpBankAngleCount] = {McpBankAngle10, McpBankAngle15, McpBankAngle20, McpBankAngle25,
+                                                       McpBankAngle30};
+
+void AddKnob(CommandTable& table, CommandId back, CommandId forward, auto turn) {
+    table.Add(back, [turn](MouseFlags event) { turn(Step::Back, event); });
+    table.Add(forward, [turn](MouseFlags event) { turn(Step::Forward, event); });
+}
+
+// Each clicks the switch unless it is there already.
+void AddOnOff(CommandTable& table, CommandId on, CommandId off, auto isOn, auto click) {
+    for (CommandId id : {on, off}) {
+        table.Add(id, [=](const CommandCall& call) {
+            if (isOn(call.road) != (id == on)) click();
+        });
+    }
+}
+
+void AddSide(CommandTable& table, Side side) {
+    const SideRows& rows = kSideRows[side];
+    const auto clickFlightDirector = [side] { McpFdSwitchClick(side); };
+    table.Add(rows.cmd, [side] { McpCmdClick(side); });
+    table.Add(rows.cws, [side] { McpCwsClick(side); });
+    table.Add(rows.fdToggle, clickFlightDirector);
+    AddOnOff(
+        table, rows.fdOn, rows.fdOff, [side](CommandRoad) { return g_FdSwitch[side]; }, clickFlightDirector);
+    AddKnob(table, rows.courseDecrease, rows.courseIncrease,
+            [side](Step half, MouseFlags event) { TurnMcpCourseKnob(side, half, event); });
+}
+
+// Outside programs go by the bar that they are shown, which on a dead panel moves without effect.
+bool BarIsUp(CommandRoad road) { return road == CommandRoad::Keyboard ? g_ApDisengageBarUp : g_ApDisengageBarLatched; }
+
+} // namespace
+
+void AddAutoflightCommands(CommandTable& table) {
+    for (const ButtonRow& button : kButtons) table.Add(button.id, button.press);
+    for (Side side : kSides) AddSide(table, side);
+    AddOnOff(table, ApDisengageBarUp, ApDisengageBarDown, BarIsUp, McpApDisengageBarClick);
+    AddOnOff(
+        table, AtArmOn, AtArmOff, [](CommandRoad) { return g_AtArmSwitch; }, McpAtArmSwitchClick);
+
+    AddKnob(table, McpSpeedDecrease, McpSpeedIncrease, TurnMcpSpeedKnob);
+    AddKnob(table, McpHeadingDecrease, McpHeadingIncrease, TurnMcpHeadingKnob);
+    AddKnob(table, McpAltitudeDecrease, McpAltitudeIncrease, TurnMcpAltitudeKnob);
+    AddKnob(table, McpVsWheelUp, McpVsWheelDown, TurnMcpVsWheel);
+    AddKnob(table, McpBankAngleDecrease, McpBankAngleIncrease, [](Step step, MouseFlags) { StepMcpBankAngle(step); });
+    for (int index = 0; index < kMcpBankAngleCount; ++index)
+        table.Add(kBankAngles[index], [index] { g_McpBankAngleIndex = index; });
+}
