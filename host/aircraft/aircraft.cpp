@@ -9,6 +9,7 @@
 #include "common/numeric.h"
 #include "host/aircraft/engines.h"
 #include "host/aircraft/key_effects.h"
+#include "host/aircraft/motion.h"
 #include "variants/names.h"
 
 namespace host {
@@ -17,6 +18,7 @@ namespace {
 constexpr double kPayloadLb = 30'000;
 constexpr double kFuelLbPerGallon = 6.7;
 constexpr double kFullTankLevel = 8'388'608;
+constexpr double kPlacedAngleOfAttackDeg = 3;
 constexpr double kGearTravelSeconds = 8;
 constexpr double kSpoilerTravelSeconds = 1;
 constexpr double kFlapTravelSeconds = 35;
@@ -100,7 +102,8 @@ void AdvanceClockOneSecond(Variables& variables) {
 
 } // namespace
 
-Aircraft::Aircraft(const VariantProfile& variant, const std::string& root) : m_variant(variant), m_scenery(root) {
+Aircraft::Aircraft(const VariantProfile& variant, const std::string& root)
+    : m_variant(variant), m_scenery(root), m_radios(root, m_scenery) {
     g_Variant = &variant; // for the engine model
     const std::string folder = root + "/SimObjects/Airplanes/Vyrn " + ModelName(variant);
     const IniFile config = IniFile::Load(folder + "/aircraft.cfg");
@@ -137,7 +140,10 @@ void Aircraft::Place(double latitude, double longitude, double trueHeadingDeg, b
               .onGround = onGround,
               .frozen = flight.frozen,
               .groundElevationFt = m_scenery.ElevationFt(latitude, longitude),
-              .variationDeg = m_scenery.VariationDeg(latitude, longitude)};
+              .variationDeg = m_scenery.VariationDeg(latitude, longitude),
+              .windSpeedKt = flight.windSpeedKt,
+              .windFromDeg = flight.windFromDeg,
+              .angleOfAttackDeg = onGround ? 0 : kPlacedAngleOfAttackDeg};
     const double gear = onGround ? kAxisFullScale : 0;
     for (Token leg : kGearTokens) variables.Set(leg, gear);
     variables.Set(Token::GearHandle, gear);
@@ -156,11 +162,19 @@ void Aircraft::Step() {
     StepEngines(variables);
     BurnFuel();
     DriveSurfaces(variables);
+    if (!flight.frozen) Move();
     Publish();
+}
+
+void Aircraft::Move() {
+    flight.groundElevationFt = m_scenery.ElevationFt(flight.latitude, flight.longitude);
+    flight.variationDeg = m_scenery.VariationDeg(flight.latitude, flight.longitude);
+    StepMotion(flight, variables, m_variant);
 }
 
 void Aircraft::Publish() {
     PublishFlight(flight, variables);
+    m_radios.Receive(flight, variables);
     PublishGearAnimation(variables);
     PublishFuel();
 }

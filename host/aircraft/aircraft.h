@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/aircraft/flight.h"
+#include "host/aircraft/radios.h"
 #include "host/aircraft/scenery.h"
 #include "host/aircraft/variables.h"
 #include "variants/variant_profile.h"
@@ -34,11 +35,13 @@ public:
 
 private:
     void Place(double latitude, double longitude, double trueHeadingDeg, bool onGround);
+    void Move();
     void BurnFuel();
     void PublishFuel();
 
     const VariantProfile& m_variant;
     Scenery m_scenery;
+    NavRadios m_radios;
     int m_ticks = 0;
 };
 

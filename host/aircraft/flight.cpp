@@ -18,8 +18,6 @@ constexpr double kSeaLevelSoundSpeedKt = 661.4788;
 constexpr double kTropopauseFt = 36089;
 constexpr double kFeetPerInHg = 925;
 constexpr double kRadioHeightOnWheelsFt = 16;
-constexpr double kAngleOfAttackDeg = 3;
-constexpr double kStallMarginDeg = 9;
 constexpr int kAltimeterCount = 4;
 
 struct Air {
@@ -37,6 +35,8 @@ double MachOf(double airspeedKt, const Air& air) {
     const double impactHpa = kSeaLevelHpa * (std::pow(1 + 0.2 * Square(airspeedKt / kSeaLevelSoundSpeedKt), 3.5) - 1);
     return std::sqrt(5 * (std::pow(impactHpa / air.pressureHpa + 1, 1 / 3.5) - 1));
 }
+
+double SoundSpeedKt(const Air& air) { return kSeaLevelSoundSpeedKt * std::sqrt(air.kelvin / kSeaLevelKelvin); }
 
 void PublishPosition(const FlightState& flight, Variables& variables) {
     variables.Set(Token::Latitude, flight.latitude * 40'007'000 / 360);
@@ -57,18 +57,34 @@ void PublishAttitude(const FlightState& flight, Variables& variables) {
     }
     variables.Set(Token::TrueHeading, Wrap360(flight.trueHeadingDeg));
     variables.Set(Token::MagneticVariation, flight.variationDeg);
-    variables.Set(Token::AngleOfAttack, flight.onGround ? 0 : Radians(kAngleOfAttackDeg));
-    variables.Set(Token::StallMargin, kStallMarginDeg * 32767 / 12);
-    variables.Set(Token::LoadFactor, 624);
+    variables.Set(Token::AngleOfAttack, Radians(flight.angleOfAttackDeg));
+    variables.Set(Token::StallMargin, flight.stallMarginDeg * 32767 / 12);
+    variables.Set(Token::LoadFactor, flight.loadFactor * 624);
+}
+
+void PublishRates(const FlightState& flight, Variables& variables) {
+    const double cosBank = CosDeg(flight.bankDeg);
+    const double sinBank = SinDeg(flight.bankDeg);
+    variables.Set("ROTATION VELOCITY BODY X", 0 - Radians(flight.pitchRate * cosBank + flight.turnRate * sinBank));
+    variables.Set("ROTATION VELOCITY BODY Y", Radians(flight.turnRate * cosBank - flight.pitchRate * sinBank));
+    variables.Set("ROTATION VELOCITY BODY Z", 0 - Radians(flight.rollRate));
+    variables.Set(Token::TurnRate, flight.turnRate * 65536 / 360);
+    variables.Set(Token::LongitudinalAcceleration, flight.accelerationFps2);
+}
+
+void PublishWind(const FlightState& flight, Variables& variables) {
+    variables.Set(Token::WindSpeed, flight.windSpeedKt);
+    variables.Set(Token::WindDirection, flight.windFromDeg);
+    variables.Set("AIRCRAFT WIND X", flight.windSpeedKt * SinDeg(flight.windFromDeg - flight.trueHeadingDeg));
+    variables.Set("AIRCRAFT WIND Z", HeadwindKt(flight));
 }
 
 void PublishAirData(const FlightState& flight, Variables& variables) {
     const Air air = StandardAir(flight.altitudeFt);
     const double mach = MachOf(flight.airspeedKt, air);
-    const double trueAirspeedKt = mach * kSeaLevelSoundSpeedKt * std::sqrt(air.kelvin / kSeaLevelKelvin);
-    variables.Set(Token::Airspeed, flight.airspeedKt);
+    variables.Set(Token::Airspeed, std::max(flight.airspeedKt, 0.0));
     variables.Set(Token::Mach, mach * 20480);
-    variables.Set(Token::GroundSpeed, trueAirspeedKt * kMetresPerSecondPerKnot);
+    variables.Set(Token::GroundSpeed, GroundVelocityOf(flight).speedKt * kMetresPerSecondPerKnot);
     variables.Set(Token::AmbientPressure, air.pressureHpa * 16);
     variables.Set(Token::OutsideAirTemperature, air.kelvin - kFreezingKelvin);
     variables.Set(Token::TotalAirTemperature, (air.kelvin * (1 + 0.2 * Square(mach)) - kFreezingKelvin) / 256);
@@ -88,9 +104,39 @@ void PublishAltimeters(const FlightState& flight, Variables& variables) {
 
 double StandardTemperatureC(double altitudeFt) { return StandardAir(altitudeFt).kelvin - kFreezingKelvin; }
 
+double HeadwindKt(const FlightState& flight) {
+    return flight.windSpeedKt * CosDeg(flight.windFromDeg - flight.trueHeadingDeg);
+}
+
+double TrueAirspeedKt(const FlightState& flight) {
+    const Air air = StandardAir(flight.altitudeFt);
+    return std::copysign(MachOf(flight.airspeedKt, air) * SoundSpeedKt(air), flight.airspeedKt);
+}
+
+void SetTrueAirspeed(FlightState& flight, double knots) {
+    const Air air = StandardAir(flight.altitudeFt);
+    const double impactHpa = air.pressureHpa * (std::pow(1 + 0.2 * Square(knots / SoundSpeedKt(air)), 3.5) - 1);
+    const double seaLevelMach = std::sqrt(5 * (std::pow(impactHpa / kSeaLevelHpa + 1, 1 / 3.5) - 1));
+    flight.airspeedKt = std::copysign(seaLevelMach * kSeaLevelSoundSpeedKt, knots);
+}
+
+GroundVelocity GroundVelocityOf(const FlightState& flight) {
+    const double trueKt = TrueAirspeedKt(flight);
+    if (flight.onGround) return {std::max(trueKt - HeadwindKt(flight), 0.0), flight.trueHeadingDeg};
+
+    const double climbKt = flight.verticalSpeedFpm / 60 / kFeetPerMetre / kMetresPerSecondPerKnot;
+    const double levelKt = std::sqrt(std::max(Square(trueKt) - Square(climbKt), 0.0));
+    const double pathDeg = flight.trueHeadingDeg - flight.sideslipDeg;
+    const double northKt = levelKt * CosDeg(pathDeg) - flight.windSpeedKt * CosDeg(flight.windFromDeg);
+    const double eastKt = levelKt * SinDeg(pathDeg) - flight.windSpeedKt * SinDeg(flight.windFromDeg);
+    return {std::hypot(northKt, eastKt), Wrap360(Degrees(std::atan2(eastKt, northKt)))};
+}
+
 void PublishFlight(const FlightState& flight, Variables& variables) {
     PublishPosition(flight, variables);
     PublishAttitude(flight, variables);
+    PublishRates(flight, variables);
+    PublishWind(flight, variables);
     PublishAirData(flight, variables);
     PublishAltimeters(flight, variables);
 }

@@ -196,6 +196,7 @@ constexpr Effect<Token> kTokenEffects[] = {
 };
 
 constexpr Effect<std::string_view> kNamedEffects[] = {
+    {KeyEvent::AileronSet, kAileronDemand, Aileron},
     {KeyEvent::GroundPowerSet, "ELECTRIC GPU SWITCH", Take},
     {KeyEvent::ApuStart, "APU SWITCH", Become<1>},
     {KeyEvent::ApuStop, "APU SWITCH", Become<0>},

@@ -59,6 +59,12 @@ void Fuel(ScriptLine& line) {
         line.session.Scene().aircraft.SetFuelKg(tank, line.Number());
 }
 
+void Wind(ScriptLine& line) {
+    FlightState& flight = line.session.Scene().aircraft.flight;
+    flight.windFromDeg = line.Number();
+    flight.windSpeedKt = line.Number();
+}
+
 void Freeze(ScriptLine& line) { line.session.Scene().aircraft.flight.frozen = true; }
 void Unfreeze(ScriptLine& line) { line.session.Scene().aircraft.flight.frozen = false; }
 
@@ -149,8 +155,9 @@ constexpr ScriptForm kForms[] = {
     {"place", "LAT LON HEADING [ALTITUDE_FT IAS_KT]", "on the ground, or in level flight; true heading", Place},
     {"engines", "running|off", "both engines, at idle or cold", Engines},
     {"fuel", "LEFT CENTRE RIGHT", "fills the tanks, in kg", Fuel},
-    {"freeze", "", "the aircraft ignores its controls", Freeze},
-    {"unfreeze", "", "and follows them again", Unfreeze},
+    {"wind", "FROM_DEG KT", "a steady wind at every height; true direction", Wind},
+    {"freeze", "", "the aircraft stays as it is put", Freeze},
+    {"unfreeze", "", "and follows its controls again", Unfreeze},
     {"token", "ID VALUE|free", "holds a token variable, or lets it go", HoldToken},
     {"var", "NAME VALUE", "writes a named variable", SetVariable},
     {"tick", "N", "N ticks, 18 to the second", Tick},

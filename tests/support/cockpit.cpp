@@ -52,10 +52,12 @@ void Cockpit::UseVariant(const VariantProfile& variant) {
     g_Variant = &variant;
     options.shortFieldPerformance = m_sampleOptions.shortFieldPerformance = variant.shortFieldByDefault;
     m_simulator.emplace(host::Setup{.variant = &variant, .root = m_installation.Root()});
+    Flight().frozen = true;
 }
 
 void Cockpit::UseRealTime() {
     m_simulator.emplace(host::Setup{.variant = g_Variant, .root = m_installation.Root(), .realTime = true});
+    Flight().frozen = true;
 }
 
 void Cockpit::RemoveFromInstallation(const std::string& path) { m_installation.Remove(path); }

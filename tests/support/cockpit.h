@@ -19,7 +19,8 @@
 
 // The whole module in the stand-in simulator, stepped, with all of state/ in plain view. A test sets the scene, starts,
 // acts as a pilot would and lets time pass. The aircraft is a 737-800 at runway 09 of KAAA (data/README.md), in an
-// installation of the test's own, to which the paths of common/files.h lead.
+// installation of the test's own, to which the paths of common/files.h lead. It stays as it is put until the test
+// clears Flight().frozen.
 //
 // The module's state cannot be reset, so each test needs a process to itself; CTest sees to that.
 class Cockpit : public testing::Test {
