@@ -35,6 +35,7 @@ protected:
 TEST_F(Script, SetsTheSceneAndPrintsBareValues) {
     EXPECT_EQ(Run(R"(
         place 35 -97 95 10000 250  # in flight
+        freeze
         print token 61
         token 61 99.5
         tick 2
