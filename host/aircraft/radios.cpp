@@ -12,7 +12,6 @@ namespace {
 
 using Station = NavRadios::Station;
 
-constexpr double kFeetPerNm = 6076.12;
 constexpr double kVorRangeNm = 195;
 constexpr double kLocalizerRangeNm = 27;
 constexpr double kFullSignal = 256;
@@ -89,9 +88,10 @@ void ReceiveIls(const Receiver& receiver, const Station& station, const FlightSt
     receiver.Set(kNavCourseFlagsToken, behind ? kBackCourseBit : 0);
     receiver.Set("NAV LOCALIZER", courseDeg);
 
-    const LatLon mast = DestinationPoint(station.threshold, courseDeg, kGlideSlopePastThresholdFt / kFeetPerNm);
+    const LatLon mast =
+        DestinationPoint(station.threshold, courseDeg, kGlideSlopePastThresholdFt / kFeetPerNauticalMile);
     const double seenAtDeg = Degrees(std::atan2(flight.altitudeFt - station.elevationFt,
-                                                GreatCircleDistanceNm(mast, flight.Position()) * kFeetPerNm));
+                                                GreatCircleDistanceNm(mast, flight.Position()) * kFeetPerNauticalMile));
     const double needle =
         ClampMagnitude((seenAtDeg - kGlideSlopeDeg) * kGlideSlopeNeedlePerDegree, kGlideSlopeNeedleLimit);
     receiver.SetPlace("NAV GS LATLONALT", mast, station.elevationFt);
@@ -102,7 +102,7 @@ void ReceiveIls(const Receiver& receiver, const Station& station, const FlightSt
 
 double SlantRangeNm(const Station& station, const FlightState& flight) {
     return std::hypot(GreatCircleDistanceNm(station.position, flight.Position()),
-                      (flight.altitudeFt - station.elevationFt) / kFeetPerNm);
+                      (flight.altitudeFt - station.elevationFt) / kFeetPerNauticalMile);
 }
 
 } // namespace

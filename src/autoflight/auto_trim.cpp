@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autoflight/laws/law_inputs.h"
 #include "autoflight/sensors.h"
 #include "autoflight/servo_axis.h"
 #include "common/numeric.h"
@@ -26,7 +27,6 @@ constexpr double kUsableTravelFraction = 0.85; // nine tenths of the axis
 constexpr double kLowestTrimHeightFt = 400;
 constexpr double kSteepestTrimBankDeg = 5;
 constexpr double kWalkStepDeg = 0.03;
-constexpr int kTrimIntervalTicks = Seconds(5);
 
 constexpr double kElevatorMovingDeg = 0.05;
 constexpr int kElevatorSteadyTicks = 53;
@@ -51,7 +51,6 @@ struct TrimMonitor {
 };
 TrimMonitor g_Trim;
 
-bool Flying() { return !OnGround() && !SimPausedOrSlewing(); }
 bool CanTrim() { return !g_StabTrimFailed && g_StabTrimAutopilotPower; }
 
 bool CommandIsUsable() {

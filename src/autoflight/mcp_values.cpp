@@ -1,5 +1,6 @@
 #include "autoflight/mcp_values.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "autoflight/sensors.h"
@@ -29,10 +30,21 @@ void SelectMcpMach(double mach) {
     SetMcpSpeed(Clamp(RoundToInt(mach * kMcpMachScale), kMinMcpMach, kMaxMcpMach));
 }
 
-double McpSpeedKt() {
-    return g_McpSpeedIsIas ? g_McpSpeed
-                           : MachToCas(static_cast<double>(g_McpSpeed) / kMcpMachScale, AirAtTrueAltitude());
+void FollowIasOnMcp(double casKt) {
+    g_McpSpeedIsIas = true;
+    const int speed = std::min(RoundToInt(casKt), kMaxMcpIasKt);
+    if (speed != g_McpSpeed) SetMcpSpeed(speed);
 }
+
+void FollowMachOnMcp(double mach) {
+    g_McpSpeedIsIas = false;
+    const int speed = std::min(RoundToInt(mach * kMcpMachScale), kMaxMcpMach);
+    if (speed != g_McpSpeed) SetMcpSpeed(speed);
+}
+
+double McpSpeedOrMach() { return g_McpSpeedIsIas ? g_McpSpeed : static_cast<double>(g_McpSpeed) / kMcpMachScale; }
+
+double McpSpeedKt() { return g_McpSpeedIsIas ? g_McpSpeed : MachToCas(McpSpeedOrMach(), AirAtTrueAltitude()); }
 
 void SetMcpHeading(int headingDeg) {
     g_McpHeading = ToInt(Wrap360(headingDeg));

@@ -22,6 +22,12 @@ void SetMcpSpeed(int speed);
 void SelectMcpIas(double casKt);
 void SelectMcpMach(double mach);
 
+// The same for a mode that keeps the window at its own target: these send only a change.
+void FollowIasOnMcp(double casKt);
+void FollowMachOnMcp(double mach);
+
+double McpSpeedOrMach();
+
 // The selected speed as an airspeed, whichever unit it has.
 double McpSpeedKt();
 

@@ -69,6 +69,8 @@ Air AirAtTrueAltitude() { return {TrueAltitudeFt(), OutsideAirTemperatureC(), Am
 
 double TrueAirspeedKt() { return std::sqrt(OutsideAirTemperatureC() + kZeroCelsiusK) * Mach() * kSoundSpeedKtPerRootK; }
 
+double TrueAirspeedFpm() { return TrueAirspeedKt() * 1852 * kFeetPerMetre / 60; }
+
 double SpeedTrendKt(double seconds) { return g_SpeedTrend * kKnotsPerFootPerSecond * seconds; }
 
 double WheelHeightFt() { return RadioHeightFt() - kGearAllowanceFt; }

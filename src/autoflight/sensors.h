@@ -34,6 +34,7 @@ double TrueAltitudeFt();
 Air AirAtTrueAltitude();
 
 double TrueAirspeedKt();
+double TrueAirspeedFpm();
 
 // What the airspeed will gain in that time at the present acceleration.
 double SpeedTrendKt(double seconds);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kFeetPerNauticalMile = 6076.11568;
-
 struct FrameVariable {
     const char* name;
     const char* unit;

@@ -6,6 +6,7 @@
 // point, the result is kNoPosition.
 
 inline constexpr double kNmPerDegree = 60;
+inline constexpr double kFeetPerNauticalMile = 6076.11568;
 inline constexpr double kMetresPerNm = 1852;
 
 double GreatCircleDistanceNm(LatLon a, LatLon b);

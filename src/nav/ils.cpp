@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "nav/approach_names.h"
 #include "nav/runway_names.h"
 #include "outputs/fmc_messages.h"
 #include "state/autoflight/channels.h"
@@ -114,10 +115,7 @@ bool AnyEngagedReceiver(bool (*isWrong)(Side)) {
 
 bool IsLocalizerApproachChosen(RouteEnd end) {
     const ProcedureRef& approach = ChosenApproach(end);
-    if (!approach || approach->name.size() < 3) return false;
-    const std::string_view start = Slice(approach->name, 0, 3);
-    return (Contains("IGLXJB", start.substr(0, 1)) && IsAllDigits(start.substr(1))) ||
-           IsOneOf(start, "ILS", "IGS", "LOC", "LDA", "GLS");
+    return approach && NamesBeamApproach(approach->name);
 }
 
 bool IsIlsFrequency(int frequencyBcd) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autoflight/laws/ian.h"
 #include "autoflight/sensors.h"
 #include "common/numeric.h"
 #include "fmc/route/turns.h"
@@ -42,11 +43,15 @@ bool HasGuidanceLeg() {
     return route.from && route.from->HasFix() && !route.Empty() && route.First()->HasFix();
 }
 
-bool CheckLnavIntercept() {
+bool IsNearLnavPath() {
     if (!HasGuidanceLeg() || !IsValidPosition(g_PresentPosition)) return false;
-    if (std::abs(g_LnavCrossTrack) < kLnavCaptureNm || std::abs(g_CrossTrackDeviation) < kLnavCaptureNm ||
-        g_OffsetChanged)
-        return true;
+    return std::abs(g_LnavCrossTrack) < kLnavCaptureNm || std::abs(g_CrossTrackDeviation) < kLnavCaptureNm ||
+           g_OffsetChanged;
+}
+
+bool CheckLnavIntercept() {
+    if (IsNearLnavPath()) return true;
+    if (!HasGuidanceLeg() || !IsValidPosition(g_PresentPosition)) return false;
     const LatLon from = g_GuidanceRoute.from->fix;
     const LatLon to = g_GuidanceRoute.First()->fix;
     return HeadingMeets(from, to) && HeadingMeets(to, from);
@@ -77,7 +82,4 @@ bool CanCaptureLocalizer(Side receiver) {
     return CanCaptureBeam(g_NavStation[receiver].position, LocalizerCourseDeg(receiver), LocalizerNeedle(receiver));
 }
 
-bool CanCaptureIanCourse() {
-    const double courseDeg = InitialCourse(g_IanCourseStart, g_IanCourseEnd) - MagneticVariationDeg();
-    return CanCaptureBeam(g_IanCourseStart, courseDeg, g_IanLateralPointer);
-}
+bool CanCaptureIanCourse() { return CanCaptureBeam(g_IanCourseStart, IanCourseDeg(), g_IanLateralPointer); }

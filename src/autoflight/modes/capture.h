@@ -12,6 +12,8 @@ inline constexpr double kLnavCaptureNm = 3;
 // The guidance route's active leg has both its ends.
 bool HasGuidanceLeg();
 
+bool IsNearLnavPath();
+
 // Whether LNAV is near its path, or the present heading meets the active leg between its ends.
 bool CheckLnavIntercept();
 

@@ -6,6 +6,7 @@
 #include "autoflight/modes/transitions.h"
 #include "autoflight/sensors.h"
 #include "common/text.h"
+#include "nav/approach_names.h"
 #include "state/autoflight/approach.h"
 #include "state/autoflight/channels.h"
 #include "state/autoflight/fma.h"
@@ -19,14 +20,6 @@
 namespace {
 
 bool g_IanGsRevertLatch = false; // G/S has given way to ALT HOLD because the glideslope was switched off
-
-// "ILS09", or "I09" in the short form.
-bool NamesBeamApproach(std::string_view name) {
-    constexpr std::string_view kShortForms = "IGLXJB";
-    if (name.size() < 3) return false;
-    return IsOneOf(name.substr(0, 3), "ILS", "IGS", "LOC", "LDA", "GLS") ||
-           (kShortForms.find(name[0]) != kShortForms.npos && IsDigit(name[1]) && IsDigit(name[2]));
-}
 
 // G/S OFF means nothing on an approach that has no beam.
 void RestoreGlideslopeSelection() {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kRetardHeightFt = 27;
-
 void SwitchOffMode() { g_AutothrottleMode = g_RequestedAutothrottleMode = AutothrottleMode::Off; }
 
 bool SwitchDropsOut() {

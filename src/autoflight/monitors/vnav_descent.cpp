@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "airframe/engine_model.h"
-#include "autoflight/laws/autothrottle.h"
+#include "autoflight/laws/thrust_laws.h"
 #include "autoflight/modes/transitions.h"
 #include "autoflight/sensors.h"
 #include "fmc/perf/target_speed.h"

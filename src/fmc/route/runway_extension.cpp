@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kFeetPerNauticalMile = 1852 * kFeetPerMetre;
+constexpr double kFeetPerNm = 1852 * kFeetPerMetre;
 constexpr double kShortestExtensionNm = 1;
 constexpr double kLongestExtensionNm = 25;
 constexpr double kShallowestPathDeg = 2;
@@ -25,7 +25,7 @@ RouteLeg NewExtensionLeg(const RunwayEntry& runway, double lengthNm, double angl
     leg.kind = LegKind::RunwayExtension;
     leg.segment = SegmentSource::ApproachTransition;
     leg.altType = AltType::At;
-    leg.altUpper = ToInt(TanDeg(angleDeg) * lengthNm * kFeetPerNauticalMile + runway.elevation);
+    leg.altUpper = ToInt(TanDeg(angleDeg) * lengthNm * kFeetPerNm + runway.elevation);
     return leg;
 }
 

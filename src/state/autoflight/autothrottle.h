@@ -13,6 +13,7 @@ inline bool g_AutothrottleArmed = false; // the switch is at ARM and the system 
 
 inline TakeoffThrustState g_TakeoffThrustState = TakeoffThrustState::None;
 inline LvlChgRetardState g_LvlChgRetardState = LvlChgRetardState::None;
+inline constexpr double kRetardHeightFt = 27;
 inline RetardState g_RetardState = RetardState::None; // in the landing flare
 inline bool g_ManualRetardFlare = false;              // a landing outside the approach modes
 

@@ -11,6 +11,7 @@ inline bool g_ServoFastRate = false; // wider elevator steps just after a mode c
 inline Countdown g_ServoFastRateTicks;
 
 // An elevator that stays deflected is unloaded onto the stabiliser.
+inline constexpr int kTrimIntervalTicks = Seconds(5);
 inline Countdown g_ServoActivityTicks; // until the next look at the elevator
 inline bool g_AutoTrimRequest = false;
 inline bool g_PitchByTrim = false; // the pitch laws move the trim in place of the elevator

@@ -1,0 +1,153 @@
+#include "autoflight/laws/rudder_laws.h"
+#include "common/numeric.h"
+#include "nav/geodesy.h"
+#include "state/autoflight/fma.h"
+#include "state/autoflight/roll.h"
+#include "state/sim/airframe.h"
+#include "state/sim/radios.h"
+#include "tests/support/autoflight.h"
+
+namespace {
+
+using enum CommandId;
+
+constexpr LatLon kThreshold{35.25, -92}; // of KBBB 09
+constexpr double kRunwayTrueDeg = 95;
+constexpr double kRunwayElevationFt = 433;
+
+// The autopilot flies the host's aircraft.
+class ClosedLoop : public AutoflightAtRest {
+protected:
+    void Engage(int altitudeFt, int airspeedKt) {
+        SimKey(KeyEvent::ApAltitudeSet, altitudeFt);
+        SimKey(KeyEvent::ApHeadingSet, RoundToInt(Flight().trueHeadingDeg - Flight().variationDeg));
+        FlightDirectorsOn();
+        for (CommandId command : {McpHdgSel, McpAltHold, AtArmOn, McpCmdA}) Press(command);
+        if (g_AutothrottleMode != AutothrottleMode::Speed) Press(CommandId::McpSpeed);
+        SimKey(KeyEvent::ApAirspeedSet, airspeedKt);
+        Flight().frozen = false;
+        RunSeconds(60);
+    }
+
+    void ExpectLevelAt(double altitudeFt, double airspeedKt) {
+        RunUntil([] { return g_PitchFmaShown.code == PitchFma::AltitudeHold; }, 300);
+        RunSeconds(45);
+        for (int i = 0; i < 6; ++i) {
+            RunSeconds(5);
+            EXPECT_NEAR(Flight().altitudeFt, altitudeFt, 50);
+            EXPECT_NEAR(Flight().airspeedKt, airspeedKt, 5);
+        }
+    }
+
+    double HeightFt() { return Flight().altitudeFt - Flight().groundElevationFt; }
+};
+
+TEST_F(ClosedLoop, HeadingSelectTurnsNinetyDegreesWithinTheBankLimit) {
+    Cruise();
+    Engage(8000, 250);
+    for (int headingDeg : {180, 90}) {
+        SimKey(KeyEvent::ApHeadingSet, headingDeg);
+        g_HdgSelTurnDirection = HdgSelTurn::Shortest;
+        for (int tick = 0; tick < Seconds(90); ++tick) {
+            RunTicks(1);
+            ASSERT_LT(std::abs(Flight().bankDeg), 28);
+        }
+        EXPECT_NEAR(MagneticHeadingDeg(), headingDeg, 1);
+    }
+    ExpectLevelAt(8000, 250);
+}
+
+TEST_F(ClosedLoop, VerticalSpeedAndLevelChangeCaptureTheSelectedAltitude) {
+    Cruise();
+    Engage(8000, 250);
+    SimKey(KeyEvent::ApAltitudeSet, 10000);
+    RunTicks(2);
+    Press(McpVs);
+    SimKey(KeyEvent::ApVerticalSpeedSet, 1500);
+    RunSeconds(40);
+    EXPECT_NEAR(Flight().verticalSpeedFpm, 1500, 100);
+    ExpectLevelAt(10000, 250);
+
+    for (int altitudeFt : {16000, 11000}) {
+        SimKey(KeyEvent::ApAltitudeSet, altitudeFt);
+        RunTicks(2);
+        Press(McpLvlChg);
+        RunSeconds(70);
+        EXPECT_EQ(g_PitchFmaShown.code, PitchFma::McpSpeed);
+        EXPECT_EQ(g_AtFmaShown.code, altitudeFt == 16000 ? AtFma::N1 : AtFma::Arm);
+        EXPECT_NEAR(Flight().airspeedKt, 250, 5);
+        ExpectLevelAt(altitudeFt, 250);
+    }
+}
+
+TEST_F(ClosedLoop, AnIlsIsFlownOnBothChannelsToTheFlareAndTheRunway) {
+    constexpr double kHalfDotOfCourse = 127.0 / 4;
+    constexpr double kHalfDotOfPath = 119.0 / 4;
+    Cruise(3000, 150);
+    const LatLon start =
+        DestinationPoint(DestinationPoint(kThreshold, kRunwayTrueDeg + 180, 19), kRunwayTrueDeg + 90, 3);
+    Host().aircraft.PlaceInFlight(start.lat, start.lon, kRunwayTrueDeg - 30, 3000, 150);
+    SimKey(KeyEvent::GearDown);
+    SimKey(KeyEvent::FlapsSet, 7 * kFlapDetentTravel);
+    for (Side radio : kSides) {
+        SimKey(kNavSetEvent[radio], 0x1030);
+        SimKey(kNavCourseSetEvent[radio], 90);
+    }
+    RunSeconds(60);
+    Engage(3000, 150);
+    Press(McpApp);
+    Press(McpCmdB);
+    EXPECT_EQ(g_ArmedPitchFmaCode, ArmedPitchFma::Glideslope);
+
+    RunUntil([this] { return HeightFt() < 1400; }, 500);
+    EXPECT_EQ(g_ArmedPitchFmaCode, ArmedPitchFma::Flare);
+    for (int second = 0; second < 150 && HeightFt() > 200; ++second) {
+        ASSERT_LT(std::abs(CourseNeedle(Side::Left)), kHalfDotOfCourse) << HeightFt();
+        ASSERT_LT(std::abs(GlideSlopeNeedle(Side::Left)), kHalfDotOfPath) << HeightFt();
+        ASSERT_EQ(g_RollFmaShown.code, RollFma::VorLoc);
+        ASSERT_EQ(g_PitchFmaShown.code, PitchFma::Glideslope);
+        RunSeconds(1);
+    }
+    RunUntil([] { return g_PitchFmaShown.code == PitchFma::Flare; }, 30);
+    EXPECT_LT(HeightFt(), 60);
+    EXPECT_TRUE(All(g_CmdEngaged));
+    RunUntil([] { return g_AtFmaShown.code == AtFma::Retard; }, 10);
+    RunUntil(OnGround, 30);
+    EXPECT_GT(Sim(Token::VerticalSpeed).previous * 60, -500);
+    EXPECT_EQ(Flight().altitudeFt, kRunwayElevationFt);
+    EXPECT_NEAR(CrossTrackDistanceNm(kThreshold, DestinationPoint(kThreshold, kRunwayTrueDeg, 2), Flight().Position()),
+                0, 0.012);
+
+    for (Token brake : kBrakeToken) Hold(brake, 32767 / 2);
+    RunUntil([] { return GroundSpeedKt() == 0; }, 45);
+    EXPECT_LT(GreatCircleDistanceNm(kThreshold, Flight().Position()) * kFeetPerNauticalMile, 11000);
+}
+
+TEST_F(ClosedLoop, TakeoffThrustIsHeldFrom84KnotsAndTheAircraftLiftsOff) {
+    LineUp();
+    SimKey(KeyEvent::FlapsSet, 3 * kFlapDetentTravel);
+    SimKey(KeyEvent::ApAltitudeSet, 6000);
+    FlightDirectorsOn();
+    Press(AtArmOn);
+    Hold(Token::ParkingBrake, 0);
+    for (Token brake : kBrakeToken) Hold(brake, 0);
+    Flight().frozen = false;
+    SimKey(KeyEvent::Toga);
+    RunUntil([] { return g_AtFmaShown.code == AtFma::ThrottleHold; }, 40);
+    EXPECT_NEAR(AirspeedKt(), 85, 2);
+    EXPECT_EQ(g_PitchFmaShown.code, PitchFma::Toga);
+
+    RunUntil([] { return AirspeedKt() > 150; }, 30);
+    SimKey(KeyEvent::ElevatorSet, -14000);
+    RunUntil([this] { return Flight().pitchDeg > 14; }, 15);
+    SimKey(KeyEvent::ElevatorSet, 0);
+    RunUntil([] { return g_AtFmaShown.code == AtFma::Arm; }, 45);
+    EXPECT_NEAR(HeightFt(), 800, 20);
+}
+
+TEST(RudderAxis, IsSoftAboutNeutralAndStaysInRange) {
+    EXPECT_EQ(RudderDegToAxis(-4), 4726);
+    EXPECT_EQ(RudderDegToAxis(40), -16383);
+}
+
+} // namespace
