@@ -1,10 +1,18 @@
+#include "autoflight/laws/ian.h"
 #include "autoflight/laws/rudder_laws.h"
+#include "autoflight/laws/vnav_target.h"
 #include "common/numeric.h"
 #include "nav/geodesy.h"
+#include "state/autoflight/approach.h"
+#include "state/autoflight/flight_phase.h"
 #include "state/autoflight/fma.h"
 #include "state/autoflight/roll.h"
+#include "state/perf/perf_init.h"
+#include "state/route/procedures.h"
+#include "state/route/route.h"
 #include "state/sim/airframe.h"
 #include "state/sim/radios.h"
+#include "state/systems/position.h"
 #include "tests/support/autoflight.h"
 
 namespace {
@@ -80,6 +88,19 @@ TEST_F(ClosedLoop, VerticalSpeedAndLevelChangeCaptureTheSelectedAltitude) {
     }
 }
 
+TEST_F(ClosedLoop, LevelChangeClimbsThroughTheMachChangeoverToCruise) {
+    Cruise(24000, 280);
+    Engage(24000, 280);
+    SimKey(KeyEvent::ApAltitudeSet, 33000);
+    RunTicks(2);
+    Press(McpLvlChg);
+    RunUntil([] { return g_PitchFmaShown.code == PitchFma::AltitudeHold; }, 900);
+    RunSeconds(90);
+    EXPECT_FALSE(g_McpSpeedIsIas);
+    EXPECT_NEAR(Mach(), g_McpSpeed / 1000.0, 0.01);
+    EXPECT_NEAR(Flight().altitudeFt, 33000, 50);
+}
+
 TEST_F(ClosedLoop, AnIlsIsFlownOnBothChannelsToTheFlareAndTheRunway) {
     constexpr double kHalfDotOfCourse = 127.0 / 4;
     constexpr double kHalfDotOfPath = 119.0 / 4;
@@ -87,6 +108,8 @@ TEST_F(ClosedLoop, AnIlsIsFlownOnBothChannelsToTheFlareAndTheRunway) {
     const LatLon start =
         DestinationPoint(DestinationPoint(kThreshold, kRunwayTrueDeg + 180, 19), kRunwayTrueDeg + 90, 3);
     Host().aircraft.PlaceInFlight(start.lat, start.lon, kRunwayTrueDeg - 30, 3000, 150);
+    Flight().windFromDeg = 150;
+    Flight().windSpeedKt = 15;
     SimKey(KeyEvent::GearDown);
     SimKey(KeyEvent::FlapsSet, 7 * kFlapDetentTravel);
     for (Side radio : kSides) {
@@ -143,6 +166,63 @@ TEST_F(ClosedLoop, TakeoffThrustIsHeldFrom84KnotsAndTheAircraftLiftsOff) {
     SimKey(KeyEvent::ElevatorSet, 0);
     RunUntil([] { return g_AtFmaShown.code == AtFma::Arm; }, 45);
     EXPECT_NEAR(HeightFt(), 800, 20);
+}
+
+using Guidance = AutoflightAtRest;
+
+TEST_F(Guidance, TheFmcFinalIsMeasuredFromTheChosenRunway) {
+    Cruise(3000, 150);
+    g_RouteDestination.active = "KBBB";
+    g_DestinationRunways.active.resize(2);
+    RunwayEntry& runway = g_DestinationRunways.active[0];
+    RunwayEntry& opposite = g_DestinationRunways.active[1];
+    runway.runway = "27L";
+    runway.threshold = {0, 0};
+    runway.elevation = 100;
+    opposite.runway = "09R";
+    opposite.threshold = {0, -0.03};
+    g_ChosenApproachRunway.active[RouteEnd::Destination] = 0;
+    g_PresentPosition = {0.05 / 60, 3.0 / 60};
+    UpdateIanApproachDeviations();
+    EXPECT_EQ(g_IanRunwayLabel, "KBBB27L");
+    EXPECT_NEAR(g_IanGlidePathAltitude, 1105.2, 0.2);
+    EXPECT_NEAR(g_IanLateralPointer, -43.4, 0.1);
+
+    g_PresentPosition = {2.0 / 60, 0.5 / 60}; // farther off the course than along it
+    UpdateIanApproachDeviations();
+    EXPECT_EQ(g_IanLateralPointer, -127);
+}
+
+TEST_F(Guidance, VnavLevelsAtTheTightestOfTheConstraintsAhead) {
+    using enum AltType;
+    struct Constraint {
+        AltType type;
+        int altitudeFt;
+    };
+    const struct {
+        FlightPhase phase;
+        std::vector<Constraint> constraints;
+        int targetFt;
+    } kCases[] = {
+        {FlightPhase::Climb, {{AtOrBelow, 10000}, {AtOrBelow, 8000}}, 8000},
+        {FlightPhase::Climb, {{AtOrAbove, 9000}, {AtOrBelow, 8000}}, 30000},
+        {FlightPhase::Climb, {{None, 0}, {AtOrAbove, 5000}, {At, 12000}, {AtOrBelow, 11000}}, 12000},
+        {FlightPhase::Descent, {{AtOrBelow, 10000}, {AtOrAbove, 6000}, {At, 3000}}, 6000},
+        {FlightPhase::Descent, {{At, 4000}, {AtOrAbove, 6000}}, 4000},
+        {FlightPhase::Descent, {{None, 0}}, 0},
+    };
+    g_CruiseAltitude.active = 30000;
+    for (const auto& [phase, constraints, targetFt] : kCases) {
+        g_FlightPhase = phase;
+        g_ActiveRoute.Clear();
+        for (const Constraint& constraint : constraints) {
+            RouteLeg& leg = g_ActiveRoute.Append(RouteLeg());
+            leg.phase = InDescentPhase() ? LegPhase::Descent : LegPhase::Climb;
+            leg.altType = constraint.type;
+            leg.altUpper = leg.altLower = constraint.altitudeFt;
+        }
+        EXPECT_EQ(RouteTargetAltitude().altitudeFt, targetFt);
+    }
 }
 
 TEST(RudderAxis, IsSoftAboutNeutralAndStaysInRange) {
