@@ -1,6 +1,7 @@
 #include "autoflight/laws/ian.h"
 #include "autoflight/laws/rudder_laws.h"
 #include "autoflight/laws/vnav_target.h"
+#include "autoflight/mcp_values.h"
 #include "common/numeric.h"
 #include "nav/geodesy.h"
 #include "state/autoflight/approach.h"
@@ -97,7 +98,7 @@ TEST_F(ClosedLoop, LevelChangeClimbsThroughTheMachChangeoverToCruise) {
     RunUntil([] { return g_PitchFmaShown.code == PitchFma::AltitudeHold; }, 900);
     RunSeconds(90);
     EXPECT_FALSE(g_McpSpeedIsIas);
-    EXPECT_NEAR(Mach(), g_McpSpeed / 1000.0, 0.01);
+    EXPECT_NEAR(AirspeedKt(), McpSpeedKt(), 5); // the autothrottle holds a Mach number as its airspeed
     EXPECT_NEAR(Flight().altitudeFt, 33000, 50);
 }
 
