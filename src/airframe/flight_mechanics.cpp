@@ -12,16 +12,23 @@ double RamFactor(double mach) { return 1 + 0.2 * Square(mach); }
 
 double TotalTemperatureC(double oatC, double mach) { return RamFactor(mach) * Kelvin(oatC) - Kelvin(0); }
 
-double IsaSpeedOfSoundKt(double altitudeFt) { return 38.967854 * std::sqrt(Kelvin(IsaTemperature(altitudeFt))); }
+double SoundSpeedKt(double temperatureC) { return 38.967854 * std::sqrt(Kelvin(temperatureC)); }
 
-double ClimbAccelerationFactor(double tasKt, const Air& air) {
+double IsaSpeedOfSoundKt(double altitudeFt) { return SoundSpeedKt(IsaTemperature(altitudeFt)); }
+
+EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight) {
     constexpr double kLapseRateKelvin = 54.82428345; // the air cools on the way up, which gives some of it back
-
     const double mach = tasKt / IsaSpeedOfSoundKt(air.altitudeFt);
     const double kinetic = 0.7 * Square(mach);
-    double energyTerm = (std::pow(RamFactor(mach), 3.5) - 1) / (kinetic * std::pow(RamFactor(mach), 2.5));
-    if (air.altitudeFt < kTropopauseFt) energyTerm -= kLapseRateKelvin / Kelvin(TemperatureC(air));
-    return 1 + kinetic * energyTerm;
+    const double ram = RamFactor(mach);
+    const double densityRatio = Square(ram) * std::sqrt(ram);
+    double bracket = (densityRatio * ram - 1) / (kinetic * densityRatio);
+    if (coolsWithHeight) bracket -= kLapseRateKelvin / Kelvin(TemperatureC(air));
+    return {bracket, kinetic * bracket};
+}
+
+double ClimbAccelerationFactor(double tasKt, const Air& air) {
+    return 1 + EnergyShareAt(tasKt, air, air.altitudeFt < kTropopauseFt).factor;
 }
 
 double FanSpeedRatio(double temperatureC, double referenceC) {

@@ -10,7 +10,15 @@ constexpr double KnotsToFpm(double knots) { return knots * 1852 / 60 * 3.28; }
 inline double TemperatureC(const Air& air) { return air.temperatureC.value_or(IsaTemperature(air.altitudeFt)); }
 
 double TotalTemperatureC(double oatC, double mach);
+double SoundSpeedKt(double temperatureC);
 double IsaSpeedOfSoundKt(double altitudeFt);
+
+// At a constant CAS, each foot of height goes with `factor` feet's worth of true airspeed.
+struct EnergyShare {
+    double bracket = 0; // the effect of compressibility and of the lapse rate
+    double factor = 0;
+};
+EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight);
 
 // A climb at a constant CAS also gains true airspeed, and needs this much more thrust than its gradient alone.
 double ClimbAccelerationFactor(double tasKt, const Air& air);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/time_of_day.h"
 #include "state/persistence/options.h"
 #include "state/sim/fuel.h"
 
 // Between the units that the FMC keeps its values in and those that the crew reads and types.
 
-inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 inline constexpr int kSecondsPerTenthOfMinute = 6;
 
 // Weights are shown and typed in thousands of kilograms or pounds.

@@ -5,6 +5,7 @@
 #include "airframe/engine_model.h"
 #include "airframe/flight_mechanics.h"
 #include "common/numeric.h"
+#include "common/time_of_day.h"
 #include "fmc/perf/drag.h"
 #include "fmc/route/distances.h"
 #include "nav/geodesy.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr double kDefaultCruiseFt = 30000;
 constexpr int kSlowestCruiseKt = 200;
-constexpr double kSecondsPerHour = 3600;
 
 // The whole way is flown level, in still standard air and at the present weight.
 struct Cruise {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "common/numeric.h"
+#include "fmc/perf/prediction/point_mass.h"
 #include "fmc/route/distances.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/profile.h"
@@ -11,8 +12,6 @@
 #include "state/sim/flight.h"
 
 namespace {
-
-constexpr double kFeetPerNm = 1852 * 3.28084;
 
 // For each leg, its step that lies farthest from the destination. The table's first step never stands for a leg.
 std::unordered_map<LegTag, int> FarthestStepOfEachLeg() {

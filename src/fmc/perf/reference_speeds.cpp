@@ -83,6 +83,12 @@ double VrefForFlaps(double weightKg, int flaps) {
 
 double VrefAtCurrentWeight(int flaps) { return VrefForFlaps(g_ApproachRefWeight, flaps); }
 
+double FinalApproachSpeed(double weightKg) {
+    if (g_SelectedVref >= 0) return g_SelectedVref + g_VrefAdditive;
+    if (g_ApproachRefWeight > 0) return VrefAtCurrentWeight(40) + g_VrefAdditive;
+    return VrefForFlaps(weightKg == kNoValue ? g_SimTotalWeight : weightKg, 40) + g_VrefAdditive;
+}
+
 double FlapManeuverSpeed(double weightKg, int flaps) {
     return flaps == 30 ? VrefForFlaps(weightKg, 30) : VrefForFlaps(weightKg, 40) + OverVref40Kt(flaps);
 }

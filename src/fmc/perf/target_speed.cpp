@@ -230,14 +230,8 @@ private:
         return g_SelectedVref == kNoValue ? maneuverKt : std::max<double>(maneuverKt, g_SelectedVref + g_VrefAdditive);
     }
 
-    double VrefKt() const {
-        if (g_SelectedVref != kNoValue) return g_SelectedVref;
-        if (g_ApproachRefWeight > 0) return VrefAtCurrentWeight(40);
-        return VrefForFlaps(m_query.weightKg == kNoValue ? g_SimTotalWeight : m_query.weightKg, 40);
-    }
-
     double ApproachSpeedKt() const {
-        double kt = VrefKt() + g_VrefAdditive;
+        double kt = FinalApproachSpeed(m_query.weightKg);
         if (const auto atRunway = EnteredConstraint(g_ActiveRoute.Find(LegKind::Runway))) {
             if (atRunway->type == SpeedType::At) kt = Cas(atRunway->speed);
             if (atRunway->type == SpeedType::AtOrBelow) kt = std::min(kt, Cas(atRunway->speed));

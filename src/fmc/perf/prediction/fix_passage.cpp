@@ -1,0 +1,123 @@
+#include "fmc/perf/prediction/fix_passage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numeric.h"
+#include "fmc/perf/altitude_limits.h"
+#include "fmc/perf/prediction/constraints.h"
+#include "fmc/perf/prediction/path_events.h"
+#include "fmc/perf/prediction/route_measures.h"
+#include "fmc/perf/prediction/run_state.h"
+#include "nav/geodesy.h"
+#include "state/route/airports.h"
+#include "state/route/route.h"
+#include "state/sim/clock.h"
+
+namespace {
+
+constexpr double kLowestShownMach = 0.6;
+constexpr double kSameMach = 0.002;
+constexpr double kConstraintToleranceFt = 100;
+
+bool AwaitsClearance(const RouteLeg& leg) { return leg.hold && leg.hold->efcTime > ZuluSecondsOfDay() + g_PredElapsed; }
+
+// By the phase that the leg has had so far.
+void PredictSpeed(RouteLeg& leg, const FlightModel& model) {
+    const bool descending = leg.phase == LegPhase::Descent;
+    const double casKt = descending && leg.predDescentCas > kSlowestPredictedKt ? leg.predDescentCas : g_PredCas;
+    leg.speedKnots = ToInt(std::ceil(casKt - 0.5));
+    leg.speedMach = CasToMach(casKt, model.PresentAir());
+
+    const std::optional<double> targetMach = model.LastStep().targetMach;
+    if (leg.phase == LegPhase::Climb && targetMach && std::abs(leg.speedMach - *targetMach) < kSameMach) {
+        leg.speedMach = *targetMach;
+    }
+    const bool inKnots = leg.speedMach < kLowestShownMach ||
+                         CrossoverAltitude(descending ? LegPhase::Descent : LegPhase::Climb) > g_PredAltitude;
+    leg.speedUnit = inKnots ? SpeedUnit::Knots : SpeedUnit::Mach;
+}
+
+// The run goes on as if the constraint had been met.
+void MeetAltitudeConstraint(const RouteLeg& leg) {
+    const double reachedFt = g_PredAltitude;
+    if (const auto ceilingFt = CeilingFt(leg)) g_PredAltitude = std::min<double>(g_PredAltitude, *ceilingFt);
+    if (const auto floorFt = FloorFt(leg)) g_PredAltitude = std::max<double>(g_PredAltitude, *floorFt);
+
+    if (&leg == FirstWithFix(g_ActiveRoute.First())) {
+        g_UnableNextAltitude = !leg.prev && std::abs(reachedFt - g_PredAltitude) > kConstraintToleranceFt;
+    }
+}
+
+void NoteArrivalAt(RouteLeg& leg) {
+    leg.predFuel = PredictedFuelKg();
+    leg.eta = ToInt(g_PredElapsed);
+    leg.etaCorrection = ZuluSecondsOfDay();
+    leg.phase = g_PredPhase;
+    leg.predAltitude = ToInt(g_PredAltitude);
+    if (leg.altType == AltType::None) leg.altUpper = leg.predAltitude;
+}
+
+bool EndsDescent(const RouteLeg& leg) {
+    if (leg.kind == LegKind::Runway) return true;
+    return !leg.next && leg.segment == SegmentSource::ByHand && !g_ActiveRoute.Find(LegKind::Runway);
+}
+
+void ReachEndOfDescent(const RouteLeg& leg) {
+    g_EndOfDescentPoint.position = leg.fix;
+    g_EndOfDescentPoint.altitude = leg.altType == AltType::AtOrAbove ? leg.predAltitude : leg.altUpper;
+    g_EndOfDescentPoint.distanceToGo = 0;
+    NoteProgress(g_EndOfDescentPoint);
+}
+
+// The missed approach is not predicted.
+void Land(const RouteLeg& runway) {
+    NoteProgress(g_DestinationArrivalPoint);
+    for (RouteLeg* leg = runway.next; leg; leg = leg->next) {
+        if (!leg->hasSpeed) leg->speedMach = leg->speedKnots = 0;
+    }
+}
+
+RouteLeg* LegAfter(const RouteLeg& leg) {
+    g_PredDistanceToLeg = 0;
+    if (leg.kind == LegKind::Runway) {
+        Land(leg);
+        return nullptr;
+    }
+    RouteLeg* const next = FirstWithFix(leg.next);
+    if (next) {
+        g_PredDistanceToLeg = GreatCircleDistanceNm(leg.fix, next->fix);
+    } else if (!g_ActiveRoute.Find(LegKind::Runway)) {
+        FlyDirectToDestination(leg.fix);
+    }
+    return next;
+}
+
+} // namespace
+
+RouteLeg* PassFix(RouteLeg& leg, const FlightModel& model) {
+    const bool hold = leg.kind == LegKind::Hold;
+    const bool staysInHold = hold && AwaitsClearance(leg);
+    if (hold && !staysInHold) {
+        leg.phase = g_PredPhase;
+        if (leg.hold) leg.hold->holdTime = ToInt(g_PredElapsed);
+    }
+
+    if (!leg.hasSpeed) PredictSpeed(leg, model);
+    MeetAltitudeConstraint(leg);
+    NoteArrivalAt(leg);
+    if (leg.altType == AltType::Step) StepAtWaypoint(leg, model.LastStep());
+    if (EndsDescent(leg)) ReachEndOfDescent(leg);
+
+    if (!staysInHold) return LegAfter(leg);
+    g_PredDistanceToLeg = HoldCircuitNm(leg, model.LastStep().tasKt, model.LastStep().tailwindKt);
+    return &leg;
+}
+
+bool FlyDirectToDestination(LatLon from) {
+    const std::optional<LatLon> threshold = DestinationThreshold();
+    if (g_RouteDestination.active.empty() || !threshold) return false;
+    g_PredDirectToDestination = true;
+    g_PredDistanceToLeg = GreatCircleDistanceNm(from, *threshold);
+    return true;
+}

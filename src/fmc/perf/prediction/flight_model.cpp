@@ -1,0 +1,180 @@
+#include "fmc/perf/prediction/flight_model.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/numeric.h"
+#include "common/time_of_day.h"
+#include "fmc/perf/prediction/constraints.h"
+#include "fmc/perf/prediction/flight_motion.h"
+#include "fmc/perf/prediction/profile_speeds.h"
+#include "fmc/perf/prediction/route_measures.h"
+#include "fmc/perf/prediction/run_state.h"
+#include "fmc/perf/reference_speeds.h"
+#include "fmc/perf/target_speed.h"
+#include "nav/winds.h"
+#include "state/perf/perf_init.h"
+#include "state/perf/takeoff.h"
+#include "state/route/route.h"
+
+namespace {
+
+constexpr double kFuelAllowance = 1.05;
+constexpr double kTimeAllowance = 0.98;
+constexpr double kHeightCountsWithinFt = 15000; // of the origin; higher up the altitude serves
+constexpr int kLowestAimedProfileStep = 2;
+
+constexpr EnumArray<LegPhase, FlightPhase> kScheduleOf{FlightPhase::Climb, FlightPhase::Cruise, FlightPhase::Descent};
+
+double InitialClimbKt() {
+    const double v2 = g_TakeoffSpeed[VSpeed::V2];
+    return v2 > 145 ? v2 + 20 : 160;
+}
+
+// The constraints of the descent are not for the climb or the cruise to meet.
+bool BelongsToDescent(const RouteLeg& leg) { return leg.IsArrival() || leg.tag == g_TopOfDescentLeg; }
+
+double ClimbTargetFt(const RouteLeg* leg) {
+    while (leg && leg->altType == AltType::None && leg->tag != g_TopOfDescentLeg) leg = FirstWithFix(leg->next);
+    return leg && !BelongsToDescent(*leg) ? CeilingFt(*leg).value_or(g_PredCruiseAltitude) : g_PredCruiseAltitude;
+}
+
+double CruiseTargetFt(const RouteLeg* leg) {
+    const int cruiseFt = g_PredCruiseAltitude;
+    if (!leg || BelongsToDescent(*leg)) return cruiseFt;
+    if (FloorFt(*leg) > cruiseFt) return *FloorFt(*leg);
+    return std::min(cruiseFt, CeilingFt(*leg).value_or(cruiseFt));
+}
+
+std::optional<int> NextFloorFt(const RouteLeg* leg) {
+    while (leg && leg->altType == AltType::None) leg = FirstWithFix(leg->next);
+    return leg ? FloorFt(*leg) : std::nullopt;
+}
+
+// Long steps are for the level cruise far from the end, and the first minutes of every run take the shortest.
+int StepSeconds(const RouteLeg* leg, double distanceToEndNm, bool level) {
+    struct Limit {
+        double untilSeconds;
+        int seconds;
+    };
+    constexpr std::array<Limit, 4> kEarlyLimits{{{60, 1}, {120, 2}, {240, 3}, {480, 5}}};
+    constexpr double kNearFixNm = 5;
+
+    const int setting = StepSetting();
+    const bool far = distanceToEndNm > kDescentHorizonNm || g_PredDirectToDestination;
+    int seconds = setting / 2 + 2;
+    if ((leg && leg->kind == LegKind::Hold) || (far && g_PredPhase == LegPhase::Climb)) {
+        seconds = setting + 5;
+    } else if (g_PredPhase == LegPhase::Descent) {
+        seconds = setting / 2 + 4;
+    } else if (far && g_PredDistanceToLeg > kNearFixNm) {
+        const bool early = g_PredElapsed < kEarlyLimits.back().untilSeconds;
+        if (level || early) seconds = setting * 5 / 2 + 20;
+    }
+    for (const Limit& limit : kEarlyLimits) {
+        if (g_PredElapsed < limit.untilSeconds) return std::min(seconds, limit.seconds);
+    }
+    return seconds;
+}
+
+} // namespace
+
+FlightModel::FlightModel()
+    : m_temperatureC(ForecastTemperature(g_PredPhase, g_PredAltitude)),
+      m_lowestTargetFt(g_ActiveRoute.Find(LegKind::Runway) ? ApproachElevationFt() : CircuitAltitudeFt()) {}
+
+Air FlightModel::PresentAir() const { return PredictedAir(g_PredAltitude, m_temperatureC); }
+
+void FlightModel::AimAtSpeed(double speed) {
+    m_step.targetMach = IsMachSpeed(speed) ? std::optional(speed) : std::nullopt;
+    m_step.targetCas = SpeedAsCas(speed, PresentAir());
+}
+
+void FlightModel::AimAtScheduledSpeed(const RouteLeg* leg, double heightFt) {
+    const TargetSpeed target = ComputeTargetSpeed({SpeedPurpose::Prediction, kScheduleOf[g_PredPhase], g_PredWeight,
+                                                   PresentAir(), heightFt, leg, g_PredCruiseAltitude, true});
+    m_reason = target.reason;
+    AimAtSpeed(target.speed);
+    m_step.targetCas = std::max(kSlowestPredictedKt, m_step.targetCas);
+}
+
+void FlightModel::AimForClimb(const RouteLeg* leg) {
+    m_step.targetAltitudeFt = ClimbTargetFt(leg);
+    const double heightFt = g_PredAltitude - g_OriginElevation;
+    if (heightFt < g_AccelerationHeight) return AimAtSpeed(InitialClimbKt());
+    AimAtScheduledSpeed(leg, std::abs(heightFt) <= kHeightCountsWithinFt ? heightFt : g_PredAltitude);
+}
+
+void FlightModel::AimForCruise(const RouteLeg* leg) {
+    m_step.targetAltitudeFt = CruiseTargetFt(leg);
+    NoticeLevelChange(m_step.targetAltitudeFt);
+    AimAtScheduledSpeed(leg, g_PredAltitude);
+}
+
+// The aim lies a leg ahead, as far before the next fix as the aircraft is before this one.
+bool FlightModel::AimAlongProfile(const RouteLeg* leg) {
+    if (!leg || !leg->next) return false;
+    const int top = static_cast<int>(g_PredictionTable.size()) - 1;
+    for (int index = std::min(top, m_profileIndex.value_or(top) + 1); index >= kLowestAimedProfileStep; --index) {
+        const PredictionPoint& point = g_PredictionTable[index];
+        if (point.tag != leg->next->tag) continue;
+        if (point.distanceFromFix > g_PredDistanceToLeg && !EndsAtItsFix(index)) continue;
+
+        m_profileIndex = index;
+        m_step.targetAltitudeFt = std::trunc(point.altitude);
+        AimAtSpeed(point.smoothedTarget);
+        return true;
+    }
+    return false;
+}
+
+void FlightModel::AimForDescent(const RouteLeg* leg) {
+    if (AimAlongProfile(leg)) return;
+
+    const std::optional<int> floorFt = NextFloorFt(leg);
+    m_step.targetAltitudeFt = floorFt ? *floorFt : m_lowestTargetFt;
+    AimAtScheduledSpeed(leg, g_PredAltitude - g_LandingElevation);
+    if (!leg || leg->hasSpeed) return;
+    if (leg->kind == LegKind::Runway) {
+        m_step.targetCas = std::max(kSlowestPredictedKt, FinalApproachSpeed(g_PredWeight));
+    } else if (leg->predDescentCas > kSlowestPredictedKt) {
+        m_step.targetCas = std::min(m_step.targetCas, leg->predDescentCas);
+    }
+}
+
+void FlightModel::Fly(const RouteLeg* leg, double distanceToEndNm) {
+    switch (g_PredPhase) {
+        case LegPhase::Climb: AimForClimb(leg); break;
+        case LegPhase::Cruise: AimForCruise(leg); break;
+        case LegPhase::Descent: AimForDescent(leg); break;
+    }
+
+    PointMass aircraft(PresentAir(), g_PredCas, g_PredWeight);
+    if (g_PredPhase == LegPhase::Descent) aircraft.ConfigureForDescent(ApproachElevationFt());
+    const FlightMotion motion = MotionTowards(aircraft, leg, m_step.targetAltitudeFt, m_step.targetCas);
+    m_step.seconds = StepSeconds(leg, distanceToEndNm, motion.verticalSpeed == 0);
+
+    // A final path in a headwind stronger than the airspeed does not lead upwards.
+    const double towardsTargetFpm =
+        m_step.targetAltitudeFt > g_PredAltitude ? motion.verticalSpeed : -motion.verticalSpeed;
+    g_PredAltitude =
+        MoveTowards(g_PredAltitude, m_step.targetAltitudeFt, std::max(0.0, towardsTargetFpm) * m_step.seconds / 60);
+    const double acceleration = motion.acceleration - MachClimbAcceleration(motion, m_reason);
+    g_PredCas = MoveTowards(g_PredCas, m_step.targetCas, std::abs(acceleration) * m_step.seconds);
+
+    if (g_PredWeight >= g_ZeroFuelWeight.active) {
+        g_PredWeight -= kFuelAllowance * FuelBurntKg(motion.n1, g_PredCas, PresentAir(), m_step.seconds);
+    }
+    g_PredElapsed += kTimeAllowance * m_step.seconds;
+}
+
+void FlightModel::CoverGround(const RouteLeg* leg) {
+    m_step.tailwindKt = LegTailwindComponent(leg, g_PredDistanceFlown, g_PredAltitude, g_OriginElevation, g_PredPhase);
+    m_temperatureC = ForecastTemperature(g_PredPhase, g_PredAltitude);
+    m_step.tasKt = CasToTas(g_PredCas, PresentAir());
+    m_step.distanceNm =
+        std::max(kSlowestPredictedKt, m_step.tasKt + m_step.tailwindKt) * m_step.seconds / kSecondsPerHour;
+    g_PredDistanceToLeg -= m_step.distanceNm;
+    g_PredDistanceFlown += m_step.distanceNm;
+}

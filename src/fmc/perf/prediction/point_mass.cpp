@@ -1,0 +1,94 @@
+#include "fmc/perf/prediction/point_mass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "airframe/engine_model.h"
+#include "common/numeric.h"
+#include "common/time_of_day.h"
+#include "fmc/perf/drag.h"
+#include "fmc/perf/n1_limits.h"
+#include "state/pages/perf_factors.h"
+#include "state/perf/perf_init.h"
+#include "state/sim/fuel.h"
+#include "variants/airframes.h"
+#include "variants/variant_profile.h"
+
+namespace {
+
+constexpr double kIdleLever = 0.01;
+constexpr double kIdleFuelFlowLbPerHour = 887;
+constexpr double kFinalPathDeg = -3;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kKnotsPerMps = 3.6 / 1.852;
+constexpr double kGravityFps2 = 32.174049;
+constexpr double kRoundGravityMps2 = 9.8;
+
+// Each applies below its height or below its speed; the first that does, counts.
+struct Configuration {
+    double heightFt;
+    double casKt;
+    double dragFactor;
+};
+constexpr Configuration kConfigurations[] = {{2000, 170, 1.8}, {3000, 190, 1.7}, {4000, 210, 1.2}};
+
+} // namespace
+
+PointMass::PointMass(const Air& ambient, double cas, double weightKg)
+    : air(ambient),
+      casKt(cas),
+      tasKt(CasToTas(cas, ambient)),
+      weightLb(weightKg / kKgPerLb),
+      drag(DragTable(ambient.altitudeFt, cas, weightLb)) {}
+
+void PointMass::ConfigureForDescent(double runwayElevationFt) {
+    for (const Configuration& configuration : kConfigurations) {
+        if (air.altitudeFt < runwayElevationFt + configuration.heightFt || casKt < configuration.casKt) {
+            drag *= configuration.dragFactor;
+            return;
+        }
+    }
+}
+
+double PointMass::N1AtLever(double lever) const { return ComputeN1(lever, casKt, air); }
+
+double PointMass::IdleN1() const { return N1AtLever(kIdleLever); }
+
+double PointMass::LimitN1() const {
+    return ComputeN1Limit(Side::Left, air.altitudeFt, casKt, TemperatureC(air), N1LimitUse::Prediction);
+}
+
+double PointMass::N1ForTotalThrust(double thrust) const { return N1ForThrust(thrust / 2, casKt, air); }
+
+double PointMass::EngineThrust(double n1) const { return ComputeNetThrust(n1, casKt, air); }
+
+double PointMass::EnergyRate(double thrust) const { return KnotsToFpm(tasKt) * (thrust - drag) / weightLb; }
+
+double PointMass::SlopeDrag(double verticalSpeed) const {
+    return weightLb * (verticalSpeed / 60 * kMetresPerFoot) / (tasKt / kKnotsPerMps);
+}
+
+double PointMass::PathAcceleration(double thrust, double verticalSpeed) const {
+    return (thrust - drag - SlopeDrag(verticalSpeed)) / weightLb * kGravityFps2 * kMetresPerFoot * kKnotsPerMps;
+}
+
+double PointMass::LevelAcceleration(double thrust) const {
+    return (thrust - drag) / weightLb * kRoundGravityMps2 * kKnotsPerMps;
+}
+
+double PointMass::FinalPathVerticalSpeed(double tailwindKt) const {
+    return (tasKt + tailwindKt) * TanDeg(kFinalPathDeg) * kFpmPerKnot;
+}
+
+double PointMass::ProfileFactor(double cruiseAltitudeFt) const {
+    constexpr double kHighFt = 26000;
+    if (air.altitudeFt > (kHighFt + cruiseAltitudeFt) / 2) return 0.9;
+    if (air.altitudeFt > kHighFt) return 0.88;
+    return air.altitudeFt > g_TransitionAltitude.active ? 0.86 : 0.95;
+}
+
+double FuelBurntKg(double n1, double casKt, const Air& air, double seconds) {
+    const double flowLbPerHour = std::abs(ComputeNetThrust(n1, casKt, air)) *
+                                 Variant().airframe->thrustSpecificFuelFlow * (1 + g_FuelFlowFactor);
+    return 2 * std::max(kIdleFuelFlowLbPerHour, flowLbPerHour) * seconds / kSecondsPerHour * kKgPerLb;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "airframe/flight_mechanics.h"
+#include "nav/air_data.h"
+
+// The physics that the descent profile and the forward prediction share. Forces are lbf, vertical speeds ft/min and
+// accelerations kt/s.
+
+inline constexpr double kFeetPerNm = 1852 * 3.28084;
+inline constexpr double kFpmPerKnot = kFeetPerNm / 60;
+inline constexpr double kSlowestPredictedKt = 100;
+inline constexpr double kFinalApproachHeightFt = 2000;
+inline constexpr double kHardestDecelerationKtPerS = 0.4;
+
+// At the standard pressure, which is worked out here once for all the conversions that follow.
+inline Air PredictedAir(double altitudeFt, double temperatureC) {
+    return {altitudeFt, temperatureC, IsaPressure(altitudeFt) * 16};
+}
+
+// The aircraft at the start of a step.
+struct PointMass {
+    PointMass(const Air& ambient, double cas, double weightKg);
+
+    // Flaps and gear come out as the runway nears and the speed falls.
+    void ConfigureForDescent(double runwayElevationFt);
+
+    double N1AtLever(double lever) const;
+    double IdleN1() const;
+    double LimitN1() const;
+    double N1ForTotalThrust(double thrust) const;
+    double EngineThrust(double n1) const;
+
+    // When all of the excess thrust goes into height.
+    double EnergyRate(double thrust) const;
+    EnergyShare Share() const { return EnergyShareAt(tasKt, air, air.altitudeFt <= kTropopauseFt); }
+    // The part of the weight that holds back a climb.
+    double SlopeDrag(double verticalSpeed) const;
+    // With what the climb or descent leaves of the excess thrust.
+    double PathAcceleration(double thrust, double verticalSpeed) const;
+    double LevelAcceleration(double thrust) const;
+    double FinalPathVerticalSpeed(double tailwindKt) const;
+    // The share of the theoretical vertical speed that is really flown.
+    double ProfileFactor(double cruiseAltitudeFt) const;
+
+    Air air;
+    double casKt;
+    double tasKt;
+    double weightLb;
+    double drag;
+};
+
+// By both engines.
+double FuelBurntKg(double n1, double casKt, const Air& air, double seconds);

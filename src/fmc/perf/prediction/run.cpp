@@ -1,0 +1,92 @@
+#include <optional>
+
+#include "fmc/perf/prediction/descent_profile.h"
+#include "fmc/perf/prediction/fix_passage.h"
+#include "fmc/perf/prediction/path_events.h"
+#include "fmc/perf/prediction/route_measures.h"
+#include "fmc/perf/prediction/run_state.h"
+#include "fmc/perf/predictions.h"
+#include "state/route/route.h"
+
+namespace {
+
+constexpr double kTopOfDescentOutOfSightNm = 200;
+
+// One tick's share of a run.
+class RunSlice {
+public:
+    explicit RunSlice(RouteLeg* leg) { Follow(leg); }
+
+    void Fly() {
+        for (int steps = kMostStepsPerTick - StepSetting(); steps > 0;) {
+            if (!m_leg && !g_PredDirectToDestination) return EndRun();
+            if (g_PredDistanceToLeg > 0) {
+                Step();
+                --steps;
+            }
+            if (!(g_PredDistanceToLeg > 0)) Arrive();
+        }
+    }
+
+private:
+    void Follow(RouteLeg* leg) {
+        m_leg = leg;
+        g_PredLeg = leg ? leg->tag : LegTag::None;
+        m_beyondFixNm.reset();
+    }
+
+    double DistanceToEndNm() {
+        if (!m_beyondFixNm) m_beyondFixNm = DistanceToDestinationNm(m_leg, 0);
+        return g_PredDistanceToLeg + *m_beyondFixNm;
+    }
+
+    void LookForTopOfDescent() {
+        if (DistanceToEndNm() >= kDescentHorizonNm) {
+            g_DistanceToTopOfDescent = kTopOfDescentOutOfSightNm;
+        } else if (m_leg && g_PredPhase != LegPhase::Descent && !g_DescentTableBuilt) {
+            g_DescentTableBuilt = true;
+            if (const auto distanceNm = BuildPredictions(*m_leg, g_PredDistanceToLeg, ProfilePass::Second)) {
+                g_DistanceToTopOfDescent = *distanceNm;
+            } else {
+                DescendAtOnce(*m_leg);
+            }
+        }
+    }
+
+    void Step() {
+        LookForTopOfDescent();
+        m_model.Fly(m_leg, DistanceToEndNm());
+        ConsiderStepClimb(m_leg, m_model.LastStep());
+        m_model.CoverGround(m_leg);
+        if (m_leg) NoteFixInfoCrossings(*m_leg, m_model.LastStep());
+        NotePhaseEvents(m_leg, m_model.LastStep());
+    }
+
+    void Arrive() {
+        if (m_leg) return Follow(PassFix(*m_leg, m_model));
+        NoteProgress(g_DestinationArrivalPoint);
+        g_PredDirectToDestination = false;
+    }
+
+    static void EndRun() {
+        g_PredictionRecomputeRequest = g_PredictionRunActive = false;
+        EmptyUnusedPathPoints();
+    }
+
+    FlightModel m_model;
+    RouteLeg* m_leg = nullptr;
+    std::optional<double> m_beyondFixNm; // from the leg's fix to the end of the route
+};
+
+} // namespace
+
+void ContinuePredictionRun() {
+    RouteLeg* const leg = g_ActiveRoute.Find(g_PredLeg);
+    if (g_PredLeg != LegTag::None && !(leg && leg->HasFix())) {
+        // The leg was passed or taken out since the last tick.
+        g_PredictionRunActive = false;
+        g_PredictionStartPending = true;
+        return;
+    }
+    RunSlice(leg).Fly();
+}

@@ -1,0 +1,347 @@
+#include "cdu/exec_key.h"
+#include "common/files.h"
+#include "fmc/perf/constraint_propagation.h"
+#include "fmc/perf/message_conditions.h"
+#include "fmc/perf/prediction/constraints.h"
+#include "fmc/perf/rta.h"
+#include "fmc/perf/uplink/wind_file.h"
+#include "fmc/perf/uplinks.h"
+#include "fmc/route/editing.h"
+#include "nav/geodesy.h"
+#include "state/autoflight/flight_phase.h"
+#include "state/autoflight/modes.h"
+#include "state/autoflight/vnav.h"
+#include "state/cdu/page.h"
+#include "state/core/aircraft_position.h"
+#include "state/nav/wind.h"
+#include "state/overlays/weather_radar.h"
+#include "state/perf/cruise.h"
+#include "state/perf/messages.h"
+#include "state/perf/path_points.h"
+#include "state/perf/perf_init.h"
+#include "state/perf/prediction_run.h"
+#include "state/perf/profile.h"
+#include "state/perf/rta.h"
+#include "state/route/route.h"
+#include "state/sim/flight.h"
+#include "state/systems/equipment/radios.h"
+#include "state/systems/irs.h"
+#include "state/systems/position.h"
+#include "tests/support/cockpit.h"
+#include "tests/support/routes.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+bool Posted(const std::string& text) {
+    return std::ranges::all_of(g_FmcMessages, [&](const FmcMessageQueue& queue) {
+        return std::ranges::any_of(queue, [&](const auto& texts) { return std::ranges::count(texts, text) > 0; });
+    });
+}
+
+RouteLeg& Leg(const std::string& name, RouteList& route = g_ActiveRoute) {
+    return *std::ranges::find(route, name, &RouteLeg::name);
+}
+
+class Predictions : public Cockpit {
+protected:
+    void Prepare(double fuelKg = 8000) {
+        g_IrsState = {IrsState::Nav, IrsState::Nav};
+        g_IrsPosition = {g_AircraftPosition, g_AircraftPosition};
+        g_FuelFromSensors.active = false;
+        g_FmcFuel.active = fuelKg;
+        g_ZeroFuelWeight.active = 52000;
+        g_Reserves.active = 2000;
+        g_CostIndex.active = 40;
+        g_CruiseAltitude.active = 35000;
+        RunTicks(2);
+    }
+
+    void PrepareUsualFlight(double fuelKg = 8000) {
+        StartWithEnginesRunning();
+        Prepare(fuelKg);
+        LoadUsualRoute();
+        Predict();
+    }
+
+    // At FL350, with waypoints due north and no airport.
+    void CruiseAlong(std::initializer_list<int> distancesNm) {
+        StartInFlight(35000, 260);
+        Prepare(15000);
+        for (int nm : distancesNm) {
+            g_ActiveRoute.Append(NewWaypointLeg("N" + std::to_string(nm), DestinationPoint(g_AircraftPosition, 0, nm)));
+        }
+        ActivateRoute();
+        g_FlightPhase = FlightPhase::Cruise;
+    }
+
+    // A change is followed by two runs.
+    void Predict() {
+        RequestNewPredictions();
+        for (int run = 0; run < 2; ++run) {
+            RunTicks(1);
+            RunUntil([] { return !g_PredictionRunActive; });
+        }
+    }
+};
+
+TEST_F(Predictions, TheUsualFlightClimbsCruisesAndMeetsTheConstraintsOfItsDescent) {
+    PrepareUsualFlight();
+    EXPECT_GT(g_TopOfClimbPoint.distanceFlown, 50);
+    EXPECT_GT(g_TopOfDescentPoint.distanceFlown, g_TopOfClimbPoint.distanceFlown);
+    EXPECT_NEAR(g_EndOfDescentPoint.distanceFlown - g_TopOfDescentPoint.distanceFlown, 115, 30);
+    EXPECT_NEAR(g_EndOfDescentPoint.time, 45 * 60, 10 * 60);
+    EXPECT_NEAR(g_DestinationArrivalPoint.fuel, 6000, 800);
+    EXPECT_EQ(g_EndOfDescentPoint.position, Leg("RW09").fix);
+    EXPECT_GT(g_DescentPathPointCount, 0);
+
+    for (const RouteLeg* leg = g_ActiveRoute.First()->next; leg->prev->kind != LegKind::Runway; leg = leg->next) {
+        SCOPED_TRACE(leg->name);
+        EXPECT_GT(leg->eta, leg->prev->eta);
+        EXPECT_LT(leg->predFuel, leg->prev->predFuel);
+        EXPECT_GE(leg->phase, leg->prev->phase);
+        const auto atFix = std::ranges::find(g_PredictionTable, leg->tag, &PredictionPoint::tag);
+        if (atFix == g_PredictionTable.end()) continue;
+        EXPECT_LE(atFix->altitude, CeilingFt(*leg).value_or(35000) + 250);
+        EXPECT_GE(atFix->altitude, FloorFt(*leg).value_or(0) - 250);
+    }
+    for (const PredictionPoint& step : g_PredictionTable) {
+        if (step.altitude < 9500) {
+            ASSERT_LE(step.targetCas, 240);
+        }
+    }
+    EXPECT_FALSE(Posted("INSUFFICIENT FUEL") || Posted("USING RSV FUEL") || Posted("UNABLE CRZ ALT"));
+}
+
+TEST_F(Predictions, TooLittleFuelIsAnnouncedOnBothCdus) {
+    PrepareUsualFlight(1000);
+    EXPECT_EQ(g_DestinationArrivalPoint.fuel, kNoValue);
+    for (Side cdu : kSides) EXPECT_EQ(Scratchpad(cdu), "INSUFFICIENT FUEL");
+    EXPECT_FALSE(Posted("USING RSV FUEL"));
+
+    g_FmcFuel.active = 3400;
+    Predict();
+    EXPECT_FALSE(Posted("INSUFFICIENT FUEL"));
+    EXPECT_TRUE(Posted("USING RSV FUEL"));
+}
+
+TEST_F(Predictions, ARunSurvivesAnExecAndTheLossOfItsLeg) {
+    PrepareUsualFlight();
+    const int arrival = g_DestinationArrivalPoint.time;
+    g_PredictionStepSetting = 99; // one step a tick
+    RequestNewPredictions();
+    RunTicks(2);
+    g_ActiveRoute.Erase(*g_ActiveRoute.First());
+    RunTicks(2);
+    ASSERT_TRUE(g_PredictionRunActive);
+
+    g_PredictionStepSetting = -99;
+    RouteList& modified = BeginRouteEdit(Side::Left);
+    modified.Erase(Leg("MID", modified));
+    ExecuteModifications(Side::Left);
+    Predict();
+    EXPECT_NEAR(g_DestinationArrivalPoint.time, arrival, 120);
+}
+
+TEST_F(Predictions, PassingTheTopOfDescentBeginsTheDescent) {
+    PrepareUsualFlight();
+    const LatLon beyond = DestinationPoint(g_TopOfDescentPoint.position, 85, 3);
+    while (g_ActiveRoute.First()->phase != LegPhase::Descent) g_ActiveRoute.Erase(*g_ActiveRoute.First());
+    g_GuidanceRoute = g_ActiveRoute;
+    Flight().latitude = beyond.lat;
+    Flight().longitude = beyond.lon;
+    Flight().altitudeFt = 35000;
+    Flight().airspeedKt = 260;
+    Flight().onGround = false;
+    RunTicks(2);
+    g_FlightPhase = FlightPhase::Cruise;
+    ShowPage(Side::Right, PageFamily::Crz);
+    Predict();
+    EXPECT_EQ(g_FlightPhase, FlightPhase::Descent);
+    EXPECT_EQ(g_TopOfDescentPoint.time, kEventPassed);
+    EXPECT_EQ(g_DisplayedTopOfDescentNm, kNoValue);
+    EXPECT_EQ(g_CduPageFamily[Side::Right], PageFamily::Des);
+}
+
+TEST_F(Predictions, AWaypointStepRaisesTheCruise) {
+    CruiseAlong({100, 300, 900});
+    Leg("N100").altType = AltType::Step;
+    Leg("N100").altUpper = 37000;
+    Predict();
+    EXPECT_NEAR(g_StepClimbPoints[0].distanceFlown, 100, 1);
+    EXPECT_EQ(g_CruiseClimbPoints[0].altitude, 37000);
+    EXPECT_EQ(Leg("N300").predAltitude, 37000);
+    EXPECT_EQ(Leg("N300").speedUnit, SpeedUnit::Mach);
+}
+
+TEST_F(Predictions, AnRtaAfterMidnightAsksForTheSpeedThatMeetsIt) {
+    CruiseAlong({100, 900});
+    Predict();
+    for (const auto& [token, value] :
+         {std::pair{Token::ZuluHour, 23}, {Token::ZuluMinute, 50}, {Token::ZuluSecond, 30}}) {
+        Hold(token, value);
+    }
+    RunTicks(1);
+    g_RtaWaypointIdent.active = "N100";
+    g_RtaTime.active = 5 * 60;
+    g_RtaTimeKind.active = RtaTimeKind::At;
+    Hold(Token::ZuluSecond, 0);
+    RunTicks(1);
+    EXPECT_NEAR(g_RtaTargetSpeed.active, 400, 0.1);
+    EXPECT_EQ(g_CruiseSpeedMode.active, CruiseSpeedMode::Rta);
+    EXPECT_NEAR(g_RtaEarliestTime.active, 100 / (0.82 * 576.4) * 3600, 2);
+
+    Leg("N100").etaCorrection = (23 * 60 + 50) * 60;
+    for (const auto& [eta, check] : {std::pair{930, RtaCheck::Achievable}, {931, RtaCheck::Unachievable}}) {
+        Leg("N100").eta = eta;
+        g_RtaCheckCountdown.Start(1);
+        UpdateRta();
+        EXPECT_EQ(RtaCheckOfThisTick(), check);
+    }
+
+    g_ActiveRoute.Erase(Leg("N100"));
+    RunTicks(1);
+    EXPECT_EQ(g_CruiseSpeedMode.active, CruiseSpeedMode::Econ);
+    EXPECT_TRUE(Posted("SELECT MODE AFTER RTA"));
+}
+
+TEST_F(Predictions, MessagesWithADelayKeepToIt) {
+    PrepareUsualFlight();
+    const auto ticksUntil = [](const char* text) {
+        int ticks = 0;
+        for (; ticks < 1000 && !Posted(text); ++ticks) UpdateFmcMessageConditions();
+        return ticks;
+    };
+    g_TopOfDescentPoint.time = g_TopOfClimbPoint.time + 60;
+    EXPECT_EQ(ticksUntil("UNABLE CRZ ALT"), 272);
+
+    Sim(Token::OnGround).value = 0;
+    g_PitchMode = PitchMode::Vnav;
+    g_VnavTargetSpeed = 250;
+    g_SpeedTrend = -1;
+    EXPECT_EQ(ticksUntil("THRUST REQUIRED"), 90);
+    UpdateFmcMessageConditions();
+    g_SpeedTrend = 0;
+    UpdateFmcMessageConditions();
+    EXPECT_TRUE(Posted("THRUST REQUIRED"));
+    Sim(Token::Airspeed).value = 235;
+    UpdateFmcMessageConditions();
+    EXPECT_FALSE(Posted("THRUST REQUIRED"));
+}
+
+class Uplinks : public Predictions {
+protected:
+    static constexpr char kFile[] = R"(.\Vyrn\wx\currentflightplanwx.txt)";
+
+    // The levels of 34000 and 39000 ft have the given groups; the others a wind of 270/40.
+    static std::string Waypoint(const std::string& name, const std::string& around35000 = "270@40(-50) 270@40(-50)") {
+        std::string low;
+        for (int i = 0; i < 6; ++i) low += "\t270@40(-10)";
+        return name + low + "\r\n    " + around35000 + " 270@40(-56) 270@40(-56)\r\n";
+    }
+
+    void UseFile() {
+        options.acarsWeather = AcarsWeatherSource::FsgrwFile;
+        PrepareUsualFlight();
+        ASSERT_FALSE(g_AcarsFailed);
+    }
+};
+
+TEST_F(Uplinks, CruiseWindsAndForecastsComeFromTheFile) {
+    UseFile();
+    Leg("DOVER").phase = LegPhase::Cruise;
+    g_Reserves.active = kNoValue; // so that no prediction changes that
+    ASSERT_TRUE(
+        WriteWholeFile(kFile, Waypoint("DOVER", "350@50(-50) 040@100(-55)") + Waypoint("TOD") + Waypoint("KBBB")));
+
+    StartUplink(Side::Left, UplinkKind::CruiseWinds);
+    EXPECT_EQ(RunUntil([] { return Posted("CRZ WIND UPLINK READY"); }), 126 + 180);
+    StartUplink(Side::Right, UplinkKind::DescentForecasts);
+    RunSeconds(25);
+    EXPECT_FALSE(Posted("FORECASTS UPLINK READY"));
+
+    LoadUplink(Side::Left, UplinkKind::CruiseWinds);
+    EXPECT_EQ(RunUntil([] { return Posted("CRZ WIND FL350 UPLINK"); }), 90);
+    EXPECT_THAT(Leg("DOVER", g_ModRoute).winds[0], FieldsAre(35000, 0, 60, testing::_, true));
+    EXPECT_EQ(Leg("DOVER", g_ModRoute).temperature, -51);
+
+    ExecuteModifications(Side::Left);
+    EXPECT_EQ(RunUntil([] { return Posted("FORECASTS UPLINK READY"); }), 17);
+    LoadUplink(Side::Right, UplinkKind::DescentForecasts);
+    RunTicks(5);
+    EXPECT_THAT(g_DescentForecasts.mod,
+                ElementsAre(FieldsAre(9000, 270, 40), FieldsAre(18000, 270, 40), FieldsAre(26000, 270, 40)));
+}
+
+TEST_F(Uplinks, AMissingFileIsInvalidAndAGarbledOneHasNoWinds) {
+    UseFile();
+    RemoveFile(kFile);
+    StartUplink(Side::Left, UplinkKind::CruiseWinds);
+    RunUntil([] { return Posted("INVALID CRZ WIND UPLINK"); });
+    for (UplinkState state : g_CrzWindUplinkState) EXPECT_EQ(state, UplinkState::None);
+
+    ASSERT_TRUE(WriteWholeFile(kFile, "@(\r\r\n@@" + std::string(9000, '@') + "\xff\r"));
+    StartUplink(Side::Left, UplinkKind::CruiseWinds);
+    RunUntil([] { return Posted("CRZ WIND UPLINK READY"); });
+    LoadUplink(Side::Left, UplinkKind::CruiseWinds);
+    RunSeconds(6);
+    for (const RouteLeg& leg : g_ModRoute) EXPECT_FALSE(leg.winds[0].entered);
+
+    const WindUplinkList list = ParseWindFile(Waypoint("A", "27@35(-40) 270@5(+12)") + Waypoint("B", "270@5(+12)"), 0);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_THAT(list[0].levels[6], FieldsAre(34000, -40, kUnreadWind, 35));
+    EXPECT_THAT(list[0].levels[7], FieldsAre(39000, 12, 270, 5));
+}
+
+TEST_F(Uplinks, TheWeatherEngineAnswersAtOnce) {
+    CruiseAlong({100, 900});
+    Predict();
+    Host().weather.windDirectionDeg = 250;
+    Host().weather.windSpeedKt = 80;
+    g_WeatherConnectorActive = true;
+    StartUplink(Side::Right, UplinkKind::CruiseWinds);
+    EXPECT_LE(RunUntil([] { return Posted("CRZ WIND UPLINK READY"); }), 2);
+    LoadUplink(Side::Right, UplinkKind::CruiseWinds);
+    RunSeconds(5);
+    EXPECT_THAT(Leg("N100", g_ModRoute).winds[0], FieldsAre(35000, 250, 80, testing::_, true));
+}
+
+RouteLeg& AddLeg(RouteList& route, SegmentSource segment, LegPhase phase, int knots = 0) {
+    RouteLeg& leg = route.Append({});
+    leg.segment = segment;
+    leg.phase = phase;
+    leg.hasSpeed = knots > 0;
+    leg.speedKnots = knots;
+    return leg;
+}
+
+TEST(ConstraintPropagation, SpeedsReachBackInTheClimbAndOnInTheDescent) {
+    for (int knots : {0, 210, 0}) AddLeg(g_ActiveRoute, SegmentSource::Sid, LegPhase::Climb, knots);
+    for (int knots : {180, 0, 220}) AddLeg(g_ActiveRoute, SegmentSource::Star, LegPhase::Descent, knots);
+    AddLeg(g_ActiveRoute, SegmentSource::Approach, LegPhase::Descent).kind = LegKind::Runway;
+    AddLeg(g_ModRoute, SegmentSource::ByHand, LegPhase::Cruise);
+    PropagateSpeedConstraints();
+
+    std::vector<double> speeds;
+    for (const RouteLeg& leg : g_ActiveRoute) speeds.push_back(leg.legSpeed);
+    EXPECT_THAT(speeds, ElementsAre(210, 210, 0, 180, 220, 220, 0));
+    EXPECT_EQ(g_ModRoute.First()->legSpeed, 0);
+}
+
+TEST(ConstraintPropagation, TheLowestArrivalLegEndsTheDescentUnlessItIsAHold) {
+    for (const LegKind lowest : {LegKind::Star, LegKind::Hold}) {
+        g_ActiveRoute.Clear();
+        for (int altitudeFt : {5000, 3000, 4000}) {
+            RouteLeg& leg = AddLeg(g_ActiveRoute, SegmentSource::Star, LegPhase::Descent);
+            leg.altType = AltType::At;
+            leg.altUpper = altitudeFt;
+        }
+        g_ActiveRoute.First()->next->kind = lowest;
+        MarkLastApproachLeg();
+        EXPECT_EQ(g_ActiveRoute.Find(LegKind::Runway)->altUpper, lowest == LegKind::Hold ? 5000 : 3000);
+    }
+}
+
+} // namespace
