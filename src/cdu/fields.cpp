@@ -63,9 +63,14 @@ CduText LongitudeText(LatLon position) { return WithDegreeSign(FormatLongitude(p
 CduText SpacedPositionText(LatLon position) { return LatitudeText(position) + " " + LongitudeText(position); }
 CduText CompactPositionText(LatLon position) { return LatitudeText(position) + LongitudeText(position); }
 
+std::string RouteAltitudeText(int altitudeFt, bool descending) {
+    const std::string text =
+        FormatAltitudeOrFlightLevel(altitudeFt, descending ? Transition::Level : Transition::Altitude);
+    return text.starts_with("FL") ? Format("FL%03d", LeadingInt(text.substr(2))) : text;
+}
+
 std::string LegAltitudeText(const RouteLeg& leg, int altitudeFt) {
-    const bool descending = leg.phase == LegPhase::Descent || leg.IsArrival();
-    return FormatAltitudeOrFlightLevel(altitudeFt, descending ? Transition::Level : Transition::Altitude);
+    return RouteAltitudeText(altitudeFt, leg.phase == LegPhase::Descent || leg.IsArrival());
 }
 
 std::string AltitudeConstraintText(const RouteLeg& leg) {

@@ -45,6 +45,9 @@ CduText LongitudeText(LatLon position);
 CduText SpacedPositionText(LatLon position);
 CduText CompactPositionText(LatLon position);
 
+// "5000" or "FL060": along the route, a flight level always has three digits.
+std::string RouteAltitudeText(int altitudeFt, bool descending);
+
 // An altitude at a leg: a flight level by the transition level in a descent or an arrival, else by the transition
 // altitude.
 std::string LegAltitudeText(const RouteLeg& leg, int altitudeFt);

@@ -1,3 +1,5 @@
+#include "fmc/route/constraints.h"
+
 #include <optional>
 
 #include "common/numeric.h"
@@ -124,7 +126,8 @@ void SetSpeed(RouteLeg& leg, const SpeedConstraint& speed) {
     if (g_RouteActivated) leg.marks.speedChanged = true;
 }
 
-// "250/10000", "250/" or "FL100". Either both parts are taken, or neither.
+} // namespace
+
 bool SetConstraints(RouteLeg& leg, std::string_view entry) {
     const auto [speedText, altitudeText] = SplitAtSlash(entry, Side::Right);
     const std::optional<SpeedConstraint> speed = ReadSpeed(speedText);
@@ -149,8 +152,6 @@ void DeleteConstraints(RouteLeg& leg) {
         if (g_RouteActivated) leg.marks.speedChanged = true;
     }
 }
-
-} // namespace
 
 RouteEntryResult EnterLegConstraint(Side cdu, int line) {
     const std::string entry = g_Scratchpad[cdu];

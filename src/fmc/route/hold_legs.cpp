@@ -19,7 +19,11 @@ double PlannedHoldTasKt(const RouteLeg& leg, int altitudeFt) {
     return CasToTas(casKt, Air{.altitudeFt = static_cast<double>(altitudeFt)});
 }
 
-double TimedHoldLegNm(const HoldRecord& hold, double tasKt) {
+double DistanceInLegTimeNm(const HoldRecord& hold, double tasKt) {
     const double groundSpeedKt = g_TailwindComponent + std::max(kSlowestHoldTasKt, tasKt);
-    return std::max(kShortestHoldLegNm, groundSpeedKt * std::max(kShortestHoldLegMinutes, hold.legTime) / 60);
+    return groundSpeedKt * std::max(kShortestHoldLegMinutes, hold.legTime) / 60;
+}
+
+double TimedHoldLegNm(const HoldRecord& hold, double tasKt) {
+    return std::max(kShortestHoldLegNm, DistanceInLegTimeNm(hold, tasKt));
 }

@@ -8,4 +8,7 @@ inline constexpr double kShortestHoldLegNm = 3;
 double PlannedHoldTasKt(const RouteLeg& leg, int altitudeFt);
 
 // How far the aircraft gets in the hold's leg time, in the present wind.
+double DistanceInLegTimeNm(const HoldRecord& hold, double tasKt);
+
+// The same, but no less than the shortest leg.
 double TimedHoldLegNm(const HoldRecord& hold, double tasKt);

@@ -7,7 +7,7 @@
 #include "state/nav/database.h"
 #include "state/route/route_status.h"
 
-RunwayTable BuildRunwayTable(std::string_view airport) {
+RunwayTable RunwaysInDatabaseOrder(std::string_view airport) {
     RunwayTable table;
     for (const RunwayEntry* entry : g_RunwayDatabase.FindAll(airport)) {
         if (std::ssize(table) == kMaxAirportRunways) break;
@@ -18,6 +18,11 @@ RunwayTable BuildRunwayTable(std::string_view airport) {
             table.push_back(*entry);
         }
     }
+    return table;
+}
+
+RunwayTable BuildRunwayTable(std::string_view airport) {
+    RunwayTable table = RunwaysInDatabaseOrder(airport);
     std::ranges::sort(table, {}, &RunwayEntry::runway);
     return table;
 }

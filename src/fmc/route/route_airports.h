@@ -4,7 +4,10 @@
 
 #include "state/route/airports.h"
 
-// Sorted by runway. A runway that the database lists twice has one entry with two ILS.
+// A runway that the database lists twice has one entry with two ILS.
+RunwayTable RunwaysInDatabaseOrder(std::string_view airport);
+
+// The same, sorted by runway.
 RunwayTable BuildRunwayTable(std::string_view airport);
 
 // The first entry for that runway, or kNoValue.

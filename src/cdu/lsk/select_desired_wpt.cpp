@@ -1,0 +1,106 @@
+#include "cdu/lsk/select_desired_wpt.h"
+
+#include "cdu/lsk/fix_entry.h"
+#include "cdu/pages/select_desired_wpt.h"
+#include "cdu/tables/route_pages.h"
+#include "fmc/perf/alternates.h"
+#include "fmc/route/place_lookup.h"
+#include "state/pages/ref_nav_data.h"
+#include "state/perf/alternates.h"
+#include "state/perf/nav_tuning.h"
+
+namespace {
+
+// The LEGS page comes back, unless a second place is ambiguous in turn. None unless the entry has its point now.
+std::optional<LatLon> ResumeOnLegsPage(const LineSelect& select, LatLon chosen) {
+    select.Show(LegsPage::Legs);
+    const PlaceLookup point = ResumePlaceLookup(select.cdu, chosen);
+    if (point.status == LookupStatus::NotInDatabase) select.Reject(kNotInDatabase);
+    if (point.status == LookupStatus::Invalid) select.Reject();
+    return point.status == LookupStatus::Found ? std::optional(point.position) : std::nullopt;
+}
+
+void ResumeLegsEntry(const LineSelect& select, LatLon chosen) {
+    const SelectPurpose purpose = g_PendingEntry.purpose;
+    if (purpose == SelectPurpose::LegsSecondPlace) select.Accept();
+    if (const auto point = ResumeOnLegsPage(select, chosen)) {
+        DirectTo(select.cdu, g_PendingEntry.text, *point, g_PendingEntry.line, true);
+        if (purpose == SelectPurpose::LegsFirstPlace) select.Accept();
+    }
+}
+
+void ResumeHoldEntry(const LineSelect& select, LatLon chosen) {
+    if (const auto point = ResumeOnLegsPage(select, chosen)) OfferHoldAt(select.cdu, *point);
+    if (ShownPage(select.cdu) == InitRefPage::SelectDesiredWpt) select.Accept();
+}
+
+} // namespace
+
+void SetRefNavPlace(Side cdu, const CandidateEntry& place) {
+    RefNavData& shown = g_RefNavData[cdu];
+    shown.position = place.position;
+    shown.magVar = place.magVar;
+    switch (place.source) {
+        case CandidateSource::Airport:
+            if (shown.airportIdent != place.ident) shown.runwayIdent.clear();
+            shown.kind = RefNavKind::Airport;
+            shown.airportIdent = place.ident;
+            shown.elevationFt = place.elevationFt;
+            shown.runwayLengthFt = place.runwayLengthFt;
+            break;
+        case CandidateSource::Navaid:
+            shown.kind = RefNavKind::Navaid;
+            shown.navaidIdent = place.ident;
+            shown.frequency = place.frequency;
+            break;
+        case CandidateSource::Fix:
+            shown.kind = RefNavKind::Waypoint;
+            shown.waypointIdent = place.ident;
+            break;
+    }
+}
+
+void InhibitStation(NavInhibitSlot slot, const CandidateEntry& station) {
+    g_NavInhibit[slot] = {station.ident, station.position};
+    for (Side receiver : kSides) {
+        if (g_NavAutoTune[receiver]) g_NavRetuneTimer[receiver] = 0;
+    }
+}
+
+void SetAlternate(int index, const CandidateEntry& airport) {
+    g_AlternateDestinations[index].ident = airport.ident;
+    g_AlternateDestinations[index].position = airport.position;
+    ComputeAlternateDestinations();
+}
+
+void OnSelectDesiredWptKey(const LineSelect& select) {
+    const int index = CandidateOnLine(select.cdu, select.Line());
+    if (index >= std::ssize(g_Candidates)) return;
+    // A copy, since the lookup of a second place replaces the list.
+    const CandidateEntry chosen = g_Candidates[index];
+
+    switch (g_PendingEntry.purpose) {
+        using enum SelectPurpose;
+        case None: return;
+        case RefNavData: SetRefNavPlace(select.cdu, chosen); return select.Show(InitRefPage::RefNavData);
+        case NavInhibit:
+            InhibitStation(static_cast<NavInhibitSlot>(g_PendingEntry.line), chosen);
+            return select.Show(InitRefPage::NavOptions);
+        case Alternate: SetAlternate(g_PendingEntry.line, chosen); return select.Show(InitRefPage::AlternateDests);
+        case RteWaypoint:
+            if (!InsertSelectedWaypoint(select.cdu, index, g_PendingEntry.insertAfter)) select.Reject();
+            return select.Show(RtePage::Waypoints);
+        case LegsWaypoint:
+        case LegsBearingDistance:
+        case LegsFirstPlace:
+        case LegsSecondPlace: return ResumeLegsEntry(select, chosen.position);
+        case FixIdent:
+        case FixBearingDistance:
+        case FixFirstPlace:
+        case FixSecondPlace: return ResumeFixEntry(select, chosen);
+        case HoldIdent:
+        case HoldBearingDistance:
+        case HoldFirstPlace:
+        case HoldSecondPlace: return ResumeHoldEntry(select, chosen.position);
+    }
+}
