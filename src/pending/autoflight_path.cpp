@@ -1,3 +1,0 @@
-#include "autoflight/path/lnav_steering.h"
-
-void SteerLnav() {}
