@@ -381,7 +381,7 @@ TEST_F(StateFiles, ACompanyRouteLoadsWithoutAMessage) {
     Open(RtePage::Airports);
     ClearScratchpad();
     g_Scratchpad[Left] = "AB1";
-    EnterCompanyRoute({Left, CduKey::L2});
+    Cdu("2L");
     EXPECT_EQ(g_CompanyRoute, "AB1");
     EXPECT_EQ(g_ActiveRoute.Size(), 6);
     EXPECT_EQ(Trim(Row(13)), "");

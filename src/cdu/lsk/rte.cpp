@@ -1,8 +1,8 @@
 #include "cdu/lsk/rte.h"
 
+#include "cdu/lsk/state_files.h"
 #include "cdu/route_entry.h"
 #include "cdu/tables/route_pages.h"
-#include "common/text.h"
 #include "fmc/perf/alternates.h"
 #include "fmc/route/editing.h"
 #include "fmc/route/leg_geometry.h"
@@ -22,7 +22,6 @@ using enum CduKey;
 
 namespace {
 
-constexpr std::size_t kLongestCompanyRoute = 12;
 constexpr std::size_t kLongestFlightNumber = 10;
 constexpr std::size_t kLongestVia = 6;
 
@@ -61,8 +60,7 @@ void EnterDestination(const LineSelect& select) {
 void EnterCompanyRoute(const LineSelect& select) {
     if (select.IsEmpty()) return;
     const std::string name = select.Entry();
-    const bool leavesFolder = Contains(name, "/") || Contains(name, "..");
-    if (name.size() > kLongestCompanyRoute || leavesFolder || RouteIsBeingFlown()) return select.Reject();
+    if (!IsStateFileName(name) || RouteIsBeingFlown()) return select.Reject();
 
     const bool loaded = LoadStateFile(select.cdu, name, StateFileKind::FlightPlan);
     g_FlightPhase = FlightPhase::Takeoff;

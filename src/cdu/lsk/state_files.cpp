@@ -1,12 +1,10 @@
-#include "persistence/state_files.h"
+#include "cdu/lsk/state_files.h"
+
 #include "cdu/tables/menu_pages.h"
 #include "common/paths.h"
 #include "outputs/fmc_messages.h"
-#include "state/autoflight/flight_phase.h"
-#include "state/pages/flight_ident.h"
+#include "persistence/state_files.h"
 #include "state/pages/menu_pages.h"
-#include "state/route/route_status.h"
-#include "state/sim/flight.h"
 
 using enum CduKey;
 
@@ -14,11 +12,6 @@ namespace {
 
 constexpr char kInvalidSave[] = "INVALID SAVE";
 constexpr char kInvalidLoad[] = "INVALID LOAD";
-
-// The keypad has "." and "/", and the name goes into a path.
-bool IsStateFileName(std::string_view entry) {
-    return entry.size() <= kMaxStateFileNameLength && IsPlainFileName(entry) && !Contains(entry, "..");
-}
 
 void EnterFileName(const LineSelect& select, std::string& name) {
     if (select.IsEmpty()) return;
@@ -49,19 +42,10 @@ void OnFilePageKey(const LineSelect& select, std::string& name, decltype(Save) o
 
 } // namespace
 
+bool IsStateFileName(std::string_view entry) {
+    return entry.size() <= kMaxStateFileNameLength && IsPlainFileName(entry) && !Contains(entry, "..");
+}
+
 void OnSaveAsKey(const LineSelect& select) { OnFilePageKey(select, g_SaveFileName[select.cdu], Save, kInvalidSave); }
 
 void OnLoadKey(const LineSelect& select) { OnFilePageKey(select, g_LoadFileName[select.cdu], Load, kInvalidLoad); }
-
-void EnterCompanyRoute(const LineSelect& select) {
-    if (select.IsEmpty()) return;
-    const std::string name = select.Entry();
-    if (!IsStateFileName(name) || (g_RouteActivated && !OnGround())) return select.Reject();
-
-    const bool loaded = LoadStateFile(select.cdu, name, StateFileKind::FlightPlan);
-    g_FlightPhase = FlightPhase::Takeoff;
-    if (!loaded) return;
-    g_RouteActivated = false;
-    g_CompanyRoute = name;
-    select.Accept();
-}

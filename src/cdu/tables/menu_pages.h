@@ -12,6 +12,3 @@ void BuildSaveAs(const PageWriter& page);
 void OnSaveAsKey(const LineSelect& select);
 void BuildLoad(const PageWriter& page);
 void OnLoadKey(const LineSelect& select);
-
-// CO ROUTE on the first RTE page, which loads the flight plans that SAVE AS writes.
-void EnterCompanyRoute(const LineSelect& select);
