@@ -22,13 +22,32 @@ constexpr double kMaxOperatingMach = 0.82;
 constexpr double kMaxOperatingKt = 340;
 constexpr double kOverspeedMarginKt = 8;
 
-double CasBelowMmo(double mach, const Air& air) {
-    return std::min(MachToCas(kMaxOperatingMach, air) - kOverspeedMarginKt, MachToCas(mach, air));
+// In the standard atmosphere. A prediction asks the same at each of its steps, and the search for it is dear.
+class RememberedCas {
+public:
+    double Of(double mach, double altitudeFt) {
+        if (mach != m_mach || altitudeFt != m_altitudeFt) m_casKt = MachToCas(mach, {altitudeFt});
+        m_mach = mach;
+        m_altitudeFt = altitudeFt;
+        return m_casKt;
+    }
+
+private:
+    double m_mach = kNoValue;
+    double m_altitudeFt = 0;
+    double m_casKt = 0;
+};
+
+RememberedCas g_MmoCas;
+RememberedCas g_EconCruiseCas;
+
+double BelowMmo(double casKt, double altitudeFt) {
+    return std::min(g_MmoCas.Of(kMaxOperatingMach, altitudeFt) - kOverspeedMarginKt, casKt);
 }
 
 double WithinSpeedLimits(double mach, double altitudeFt) {
     const Air air{altitudeFt};
-    return CasToMach(std::min(CasBelowMmo(mach, air), kMaxOperatingKt - kOverspeedMarginKt), air);
+    return CasToMach(std::min(BelowMmo(MachToCas(mach, air), altitudeFt), kMaxOperatingKt - kOverspeedMarginKt), air);
 }
 
 // The highest altitude at which one engine still gives the least rate of climb.
@@ -57,8 +76,8 @@ double EconMachTable(double weightKg, double altitudeFt) {
 }
 
 double EconCruiseMach(double weightKg, double cruiseAltitudeFt) {
-    const Air air{cruiseAltitudeFt};
-    return CasToMach(CasBelowMmo(EconMachTable(weightKg, cruiseAltitudeFt), air), air);
+    const double casKt = g_EconCruiseCas.Of(EconMachTable(weightKg, cruiseAltitudeFt), cruiseAltitudeFt);
+    return CasToMach(BelowMmo(casKt, cruiseAltitudeFt), {cruiseAltitudeFt});
 }
 
 double EconSpeedSchedule(double weightKg) {

@@ -20,6 +20,7 @@
 #include "state/perf/approach.h"
 #include "state/perf/descent.h"
 #include "state/perf/perf_init.h"
+#include "state/perf/takeoff.h"
 #include "state/persistence/options.h"
 #include "state/route/airports.h"
 #include "state/route/procedures.h"
@@ -153,6 +154,9 @@ public:
         return m_remainingNm;
     }
 
+    // Close to the ground, the N1 limit is that of the takeoff while the run is in its climb.
+    bool DependsOnRunPhase() const { return m_thrustNearGround; }
+
 private:
     double AltitudeFt() const { return m_air.altitudeFt; }
     bool AtTopOfDescent() const { return AltitudeFt() >= g_PredCruiseAltitude && m_last.targetCas <= m_last.cas; }
@@ -253,6 +257,8 @@ private:
         aircraft.ConfigureForDescent(m_landingFt);
         step.drag = aircraft.drag;
         FlyProfileStep(aircraft, Situation(), step);
+        const bool mayUseLimitN1 = step.acceleration > 0 || AltitudeFt() > m_ceilingFt;
+        m_thrustNearGround |= mayUseLimitN1 && AltitudeFt() <= g_ThrustReductionAltitude;
 
         m_air = DescentAir(step.altitude);
         const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
@@ -273,12 +279,38 @@ private:
     double m_landingFt;
     Air m_air;
     PredictionPoint m_last;
+    bool m_thrustNearGround = false;
     double m_distanceAheadNm = 0; // of the real aircraft, which decides how far the present wind counts
 
     double m_remainingNm = 0; // back to the start of the leg
     double m_ceilingFt = 0;
     std::optional<double> m_speedLimit;
 };
+
+// Near the destination both passes of a run fall into its first tick, and would fly the same flight twice.
+struct FirstPass {
+    bool HoldsFor(double distanceNm) const {
+        return repeatable && g_PredElapsed == 0 && distanceNm == distanceToHeadNm && flightPhase == g_FlightPhase;
+    }
+
+    bool repeatable = false;
+    double distanceToHeadNm = 0;
+    FlightPhase flightPhase = FlightPhase::Preflight;
+    std::optional<double> topOfDescentNm;
+};
+FirstPass g_FirstPass;
+
+std::optional<double> FlyBackwards(RouteLeg& head, double distanceToHeadNm, ProfilePass pass) {
+    if (pass == ProfilePass::Second && g_FirstPass.HoldsFor(distanceToHeadNm)) return g_FirstPass.topOfDescentNm;
+
+    const bool records = pass == ProfilePass::First && g_PredictionRecomputeRequest;
+    if (records) ClearProfile();
+    BackwardFlight flight(head, distanceToHeadNm, records);
+    const std::optional<double> topOfDescentNm = flight.FindTopOfDescent();
+    if (pass == ProfilePass::First)
+        g_FirstPass = {!flight.DependsOnRunPhase(), distanceToHeadNm, g_FlightPhase, topOfDescentNm};
+    return topOfDescentNm;
+}
 
 void FinishProfile() {
     if (g_Options.geometricDes && g_PredictionRecomputeRequest) ShapeGeometricDescent();
@@ -291,9 +323,7 @@ void FinishProfile() {
 } // namespace
 
 std::optional<double> BuildPredictions(RouteLeg& head, double distanceToHeadNm, ProfilePass pass) {
-    const bool records = pass == ProfilePass::First && g_PredictionRecomputeRequest;
-    if (records) ClearProfile();
-    const std::optional<double> topOfDescentNm = BackwardFlight(head, distanceToHeadNm, records).FindTopOfDescent();
+    const std::optional<double> topOfDescentNm = FlyBackwards(head, distanceToHeadNm, pass);
     FinishProfile();
     return topOfDescentNm;
 }
