@@ -1,6 +1,7 @@
 #include "cdu/entries.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cdu/position_text.h"
 #include "cdu/units.h"
@@ -34,6 +35,8 @@ bool HasForm(std::string_view text, std::string_view forms) {
     const auto fits = [](char typed, char wanted) { return wanted == 'd' ? IsDigit(typed) : typed == wanted; };
     return std::ranges::any_of(Split(forms, '|'), [&](auto form) { return std::ranges::equal(text, form, fits); });
 }
+
+Limits Between(double low, double high) { return {std::nextafter(low, high), std::nextafter(high, low)}; }
 
 std::optional<double> ParseNumber(std::string_view text, std::string_view forms, Limits limits) {
     return HasForm(text, forms) ? Within(limits, LeadingDouble(text)) : std::nullopt;

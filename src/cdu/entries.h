@@ -21,6 +21,9 @@ struct Limits {
     constexpr bool Contains(double value) const { return value >= min && value <= max; }
 };
 
+// Without the bounds themselves.
+Limits Between(double low, double high);
+
 // The number that an entry of one of the forms starts with.
 std::optional<double> ParseNumber(std::string_view text, std::string_view forms, Limits limits = {});
 std::optional<int> ParseInteger(std::string_view text, std::string_view forms, Limits limits = {});

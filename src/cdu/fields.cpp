@@ -16,6 +16,18 @@ CduText WithDegreeSign(const std::string& degreesAndMinutes) {
 
 } // namespace
 
+CduText ChoiceText(const std::vector<const char*>& words, int chosen) {
+    CduText text;
+    if (chosen < 0 || chosen >= std::ssize(words)) return text;
+    for (int index = 0; index < std::ssize(words); ++index) {
+        if (index > 0) text += SmallIf(index != chosen && index - 1 != chosen, "/");
+        text += index == chosen ? Green(words[index]) : Small(words[index]);
+    }
+    return text;
+}
+
+CduText OnOffText(bool on) { return ChoiceText({"ON", "OFF"}, on ? 0 : 1); }
+
 CduText CourseText(double degrees) { return Format("%03.0f", degrees) + DegreeSign(); }
 
 std::string SpeedText(double speedKtOrMach) {

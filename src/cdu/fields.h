@@ -10,6 +10,10 @@
 
 struct RouteLeg;
 
+// "DRY/WET/SK-R": the chosen word is large and green, and the others small. Empty when there is no such choice.
+CduText ChoiceText(const std::vector<const char*>& words, int chosen);
+CduText OnOffText(bool on);
+
 // "005" and a degree sign.
 CduText CourseText(double degrees);
 

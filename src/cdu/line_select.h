@@ -38,6 +38,13 @@ struct LineSelect {
     void Reject(std::string_view message = kInvalidEntry) const;
     void CopyToScratchpad(std::string_view text) const;
 
+    // Accepts the entry if it is DELETE.
+    bool TakeDelete() const {
+        if (!IsDelete()) return false;
+        Accept();
+        return true;
+    }
+
     // Accepts an entry that could be parsed and rejects one that could not. An empty scratchpad is left alone.
     template <typename Value>
     std::optional<Value> Take(std::optional<Value> parsed) const {

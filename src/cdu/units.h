@@ -8,6 +8,8 @@
 
 inline constexpr int kSecondsPerTenthOfMinute = 6;
 
+inline constexpr double kMetresPerFoot = 0.3048;
+
 // Weights are shown and typed in thousands of kilograms or pounds.
 inline double KgPerShownWeight() { return UsesPounds() ? 1000 * kKgPerLb : 1000; }
 

@@ -8,6 +8,7 @@
 #include "state/pages/ref_nav_data.h"
 #include "state/perf/alternates.h"
 #include "state/perf/nav_tuning.h"
+#include "state/systems/position.h"
 
 namespace {
 
@@ -35,6 +36,19 @@ void ResumeHoldEntry(const LineSelect& select, LatLon chosen) {
 }
 
 } // namespace
+
+const CandidateEntry* TakePlace(const LineSelect& select, SearchType type, SelectPurpose purpose) {
+    if (!FindByIdentAll(select.cdu, select.Entry(), g_PresentPosition, type)) {
+        select.Reject(kNotInDatabase);
+        return nullptr;
+    }
+    select.Accept();
+    if (g_Candidates.size() == 1) return &g_Candidates.front();
+    g_PendingEntry.purpose = purpose;
+    g_PendingEntry.line = select.Line();
+    select.Show(InitRefPage::SelectDesiredWpt);
+    return nullptr;
+}
 
 void SetRefNavPlace(Side cdu, const CandidateEntry& place) {
     RefNavData& shown = g_RefNavData[cdu];

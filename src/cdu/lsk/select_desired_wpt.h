@@ -1,8 +1,15 @@
 #pragma once
 
+#include "cdu/line_select.h"
 #include "common/side.h"
+#include "nav/lookup.h"
 #include "state/nav/candidates.h"
 #include "state/pages/nav_options.h"
+#include "state/route/pending_entry.h"
+
+// Looks up the identifier in the scratchpad and gives its only place. Null when the entry is rejected as unknown, and
+// when SELECT DESIRED WPT has taken it over.
+const CandidateEntry* TakePlace(const LineSelect& select, SearchType type, SelectPurpose purpose);
 
 // What the reference pages do with a place, whether it was the only one of its name or the crew chose it.
 

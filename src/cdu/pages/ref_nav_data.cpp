@@ -11,8 +11,6 @@ using enum CduKey;
 
 namespace {
 
-constexpr double kRunwayMetresPerFoot = 0.3048;
-
 CduText IdentOrDashes(const std::string& ident, int dashes) { return ident.empty() ? Dashes(dashes) : ident; }
 
 void WriteIdentifiers(const PageWriter& page, const RefNavData& place) {
@@ -33,7 +31,7 @@ void WriteAirport(const PageWriter& page, const RefNavData& airport) {
     page.Line(L1, " RUNWAY IDENT", hasRunway ? "RW" + airport.runwayIdent : Dashes(5));
     page.Line(R4, "ELEVATION", std::to_string(airport.elevationFt) + Small("FT"));
     if (!hasRunway) return;
-    const CduText metres = Format("%4.0f", airport.runwayLengthFt * kRunwayMetresPerFoot) + Small("M");
+    const CduText metres = Format("%4.0f", airport.runwayLengthFt * kMetresPerFoot) + Small("M");
     page.Line(R5, "LENGTH", std::to_string(airport.runwayLengthFt) + Small("FT") + metres);
 }
 

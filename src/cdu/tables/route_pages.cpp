@@ -14,6 +14,6 @@ std::vector<CduPage> RoutePages() {
         {PageFamily::Hold, BuildHold, OnHoldKey},
         {PageFamily::Fix, BuildFixInfo, OnFixInfoKey},
         {InitRefPage::SelectDesiredWpt, BuildSelectDesiredWpt, OnSelectDesiredWptKey},
-        {InitRefPage::RefNavData, BuildRefNavData},
+        {InitRefPage::RefNavData, BuildRefNavData, OnRefNavDataKey},
     };
 }

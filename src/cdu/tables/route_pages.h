@@ -31,3 +31,4 @@ void OnFixInfoKey(const LineSelect& select);
 void BuildSelectDesiredWpt(const PageWriter& page);
 void OnSelectDesiredWptKey(const LineSelect& select);
 void BuildRefNavData(const PageWriter& page);
+void OnRefNavDataKey(const LineSelect& select);

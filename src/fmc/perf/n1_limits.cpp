@@ -123,19 +123,23 @@ double PredictedLimit(Side engine, double casKt, const Air& air) {
     return InFlightLimit(engine, casKt, air, /*quietClimb=*/false).n1;
 }
 
+// With an assumed temperature, the engine gives the thrust of that hotter day, which takes less N1 in the real air.
+double TakeoffN1AsOnDayOf(double dayC, Side engine, double casKt, const Air& air) {
+    double n1 = TabulatedTakeoffN1(g_EngineRating, dayC, air.altitudeFt, PackLoadOn(engine), AntiIceInUse());
+    if (!g_AirEngineBleedSwitch[engine]) n1 += kBleedOffN1;
+    return WithinLeverTravel(n1 * FanSpeedRatio(TemperatureC(air), dayC), casKt, air);
+}
+
 } // namespace
 
-// With an assumed temperature, the engine gives the thrust of that hotter day, which takes less N1 in the real air.
 double TakeoffN1Limit(Side engine, double casKt, const Air& air) {
-    const double oatC = TemperatureC(air);
-    double tableC = oatC;
-    if (HasAssumedTemperature()) {
-        const TemperatureBand band = AssumedTemperatureBand(air.altitudeFt, oatC);
-        tableC = Clamp(g_AssumedTemperature, band.lowestC, band.highestC);
-    }
-    double n1 = TabulatedTakeoffN1(g_EngineRating, tableC, air.altitudeFt, PackLoadOn(engine), AntiIceInUse());
-    if (!g_AirEngineBleedSwitch[engine]) n1 += kBleedOffN1;
-    return WithinLeverTravel(n1 * FanSpeedRatio(oatC, tableC), casKt, air);
+    if (!HasAssumedTemperature()) return FullTakeoffN1Limit(engine, casKt, air);
+    const TemperatureBand band = AssumedTemperatureBand(air.altitudeFt, TemperatureC(air));
+    return TakeoffN1AsOnDayOf(Clamp(g_AssumedTemperature, band.lowestC, band.highestC), engine, casKt, air);
+}
+
+double FullTakeoffN1Limit(Side engine, double casKt, const Air& air) {
+    return TakeoffN1AsOnDayOf(TemperatureC(air), engine, casKt, air);
 }
 
 double ClimbN1Limit(double casKt, const Air& air) {

@@ -8,6 +8,7 @@ inline constexpr double kDerateEndsFt = 15000;
 
 // All in percent N1.
 double TakeoffN1Limit(Side engine, double casKt, const Air& air);
+double FullTakeoffN1Limit(Side engine, double casKt, const Air& air); // whatever temperature is assumed
 double ClimbN1Limit(double casKt, const Air& air);
 double GoAroundN1Limit(Side engine, double casKt, const Air& air);
 double MaxContinuousN1Limit(double casKt, const Air& air);

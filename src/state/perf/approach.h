@@ -7,6 +7,8 @@
 inline double g_ApproachRefWeight = 0;         // kg; 0 or less is none
 inline bool g_ApproachRefWeightFollows = true; // the gross weight, until one is entered
 
+inline constexpr std::array kVrefRowFlaps{15, 30, 40};
+
 // The FLAP/SPD line.
 inline int g_VrefFlaps = kNoValue;              // 15, 30 or 40
 inline int g_SelectedVref = kNoValue;           // kt

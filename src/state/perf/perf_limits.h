@@ -19,7 +19,8 @@ struct SpeedLimits {
 
 // PERF LIMITS, part of the PERF INIT modification.
 inline ActModPair<EnumArray<LegPhase, SpeedLimits>> g_SpeedLimits;
-inline ActModPair<int> g_TimeErrorTolerance{30}; // s, at the RTA waypoint
+inline constexpr int kDefaultTimeErrorToleranceS = 30;
+inline ActModPair<int> g_TimeErrorTolerance{kDefaultTimeErrorToleranceS}; // s, at the RTA waypoint
 inline ActModPair<bool> g_TimeErrorToleranceIsDefault{true};
 
 inline double g_PerfLimitSpeedCeiling = 0; // kt; what the maxima of the present phase allow at the present altitude

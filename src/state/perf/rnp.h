@@ -1,6 +1,7 @@
 #pragma once
 
-inline double g_Rnp = 2; // nm
+inline constexpr double kInitialRnpNm = 2;
+inline double g_Rnp = kInitialRnpNm; // nm
 inline bool g_RnpEntered = false;
 inline double g_VerticalRnp = 400; // ft
 inline bool g_VerticalRnpEntered = false;

@@ -18,9 +18,8 @@ enum class IrsState {
 };
 
 inline PerSide<IrsState> g_IrsState{IrsState::Off, IrsState::Off};
-inline bool AnyIrsInNav() {
-    return g_IrsState[Side::Left] == IrsState::Nav || g_IrsState[Side::Right] == IrsState::Nav;
-}
+inline bool AnyIrsIn(IrsState state) { return g_IrsState[Side::Left] == state || g_IrsState[Side::Right] == state; }
+inline bool AnyIrsInNav() { return AnyIrsIn(IrsState::Nav); }
 
 inline PerSide<LatLon> g_IrsPosition{kNoPosition, kNoPosition};
 inline PerSide<double> g_IrsPositionError{};       // nm from the true position

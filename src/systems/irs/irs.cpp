@@ -31,8 +31,6 @@ constexpr double kPolarLatitudeDeg = 82;
 
 Countdown g_GpsBothFailedTimer{kGpsLightDelayTicks};
 
-bool AnyIrsIn(IrsState state) { return std::ranges::count(g_IrsState, state) > 0; }
-
 void ForgetWrongEntry(Side irs) {
     if (!IsOneOf(g_IrsState[irs], Off, Nav, Attitude) && !NearTruePosition(g_IrsPosition[irs])) return;
     g_IrsLatEntered[irs] = false;
