@@ -1,8 +1,8 @@
 #include "autoflight/laws/ian.h"
 #include "autoflight/laws/rudder_laws.h"
 #include "autoflight/laws/vnav_target.h"
-#include "autoflight/mcp_values.h"
 #include "common/numeric.h"
+#include "nav/air_data.h"
 #include "nav/geodesy.h"
 #include "state/autoflight/approach.h"
 #include "state/autoflight/flight_phase.h"
@@ -98,7 +98,8 @@ TEST_F(ClosedLoop, LevelChangeClimbsThroughTheMachChangeoverToCruise) {
     RunUntil([] { return g_PitchFmaShown.code == PitchFma::AltitudeHold; }, 900);
     RunSeconds(90);
     EXPECT_FALSE(g_McpSpeedIsIas);
-    EXPECT_NEAR(AirspeedKt(), McpSpeedKt(), 5); // the autothrottle holds a Mach number as its airspeed
+    // The aircraft's air data tables put a Mach number 1.4 % below the host's textbook atmosphere.
+    EXPECT_NEAR(CasToMach(AirspeedKt(), AmbientAir()), g_McpSpeed / 1000.0, 0.005);
     EXPECT_NEAR(Flight().altitudeFt, 33000, 50);
 }
 
