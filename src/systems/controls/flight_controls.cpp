@@ -97,7 +97,7 @@ void UpdateLights() {
     g_StandbyLowQuantityLight = lit(g_StandbyHydReservoir < kStandbyLowQuantity);
     for (HydSystem system : kHydSystems) {
         g_FlightControlLowPressureLight[system] =
-            lit(AtStandbyRudder(system) ? g_StandbyPumpDemand : !g_HydPressurised[system]);
+            lit(AtStandbyRudder(system) ? g_StandbyPumpOff : !g_HydPressurised[system]);
     }
     g_YawDamperLight = lit(!g_YawDamperSwitch || g_YawDamperLightTimer.Running() || YawDamperLost());
     g_AutoSlatFailLight = lit(All(g_AutoSlatLost));

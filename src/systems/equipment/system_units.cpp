@@ -139,7 +139,7 @@ void UpdateSystemUnits() {
         g_VhfFailed[side] = IsFailed(kVhfFailure[side]) || Sim(Token::ComFailed).IsSet();
     }
     g_ApuFireDetected = IsFailed(Failure::ApuFire) || Sim(Token::ApuFire).IsSet();
-    g_StandbyPumpOff = g_StandbyPumpDemand = !StandbySystemDemanded() || !Live(Supply::EitherTransferBus);
+    g_StandbyPumpOff = !StandbySystemDemanded() || !Live(Supply::EitherTransferBus);
     UpdateFlapUnits();
     UpdateAirUnits();
 }

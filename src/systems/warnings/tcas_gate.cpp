@@ -6,8 +6,6 @@
 #include "state/systems/electrical.h"
 #include "state/systems/equipment/air_data.h"
 #include "state/systems/equipment/warning_computers.h"
-#include "state/systems/irs.h"
-#include "state/systems/position.h"
 #include "systems/tcas.h"
 
 namespace {
@@ -18,9 +16,7 @@ constexpr double kTaInhibitHeightFt = 500;
 } // namespace
 
 void ClearTrafficWithoutTcas() {
-    const bool navigating = IsOneOf(IrsState::Nav, g_IrsState[Side::Left], g_IrsState[Side::Right]);
-    const bool working = g_SimConnectOpen && !g_TcasInoperative && AircraftPowered();
-    if (!working || !navigating || !IsValidPosition(g_PresentPosition)) ClearTraffic();
+    if (!g_SimConnectOpen || !AircraftPowered() || !TcasCanTrack()) ClearTraffic();
 }
 
 void UpdateTcasInhibits() {

@@ -7,6 +7,5 @@ inline PerSide<bool> g_EngineHydPumpFailedEcho{};
 inline PerSide<bool> g_ElecHydPumpFailedEcho{};
 inline PerSide<bool> g_EngineHydShutoffIgnored{}; // the pump keeps running with the fire handle pulled
 
-inline bool g_StandbyPumpOff = false;    // not commanded, or unpowered
-inline bool g_StandbyPumpDemand = false; // lights LOW PRESSURE for a flight control switch at STBY RUD
-inline bool g_HydSupplyOk1 = false;      // the power transfer unit lets system A drive the flaps
+inline bool g_StandbyPumpOff = false; // not commanded, or unpowered
+inline bool g_HydSupplyOk1 = false;   // the power transfer unit lets system A drive the flaps
