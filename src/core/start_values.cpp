@@ -21,6 +21,7 @@
 #include "state/systems/parking_brake.h"
 #include "state/systems/pressurisation.h"
 #include "state/systems/speed_limits.h"
+#include "systems/radios/receivers.h"
 #include "vc/exterior.h"
 
 namespace {
@@ -52,11 +53,7 @@ void TakeGearAndParkingBrake() {
 }
 
 void TakeRadios() {
-    for (Side radio : kSides) {
-        const int frequency = g_AdfReception[radio].frequencyBcd;
-        g_AdfStandbyMain[radio] = frequency >> 4 & 0xFFF;
-        g_AdfStandbyExt[radio] = (frequency >> 8 & 0xF00) | (frequency & 0xF);
-    }
+    for (Side radio : kSides) SetAdfStandby(radio, g_AdfReception[radio].frequencyBcd);
     g_AcpReceiverShared = {Sim(Token::Nav1Audio).IsSet(), Sim(Token::Nav2Audio).IsSet(),
                            g_AdfReception[Side::Left].audioOn, g_AdfReception[Side::Right].audioOn,
                            Sim(Token::MarkerAudio).IsSet()};

@@ -5,15 +5,22 @@
 
 #include "common/enum_array.h"
 #include "common/numeric.h"
+#include "common/side.h"
 #include "common/step.h"
 #include "gauge/knob_step.h"
 #include "outputs/sounds.h"
 #include "platform/gauge_interface.h"
 #include "state/panels/switches.h"
+#include "state/sim/key_events.h"
 
 inline void FlipSwitch(bool& on, Sound sound = Sound::Click) {
     PlaySound(sound);
     on = !on;
+}
+
+inline void FlipSwitch(Side& selected, Sound sound = Sound::Click) {
+    PlaySound(sound);
+    selected = Other(selected);
 }
 
 // Puts a switch or selector to a position. False, and silent, when it is there already.
@@ -95,9 +102,9 @@ inline void PressButton(PushButton& button) {
 }
 
 // The test lasts while the button is held, and a little longer.
-inline void HoldTestButton(PushButton& button) {
+inline void HoldTestButton(PushButton& button, int ticks = kTestKeyHoldTicks) {
     if (!button.pressed) PlaySound(Sound::Click);
-    button.Press(kTestKeyHoldTicks);
+    button.Press(ticks);
 }
 
 // A silent knob for a level such as a brightness.
@@ -105,3 +112,11 @@ template <typename Level>
 void StepLevel(Level& level, Step step, Level size, Level lowest, Level highest) {
     level = Clamp<Level>(level + Index(step) * size, lowest, highest);
 }
+
+// For a control of something that is the simulator's own.
+struct StepEvents {
+    KeyEvent back;
+    KeyEvent forward;
+
+    constexpr KeyEvent operator[](Step step) const { return step == Step::Back ? back : forward; }
+};

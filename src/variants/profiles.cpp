@@ -74,6 +74,7 @@ constexpr VariantProfile kVariant800{
     .otherThrustLb = 27300,
     .tankCapacityKg = {3914, 3914, 13063, 0, 0},
     .airframe = &kAirframe800,
+    .ilsTestSeconds = 34,
 };
 
 constexpr VariantProfile kVariant900{

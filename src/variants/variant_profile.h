@@ -49,6 +49,7 @@ struct VariantProfile {
 
     FlapPlacards flapPlacardKt{200, 190, 175, 162};
     bool fastFlapDrive = false;
+    int ilsTestSeconds = 44; // of the NAV control heads
 
     constexpr bool IsLongBodyAirliner() const { return IsLongBody() && !businessJet; }
     constexpr bool HasAuxTanks() const { return tankCapacityKg[Tank::ForwardAux] > 0; }

@@ -2,7 +2,7 @@
 #include "autoflight/mcp_buttons.h"
 #include "autoflight/mcp_knobs.h"
 #include "external/commands/commands.h"
-#include "panels/ap_at_indicators.h"
+#include "panels/warnings.h"
 #include "state/autoflight/mcp.h"
 
 namespace {
@@ -35,8 +35,8 @@ constexpr ButtonRow kButtons[] = {
     {Toga, TogaSwitchPress},
     {ApLightPush, ApAtIndicatorAutopilotLightClick},
     {AtLightPush, ApAtIndicatorAutothrottleLightClick},
-    {AutoflightLightsTestUp, ApAtIndicatorTestSwitchUp},
-    {AutoflightLightsTestDown, ApAtIndicatorTestSwitchDown},
+    {AutoflightLightsTestUp, [] { ApAtIndicatorTestSwitchHold(Step::Back); }},
+    {AutoflightLightsTestDown, [] { ApAtIndicatorTestSwitchHold(Step::Forward); }},
 };
 
 struct SideRows {

@@ -10,6 +10,7 @@ struct ClockWindow {
 
 inline PerSide<int> g_ChrTicks{};
 inline PerSide<int> g_EtTicks{};
+inline PerSide<int> g_ClockDateCycle{}; // ticks; the day and month take turns with the year
 
 inline PerSide<ClockWindow> g_ClockUpperWindow{}; // UTC time or date
 inline PerSide<ClockWindow> g_ClockLowerWindow{}; // the chronograph once it has started, else the elapsed time

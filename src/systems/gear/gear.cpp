@@ -57,8 +57,7 @@ void FollowSimulatorHandle() {
     if (GearHandleDown()) {
         g_GearLever = GearLever::Down;
     } else if (g_GearLever == GearLever::Down) {
-        g_GearLever = GearLever::Up;
-        if (GoingAround()) g_GoAroundGearUpTimer.Start(kGoAroundGearUpTicks);
+        RaiseGearLever();
     }
 }
 
@@ -121,6 +120,11 @@ void UpdateBrakes(Side side) {
 }
 
 } // namespace
+
+void RaiseGearLever() {
+    if (g_GearLever == GearLever::Down && GoingAround()) g_GoAroundGearUpTimer.Start(kGoAroundGearUpTicks);
+    g_GearLever = GearLever::Up;
+}
 
 void UpdateBrakeTemperatures() {
     FollowSimulatorHandle();

@@ -17,7 +17,6 @@ namespace {
 constexpr int kDateCycleTicks = 50;
 constexpr int kBlinkCycleTicks = 18;
 
-PerSide<int> g_DateCycle{};
 PerSide<int> g_BlinkCycle{};
 double g_PartTick = 0; // left over at a simulation rate below 1
 
@@ -69,7 +68,7 @@ ClockWindow TimeOrDate(Side clock) {
     if (!g_ClockDateDisplay[clock]) return Time();
     const ClockSetPosition selector = Variant().businessJet ? ClockSetPosition::Run : g_ClockSetSelector[clock];
     if (selector == ClockSetPosition::Run)
-        return Cycle(g_DateCycle[clock], kDateCycleTicks) ? DayAndMonth() : YearWindow();
+        return Cycle(g_ClockDateCycle[clock], kDateCycleTicks) ? DayAndMonth() : YearWindow();
     return selector == ClockSetPosition::HoldOrYear ? YearWindow() : DayAndMonth();
 }
 

@@ -23,7 +23,6 @@ namespace {
 using enum IrsState;
 
 constexpr int kLevellingTicks = Seconds(30);
-constexpr int kRightIrsOnDcTicks = Minutes(5);
 constexpr int kMaxNavTicks = Minutes(18 * 60);
 constexpr int kReferenceBoxTicks = Seconds(10);
 constexpr int kGpsLightDelayTicks = Seconds(10);

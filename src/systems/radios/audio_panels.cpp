@@ -16,6 +16,7 @@
 #include "state/systems/equipment/radios.h"
 #include "state/systems/instrument_transfer.h"
 #include "state/systems/radio_displays.h"
+#include "systems/radios/receivers.h"
 #include "variants/variant_profile.h"
 
 namespace {
@@ -25,9 +26,9 @@ constexpr auto kPanels = kValuesOf<Acp>;
 bool ComHeard(Side radio) {
     constexpr PerSide<AcpReceiver> kReceiver{AcpReceiver::Vhf1, AcpReceiver::Vhf2};
     constexpr PerSide<int> kTransmitter{kAcpVhf1, kAcpVhf2};
-    return !g_VhfUnpowered[radio] && !g_VhfFailed[radio] && std::ranges::any_of(kPanels, [&](Acp panel) {
-        return g_AcpReceiver[panel][kReceiver[radio]] || g_AcpTransmitter[panel] == kTransmitter[radio];
-    });
+    return VhfAvailable(radio) && std::ranges::any_of(kPanels, [&](Acp panel) {
+               return g_AcpReceiver[panel][kReceiver[radio]] || g_AcpTransmitter[panel] == kTransmitter[radio];
+           });
 }
 
 void SetSimAudio(Token state, KeyEvent set, bool wanted) {

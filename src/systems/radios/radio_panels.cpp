@@ -13,6 +13,7 @@
 #include "state/systems/equipment/radios.h"
 #include "state/systems/nav_receiver_test.h"
 #include "state/systems/radio_displays.h"
+#include "systems/radios/receivers.h"
 #include "systems/radios/windows.h"
 #include "variants/variant_profile.h"
 
@@ -41,15 +42,13 @@ Frequencies NavFrequencies(Side radio) { return {VhfWindow(NavFrequencyBcd(radio
 Frequencies ComFrequencies(Side radio) { return {VhfWindow(ComFrequencyBcd(radio)), VhfWindow(ComStandbyBcd(radio))}; }
 
 Frequencies AdfFrequencies(Side radio) {
-    const int extension = g_AdfStandbyExt[radio];
-    const int standbyBcd = (extension & 0xF00) << 8 | (g_AdfStandbyMain[radio] & 0xFFF) << 4 | (extension & 0xF);
-    return {AdfWindow(g_AdfReception[radio].frequencyBcd), AdfWindow(standbyBcd)};
+    return {AdfWindow(g_AdfReception[radio].frequencyBcd), AdfWindow(AdfStandbyBcd(radio))};
 }
 
 Frequencies FrequenciesOf(Radio radio) {
-    const Side side = IsOneOf(radio, Radio::Nav1, Radio::Adf1, Radio::Comm1) ? Side::Left : Side::Right;
-    if (IsOneOf(radio, Radio::Nav1, Radio::Nav2)) return NavFrequencies(side);
-    return IsOneOf(radio, Radio::Adf1, Radio::Adf2) ? AdfFrequencies(side) : ComFrequencies(side);
+    const Side side = SideOf(radio);
+    if (IsNav(radio)) return NavFrequencies(side);
+    return IsAdf(radio) ? AdfFrequencies(side) : ComFrequencies(side);
 }
 
 Frequencies Blinking(const RadioWindow& pattern) { return RadioTestBlinkOn() ? InBoth(pattern) : Frequencies{}; }
@@ -64,8 +63,6 @@ void ShowOnHead(PerSide<RadioWindow>& windows, Side activeWindow, const Frequenc
     windows[activeWindow] = shown.active;
     windows[Other(activeWindow)] = shown.standby;
 }
-
-bool RtpOn(Rtp panel) { return !g_RtpPanelOff[panel] && !g_RtpFailed[panel]; }
 
 // Either this panel tunes a radio that is not its own, or another panel tunes this one's.
 bool TunedOffside(Rtp panel) {

@@ -1,0 +1,67 @@
+#include "panels/transponder.h"
+
+#include <cstdint>
+
+#include "outputs/key_events.h"
+#include "panels/switch_kinds.h"
+#include "platform/fsuipc.h"
+#include "state/panels/transponder.h"
+#include "state/sim/flight.h"
+#include "state/sim/link.h"
+#include "state/systems/equipment/warning_computers.h"
+#include "state/systems/tcas.h"
+#include "variants/variant_profile.h"
+
+namespace {
+
+constexpr int kTcasTestTicks = Seconds(13);
+
+constexpr EnumArray<SquawkDigit, StepEvents> kCodeEvents{{
+    {KeyEvent::SquawkThousandsDown, KeyEvent::SquawkThousandsUp},
+    {KeyEvent::SquawkHundredsDown, KeyEvent::SquawkHundredsUp},
+    {KeyEvent::SquawkTensDown, KeyEvent::SquawkTensUp},
+    {KeyEvent::SquawkOnesDown, KeyEvent::SquawkOnesUp},
+}};
+
+bool AirlinePanel() { return Variant().radioFit == RadioFit::Airline; }
+
+// Online traffic programs read it from there.
+void ReportIdent() {
+    constexpr std::uint32_t kIdentOffset = 0x7B93;
+    constexpr std::uint8_t kIdent = 1;
+    if (!g_FsuipcLinked) return;
+    Fsuipc().Write(kIdentOffset, kIdent);
+    Fsuipc().Exchange();
+}
+
+} // namespace
+
+void TransponderCodeStep(SquawkDigit digit, Step step) {
+    if (!g_TcasInoperative) SendKeyEvent(kCodeEvents[digit][step], 1);
+}
+
+void TransponderModeSelectorStep(Step step) {
+    const XpdrMode next = NextPosition(g_XpdrModeSelector.position, step);
+    if (next == XpdrMode::Test && !AirlinePanel()) return;
+    if (!MoveSwitch(g_XpdrModeSelector.position, next) || next != XpdrMode::Test) return;
+    g_XpdrModeSelector.Hold(XpdrMode::Test);
+    StartTcasTest();
+}
+
+void TransponderAtcSelectToggle() { FlipSwitch(g_XpdrSelect); }
+
+void TransponderAltSourceToggle() { FlipSwitch(g_XpdrAltSource); }
+
+void TransponderIdentClick() {
+    PressButton(g_XpdrIdentButton);
+    if (!AirlinePanel() || !g_TcasInoperative) ReportIdent();
+}
+
+void TransponderTestClick() {
+    PlaySound(Sound::Click);
+    StartTcasTest();
+}
+
+void StartTcasTest() {
+    if (!g_TcasInoperative && g_SensedOnGround) g_TcasTestCountdown.Start(kTcasTestTicks);
+}
