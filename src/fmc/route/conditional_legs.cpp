@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "airframe/engine_model.h"
+#include "airframe/flight_mechanics.h"
 #include "common/numeric.h"
 #include "fmc/perf/drag.h"
 #include "fmc/route/leg_geometry.h"
@@ -179,28 +180,15 @@ double ThrustLbf(const FlightCondition& at, bool climbing) {
     return thrustLbf;
 }
 
-// At a constant CAS, a part of the excess thrust goes into the true airspeed, which grows with the altitude.
-double AccelerationFactor(double mach, double temperatureK, double pressureAltitudeFt) {
-    constexpr double kTropopauseAltitudeFt = 36089;
-    constexpr double kLapseTermK = 54.82428345;
-    const double ramRatio = 1 + 0.2 * Square(mach);
-    double share = (std::pow(ramRatio, 3.5) - 1) / (std::pow(ramRatio, 2.5) * 0.7 * Square(mach));
-    if (pressureAltitudeFt <= kTropopauseAltitudeFt) share -= kLapseTermK / temperatureK;
-    return 1 + 0.7 * Square(mach) * share;
-}
-
 double ExpectedVerticalSpeedFpm(const FlightCondition& at, bool climbing) {
     constexpr double kSlowestMach = 0.1;
-    constexpr double kSoundKtPerRootKelvin = 38.967854;
-    constexpr double kFpmPerKt = 1852.0 / 60 * kRoundFeetPerMetre;
 
     const double mach = std::max(kSlowestMach, at.mach);
-    const double temperatureK = *at.air.temperatureC + 273.15;
-    const double tasFpm = std::sqrt(temperatureK) * mach * kSoundKtPerRootKelvin * kFpmPerKt;
+    const double tasFpm = KnotsToFpm(mach * SoundSpeedKt(TemperatureC(at.air)));
     const double weightLb = g_SimTotalWeight / kKgPerLb;
     const double excessLbf = ThrustLbf(at, climbing) - DragTable(at.air.altitudeFt, at.casKt, weightLb);
-    const double fpm =
-        FiniteOrZero(tasFpm * excessLbf / weightLb / AccelerationFactor(mach, temperatureK, at.air.altitudeFt));
+    const double factor = ClimbAccelerationFactor(mach * IsaSpeedOfSoundKt(at.air.altitudeFt), at.air);
+    const double fpm = FiniteOrZero(tasFpm * excessLbf / weightLb / factor);
     return climbing ? std::max(kSlowestClimbFpm, fpm) : std::min(kSlowestDescentFpm, fpm);
 }
 

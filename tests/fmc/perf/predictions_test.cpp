@@ -7,6 +7,7 @@
 #include "fmc/perf/uplink/wind_file.h"
 #include "fmc/perf/uplinks.h"
 #include "fmc/route/editing.h"
+#include "fmc/route/entries.h"
 #include "nav/geodesy.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/modes.h"
@@ -23,6 +24,7 @@
 #include "state/perf/profile.h"
 #include "state/perf/rta.h"
 #include "state/route/route.h"
+#include "state/sim/clock.h"
 #include "state/sim/flight.h"
 #include "state/systems/equipment/radios.h"
 #include "state/systems/irs.h"
@@ -174,6 +176,20 @@ TEST_F(Predictions, AWaypointStepRaisesTheCruise) {
     EXPECT_EQ(g_CruiseClimbPoints[0].altitude, 37000);
     EXPECT_EQ(Leg("N300").predAltitude, 37000);
     EXPECT_EQ(Leg("N300").speedUnit, SpeedUnit::Mach);
+}
+
+TEST_F(Predictions, WaitingInAHoldDelaysWhatFollowsItButNotItsFix) {
+    CruiseAlong({40, 300});
+    Predict();
+    const int arrivalAtFix = Leg("N40").eta;
+    const int arrivalAtEnd = Leg("N300").eta;
+
+    RouteLeg& fix = Leg("N40");
+    InsertHold(Side::Left, &fix, "N40", fix.fix);
+    fix.next->hold->efcTime = ZuluSecondsOfDay() + 1800;
+    Predict();
+    EXPECT_NEAR(fix.eta, arrivalAtFix, 5);
+    EXPECT_GT(Leg("N300").eta, arrivalAtEnd + 1400);
 }
 
 TEST_F(Predictions, AnRtaAfterMidnightAsksForTheSpeedThatMeetsIt) {

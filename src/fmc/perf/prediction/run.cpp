@@ -31,7 +31,7 @@ public:
 private:
     void Follow(RouteLeg* leg) {
         m_leg = leg;
-        g_PredLeg = leg ? leg->tag : LegTag::None;
+        NotePredictedLeg(leg);
         m_beyondFixNm.reset();
     }
 
@@ -81,8 +81,9 @@ private:
 } // namespace
 
 void ContinuePredictionRun() {
-    RouteLeg* const leg = g_ActiveRoute.Find(g_PredLeg);
-    if (g_PredLeg != LegTag::None && !(leg && leg->HasFix())) {
+    RouteLeg* leg = g_ActiveRoute.Find(g_PredLeg);
+    if (leg && g_PredLegIsHold && leg->kind != LegKind::Hold) leg = leg->next;
+    if (g_PredLeg != LegTag::None && !(leg && leg->tag == g_PredLeg && leg->HasFix())) {
         // The leg was passed or taken out since the last tick.
         g_PredictionRunActive = false;
         g_PredictionStartPending = true;

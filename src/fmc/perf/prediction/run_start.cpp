@@ -68,8 +68,6 @@ void PlaceAircraft() {
     g_LandingElevation = LandingElevationFt();
 }
 
-bool InClimbPhase() { return IsOneOf(g_FlightPhase, FlightPhase::Takeoff, FlightPhase::Climb); }
-
 double RestOfHoldNm(const RouteLeg& hold, double distanceToFixNm) {
     LegPhase phase = g_FlightPhase == FlightPhase::Cruise ? LegPhase::Cruise : LegPhase::Descent;
     if (InClimbPhase()) phase = LegPhase::Climb;
@@ -139,7 +137,7 @@ bool StartPredictionRun() {
 
     PlaceAircraft();
     RouteLeg* const first = FirstWithFix(g_ActiveRoute.First());
-    g_PredLeg = first ? first->tag : LegTag::None;
+    NotePredictedLeg(first);
     if (first) {
         StartOnLeg(*first);
     } else {

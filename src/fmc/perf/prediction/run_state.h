@@ -13,8 +13,14 @@ inline double g_PredElapsed = 0;       // s since the start of the run
 inline double g_PredDistanceFlown = 0; // nm
 
 inline LegTag g_PredLeg = LegTag::None;        // none once the last fix is passed
+inline bool g_PredLegIsHold = false;           // a hold has the tag of its fix
 inline bool g_PredDirectToDestination = false; // from there on to the runway
 inline double g_PredDistanceToLeg = 0;         // nm to the leg's fix, or to the runway
+
+inline void NotePredictedLeg(const RouteLeg* leg) {
+    g_PredLeg = leg ? leg->tag : LegTag::None;
+    g_PredLegIsHold = leg && leg->kind == LegKind::Hold;
+}
 
 enum class LevelChange { None, Climb, Descent };
 inline LevelChange g_PredCruiseLevelChange = LevelChange::None;
