@@ -147,8 +147,9 @@ void CheckIlsTuneAgreement() {
     if (AnyEngagedReceiver(HasWrongCourse)) PostFmcMessageToBoth(MessageClass::Alerting, "RW/APP CRS ERROR");
 }
 
-bool IsOnRouteIls(Side receiver) {
+std::string NavFrequencyText(Side receiver) {
     const int bcd = NavFrequencyBcd(receiver);
-    return Format("1%d%d.%d%d", BcdDigit(bcd, 3), BcdDigit(bcd, 2), BcdDigit(bcd, 1), BcdDigit(bcd, 0)) ==
-           g_TunedIlsFrequency;
+    return Format("1%d%d.%d%d", BcdDigit(bcd, 3), BcdDigit(bcd, 2), BcdDigit(bcd, 1), BcdDigit(bcd, 0));
 }
+
+bool IsOnRouteIls(Side receiver) { return NavFrequencyText(receiver) == g_TunedIlsFrequency; }

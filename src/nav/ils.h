@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/side.h"
@@ -16,6 +17,9 @@ void AutoTuneIlsFromRoute();
 
 // Tells the crew when an engaged channel's receiver is not set to the approach.
 void CheckIlsTuneAgreement();
+
+// The active frequency, as the database writes it: "110.30".
+std::string NavFrequencyText(Side receiver);
 
 // Whether the receiver is tuned to the ILS of the route's landing runway.
 bool IsOnRouteIls(Side receiver);

@@ -61,8 +61,12 @@ NdFormat AircraftMapFormat(Side side) { return g_EfisCenter[side] ? NdFormat::Ce
 
 MapGeometry MapGeometryOf(DisplayIndex display, Side side, NdLayout layout, NdFormat format) {
     MapGeometry map = UnliftedGeometry(side, layout, format);
-    if (layout != NdLayout::Full && ShowsVsd(display, side)) map.centre.y -= kVsdLift;
+    map.centre.y -= VsdLift(display, side, layout);
     return map;
+}
+
+double VsdLift(DisplayIndex display, Side side, NdLayout layout) {
+    return layout != NdLayout::Full && ShowsVsd(display, side) ? kVsdLift : 0;
 }
 
 LatLon PlanCentre(Side side) {

@@ -23,6 +23,9 @@ NdFormat AircraftMapFormat(Side side);
 // At the side's selected range. The centre of a small map moves up while the vertical situation is shown below it.
 MapGeometry MapGeometryOf(DisplayIndex display, Side side, NdLayout layout, NdFormat format);
 
+// By how much; 0 for any other map.
+double VsdLift(DisplayIndex display, Side side, NdLayout layout);
+
 // The waypoint that the side's CDU has stepped to, or the aircraft.
 LatLon PlanCentre(Side side);
 

@@ -1,5 +1,4 @@
 #include "displays/dials/dials.h"
-#include "displays/nd/navigation_display.h"
 #include "displays/pfd/pfd.h"
 #include "displays/standby/standby_display.h"
 
@@ -10,9 +9,6 @@ void DrawAltimeterDial(Canvas&, DisplayIndex, Side, DialLayout) {}
 void DrawHeadingDial(Canvas&, DisplayIndex, DialLayout) {}
 void DrawVerticalSpeedDial(Canvas&, DisplayIndex, DialLayout) {}
 void DrawNavaidCornerReadouts(Canvas&, DisplayIndex, Side, DialLayout) {}
-
-void DrawNavigationDisplay(Canvas&, DisplayIndex, Side, NdLayout) {}
-void DrawEfisMapSideStrip(Canvas&, DisplayIndex, Side) {}
 
 void DrawPfd(Canvas&, DisplayIndex, Side) {}
 
