@@ -6,6 +6,9 @@
 
 enum class TitleStatus { Inactive, Active, Modified };
 
+// Many pages end their page number one cell short of the edge.
+inline constexpr int kInsetPageNumberColumn = 22;
+
 // What a page is built with. The screen is empty but for the scratchpad line, and a later text covers an earlier one.
 // What falls off a row is dropped.
 //

@@ -52,6 +52,3 @@ void EnterRnp(const LineSelect& select);
 
 // The prompt "ALTN DEST>".
 void OpenAlternateDests(const LineSelect& select);
-
-// Most of these pages leave the last column of their title row empty.
-inline constexpr int kInsetPageNumberColumn = 22;

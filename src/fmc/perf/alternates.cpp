@@ -9,6 +9,7 @@
 #include "fmc/perf/drag.h"
 #include "fmc/route/distances.h"
 #include "nav/geodesy.h"
+#include "nav/known_position.h"
 #include "state/core/aircraft_position.h"
 #include "state/pages/perf_factors.h"
 #include "state/perf/alternates.h"
@@ -58,7 +59,7 @@ void Predict(AlternateEntry& entry, const RouteStretch& route, const Cruise& cru
         entry.distanceBeyondDestination = GreatCircleDistanceNm(route.end->fix, entry.position);
         entry.distanceToGo = route.lengthNm + entry.distanceBeyondDestination;
     } else {
-        const LatLon start = IsValidPosition(g_PresentPosition) ? g_PresentPosition : g_AircraftPosition;
+        const LatLon start = BestKnownPosition();
         entry.distanceBeyondDestination = kNoValue;
         entry.distanceToGo = GreatCircleDistanceNm(start, entry.position);
     }

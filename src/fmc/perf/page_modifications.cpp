@@ -47,8 +47,7 @@ void ApplyToDescentRestriction(Step step) {
 }
 
 void ApplyToRta(Step step) {
-    ApplyShared(step, g_ClbModPending || g_CrzModPending || g_DesModPending, g_RtaWaypointName, g_RtaWaypointIdent,
-                g_RtaTime, g_RtaTimeKind);
+    ApplyShared(step, ShownRtaCopy() == Copy::Mod, g_RtaWaypointName, g_RtaWaypointIdent, g_RtaTime, g_RtaTimeKind);
 }
 
 void ApplyToPerfInit(Step step) {
@@ -207,3 +206,5 @@ bool AnyModificationPending() {
 }
 
 Copy ShownCruiseAltitudeCopy() { return CopyInUse(g_PerfInitModPending || g_ClbModPending || g_CrzModPending); }
+
+Copy ShownRtaCopy() { return CopyInUse(g_ClbModPending || g_CrzModPending || g_DesModPending); }

@@ -19,3 +19,6 @@ bool AnyModificationPending();
 
 // PERF INIT, CLB and CRZ share the cruise altitude, and all show the modified one while any of them is pending.
 Copy ShownCruiseAltitudeCopy();
+
+// Likewise CLB, CRZ and DES share the RTA.
+Copy ShownRtaCopy();

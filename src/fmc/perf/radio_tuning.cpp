@@ -38,13 +38,6 @@ int DigitsAsBcd(std::string_view text) {
     return bcd;
 }
 
-// Of a frequency in the VOR and localizer band.
-std::optional<int> NavBcd(std::string_view frequency) {
-    const double megahertz = LeadingDouble(frequency);
-    if (megahertz < 108 || megahertz >= 118) return std::nullopt;
-    return DigitsAsBcd(Format("%04d", RoundToInt((megahertz - 100) * 100)));
-}
-
 // The units of a kilohertz stand in bits 16 to 19. The text is "ddd", "dddd", "ddd.d", "dddd.d" or "ddd.dd".
 std::optional<int> AdfBcd(std::string_view frequency) {
     if (frequency.size() < 3 || frequency.size() > 6) return std::nullopt;
@@ -182,6 +175,12 @@ void TuneReceivers() {
 }
 
 } // namespace
+
+std::optional<int> NavBcd(std::string_view frequency) {
+    const double megahertz = LeadingDouble(frequency);
+    if (megahertz < 108 || megahertz >= 118) return std::nullopt;
+    return DigitsAsBcd(Format("%04d", RoundToInt((megahertz - 100) * 100)));
+}
 
 void AutoTuneRadios() {
     g_NavDrivenThisTick.Fill(false);

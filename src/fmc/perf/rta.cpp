@@ -6,6 +6,7 @@
 #include "airframe/flight_mechanics.h"
 #include "common/time_of_day.h"
 #include "nav/geodesy.h"
+#include "nav/known_position.h"
 #include "nav/winds.h"
 #include "outputs/fmc_messages.h"
 #include "state/core/aircraft_position.h"
@@ -20,19 +21,18 @@
 #include "state/sim/flight.h"
 #include "state/systems/position.h"
 
-namespace {
-
-constexpr double kFastestRtaKt = 600;
-
-RtaCheck g_RtaCheck = RtaCheck::NotDue;
-
-// Both copies look in the active route.
 const RouteLeg* RtaLeg(Copy copy) {
     const std::string& ident = g_RtaWaypointIdent[copy];
     if (ident.empty()) return nullptr;
     const auto leg = std::ranges::find(g_ActiveRoute, ident, &RouteLeg::ident);
     return leg == g_ActiveRoute.end() ? nullptr : &*leg;
 }
+
+namespace {
+
+constexpr double kFastestRtaKt = 600;
+
+RtaCheck g_RtaCheck = RtaCheck::NotDue;
 
 void ForEachSpeedMode(Copy copy, auto visit) {
     visit(g_ClimbSpeedMode[copy]);
@@ -98,7 +98,7 @@ Journey JourneyTo(const RouteLeg& goal) {
     const RouteLeg& first = *g_ActiveRoute.First();
     LatLon reached = g_AircraftPosition;
     if (first.HasFix()) {
-        const LatLon start = IsValidPosition(g_PresentPosition) ? g_PresentPosition : g_AircraftPosition;
+        const LatLon start = BestKnownPosition();
         journey.Add(GreatCircleDistanceNm(start, first.fix), first, AirLikeAmbient(first.predAltitude));
         reached = first.fix;
     }

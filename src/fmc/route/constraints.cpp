@@ -128,16 +128,6 @@ void SetSpeed(RouteLeg& leg, const SpeedConstraint& speed) {
 
 } // namespace
 
-bool SetConstraints(RouteLeg& leg, std::string_view entry) {
-    const auto [speedText, altitudeText] = SplitAtSlash(entry, Side::Right);
-    const std::optional<SpeedConstraint> speed = ReadSpeed(speedText);
-    const std::optional<AltitudeConstraint> altitude = ReadAltitude(altitudeText);
-    if ((!speed && !speedText.empty()) || (!altitude && !altitudeText.empty())) return false;
-    if (speed) SetSpeed(leg, *speed);
-    if (altitude) SetAltitude(leg, *altitude);
-    return true;
-}
-
 void DeleteConstraints(RouteLeg& leg) {
     if (leg.altType != AltType::None) {
         SetAltitude(leg, {AltType::None, kNoAltitude, kNoAltitude});
@@ -151,6 +141,16 @@ void DeleteConstraints(RouteLeg& leg) {
         if (IsOneOf(leg.kind, LegKind::Airway, LegKind::Direct)) leg.speedUnit = SpeedUnit::Mach;
         if (g_RouteActivated) leg.marks.speedChanged = true;
     }
+}
+
+bool SetConstraints(RouteLeg& leg, std::string_view entry) {
+    const auto [speedText, altitudeText] = SplitAtSlash(entry, Side::Right);
+    const std::optional<SpeedConstraint> speed = ReadSpeed(speedText);
+    const std::optional<AltitudeConstraint> altitude = ReadAltitude(altitudeText);
+    if ((!speed && !speedText.empty()) || (!altitude && !altitudeText.empty())) return false;
+    if (speed) SetSpeed(leg, *speed);
+    if (altitude) SetAltitude(leg, *altitude);
+    return true;
 }
 
 RouteEntryResult EnterLegConstraint(Side cdu, int line) {

@@ -29,6 +29,7 @@ bool InsertSelectedWaypoint(Side cdu, int candidate, LegTag after);
 
 RouteEntryResult SelectLegsLine(Side cdu, int line);
 RouteEntryResult EnterLegConstraint(Side cdu, int line);
+void DeleteConstraints(RouteLeg& leg);
 void EnterWaypointWind(Side cdu, int line);
 
 // Inserts a waypoint before the one on that LEGS line.
