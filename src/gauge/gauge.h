@@ -28,6 +28,10 @@ struct Gauge {
         return std::move(*this);
     }
 
+    Gauge&& HelpId(int id) && {
+        helpId = id;
+        return std::move(*this);
+    }
     Gauge&& When(Condition condition) && {
         shownWhen = std::move(condition);
         return std::move(*this);

@@ -22,7 +22,7 @@ void StandbyIsfdBaroUnitToggle();
 void StandbyIsfdAttitudeResetClick();
 void StandbyIsfdBrightnessStep(Step step);
 
-// A click on the face of the instrument that shows the attitude enlarges it.
+// A click on the face of the instrument that shows the attitude opens or closes its window.
 void StandbyAttitudeFaceClick();
 void StandbyIsfdFaceClick();
 

@@ -89,6 +89,12 @@ Widget Meter(Rect box, std::string legend, const DialScale& scale, Reading value
     return Group({Dial(box, std::move(legend), scale), Needle(box, scale, std::move(value))});
 }
 
+void PaintTapeIndex(const Easel& easel) {
+    const double x = easel.box.Center().x;
+    easel.canvas.Fill(Polygon({{x - 3, 0}, {x + 3, 0}, {x, easel.box.height * 0.4}}), kIndexPaint);
+    easel.canvas.Stroke(easel.box, {easel.colors.edge, 2});
+}
+
 Widget Tape(Rect window, double from, double to, double step, double pixelsPerStep, Reading value) {
     const int steps = RoundToInt((to - from) / step);
     const auto paintStrip = [=](const Easel& easel) {
@@ -101,12 +107,7 @@ Widget Tape(Rect window, double from, double to, double step, double pixelsPerSt
             easel.Write(Format("%g", from + i * step), numeral, easel.colors.legend, numeral.height);
         }
     };
-    const auto paintIndex = [](const Easel& easel) {
-        const double x = easel.box.Center().x;
-        easel.canvas.Fill(Polygon({{x - 3, 0}, {x + 3, 0}, {x, easel.box.height * 0.4}}), kIndexPaint);
-        easel.canvas.Stroke(easel.box, {easel.colors.edge, 2});
-    };
     const Pictures strip{{window.width + steps * pixelsPerStep, window.height}, paintStrip};
     return Group({MovingImage(window, strip, {.reading = std::move(value), .minimum = from, .maximum = to}, {}),
-                  StaticImage(window, paintIndex)});
+                  StaticImage(window, PaintTapeIndex)});
 }

@@ -30,3 +30,6 @@ Widget Meter(Rect box, std::string legend, const DialScale& scale, Reading value
 
 // A strip numbered from `from` at the left to `to` at the right, which moves behind an index in the window.
 Widget Tape(Rect window, double from, double to, double step, double pixelsPerStep, Reading value);
+
+// The frame of such a window, with its index.
+void PaintTapeIndex(const Easel& easel);

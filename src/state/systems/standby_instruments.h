@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/interpolation.h"
 #include "common/side.h"
 #include "state/systems/digits.h"
 
 // The mechanical standby altimeter and airspeed indicator.
+inline constexpr CurvePoint kStbyIasTravelByAirspeed[] = {{0, 0}, {60, 20}, {100, 148}, {250, 448}, {400, 686}};
 inline double g_StbyAltNeedle = 0; // degrees; one turn is 1000 ft
 inline double g_StbyIasNeedle = 0; // 0 to 686 over 0 to 400 kt
 inline Digits<4> g_StbyBaroInHgDigits{};

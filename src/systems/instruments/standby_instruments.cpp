@@ -70,11 +70,10 @@ std::optional<double> AdfPointer(Side radio) {
 
 void UpdateStandbyInstruments() {
     constexpr double kFeetPerTurn = 1000;
-    constexpr CurvePoint kDialByAirspeed[] = {{0, 0}, {60, 20}, {100, 148}, {250, 448}, {400, 686}};
     if (AircraftPowered() && !Sticks(Failure::Altimeter)) {
         g_StbyAltNeedle = std::fmod(IndicatedAltitudeFt(Altimeter::Standby), kFeetPerTurn) / kFeetPerTurn * 360;
     }
-    if (!Sticks(Failure::Airspeed)) g_StbyIasNeedle = Interpolate(kDialByAirspeed, AirspeedKt());
+    if (!Sticks(Failure::Airspeed)) g_StbyIasNeedle = Interpolate(kStbyIasTravelByAirspeed, AirspeedKt());
     g_StbyBaroInHgDigits = PaddedDigits<4>(RoundToInt(g_BaroSettingInHg[Altimeter::Standby] * 100));
     g_StbyBaroHpaDigits = PaddedDigits<4>(RoundToInt(g_BaroSettingHpa[Altimeter::Standby]));
 }

@@ -1,0 +1,214 @@
+#include <string_view>
+
+#include "common/text.h"
+#include "outputs/warnings.h"
+#include "panels/clocks.h"
+#include "panels/control_stand.h"
+#include "panels/fire.h"
+#include "panels/gear.h"
+#include "panels/irs.h"
+#include "panels/standby.h"
+#include "panels/warnings.h"
+#include "state/core/aircraft_position.h"
+#include "state/displays/standby_display.h"
+#include "state/panels/gear.h"
+#include "state/panels/irs.h"
+#include "state/panels/standby.h"
+#include "state/sim/airframe.h"
+#include "state/sim/clock.h"
+#include "state/systems/failures.h"
+#include "state/systems/fire_protection.h"
+#include "state/systems/irs.h"
+#include "state/systems/warning_requests.h"
+#include "tests/support/cockpit.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum Side;
+using enum Step;
+
+class Pedestal : public Cockpit {
+protected:
+    // A letter is the key that bears it; < is CLR and = is ENT.
+    void Type(std::string_view keys) {
+        for (char key : keys) {
+            if (key == '<') {
+                IrsClearKey();
+            } else if (key == '=') {
+                IrsEnterKey();
+            } else {
+                IrsDigitKey(IsDigit(key) ? key - '0' : static_cast<int>(std::string_view(kIrsKeyLetters).find(key)));
+            }
+        }
+    }
+
+    void SelectIrsOff() {
+        for (Side irs : kSides) {
+            for (int step = 0; step < 3; ++step) IrsModeSelectorStep(irs, Back);
+        }
+        RunTicks(2);
+    }
+
+    std::string TruePosition() {
+        const auto [lat, lon] = g_AircraftPosition;
+        return Format("%c%02d%03d%c%03d%03d", "NS"[lat < 0], ToInt(std::abs(lat)), ToInt(std::abs(lat) * 600) % 600,
+                      "EW"[lon < 0], ToInt(std::abs(lon)), ToInt(std::abs(lon) * 600) % 600);
+    }
+};
+
+TEST_F(Pedestal, KeypadAlignsAnIrsOnlyNearItsTruePosition) {
+    options.irsAlignTime = IrsAlignTime::Custom;
+    options.irsCustomSeconds = 1;
+    StartWithEnginesRunning();
+    SelectIrsOff();
+    g_IrsDisplaySelector.position = IrsDisplayPosition::Position;
+    for (int step = 0; step < 2; ++step) IrsModeSelectorStep(Left, Forward);
+    RunUntil([] { return g_IrsState[Left] == IrsState::AwaitingPosition; }, 10);
+
+    Type("S47365W122183=");
+    EXPECT_NEAR(g_IrsPosition[Left].lat, -47.60833, 1e-5);
+    EXPECT_NEAR(g_IrsPosition[Left].lon, -122.305, 1e-5);
+    EXPECT_EQ(g_IrsState[Left], IrsState::AwaitingPosition);
+
+    Type(TruePosition() + "=");
+    RunTicks(2);
+    EXPECT_EQ(g_IrsState[Left], IrsState::Nav);
+}
+
+TEST_F(Pedestal, KeypadEntriesCanBeCorrected) {
+    StartWithEnginesRunning();
+    SelectIrsOff();
+    g_IrsDisplaySelector.position = IrsDisplayPosition::TrackAndSpeed;
+    const std::pair<const char*, const char*> kTyped[] = {
+        {"S", ""},
+        {"N473659", "N47365"},
+        {"N47365W<", "N47365"},
+        {"W1", "      W1"},
+        {"E<", ""},
+        {"N47365E1221834", "N47365E122183"},
+    };
+    for (const auto& [keys, text] : kTyped) {
+        Type(keys);
+        EXPECT_EQ(g_IrsEntryText, text) << keys;
+        IrsSysDisplaySwitchToggle();
+    }
+
+    Type("N47600=");
+    EXPECT_TRUE(g_IrsEntryError);
+    EXPECT_EQ(g_IrsEntryText, "N47600");
+    IrsSysDisplaySwitchToggle();
+
+    g_IrsState.Fill(IrsState::Attitude);
+    Type("H27=");
+    EXPECT_EQ(g_IrsOpenEntry, IrsEntry::Heading);
+    Type("05=");
+    EXPECT_EQ(g_IrsEnteredHeading, 270.5);
+}
+
+TEST_F(Pedestal, GearLeverIsLockedDownOnTheGround) {
+    StartWithEnginesRunning();
+    GearLeverUp();
+    GearLeverOff();
+    GearLeverDown();
+    EXPECT_THAT(TakeSent(KeyEvent::GearSet), IsEmpty());
+    EXPECT_EQ(g_GearLever, GearLever::Down);
+}
+
+TEST_F(Pedestal, LeversMoveTheAircraft) {
+    StartInFlight(8000, 200);
+    Click("Gear_CAPT", 50, 270);
+    RunUntil([] { return NoseGearTravel() > 0; }, 5);
+    Click("Gear_CAPT", 50, 140);
+    RunUntil([] { return NoseGearTravel() == 0; }, 5);
+
+    Click("Flaps", 30, 300);
+    RunUntil([] { return FlapTravel() > 0; }, 5);
+    EXPECT_EQ(g_FlapLever, FlapDetent::Flaps1);
+
+    Click("Spoiler", 70, 120, kMouseDrag);
+    Click("Spoiler", 70, 210, kMouseDrag);
+    EXPECT_EQ(g_SpeedbrakeLever, 120);
+    RunUntil([] { return Sim(Token::LeftSpoiler).value > 0; }, 5);
+    SpeedbrakeLeverDrag(24);
+    EXPECT_FALSE(g_SpeedbrakeArmed);
+}
+
+TEST_F(Pedestal, AFireUnlocksItsHandleAndEachBottleFiresOnce) {
+    StartWithEnginesRunning();
+    const FireHandle& handle = g_FireHandle[FireZone::Engine2];
+    FireHandleClick(FireZone::Engine2, HandleLock::Holds);
+    FireHandleRotate(FireZone::Engine2, Back);
+    EXPECT_FALSE(handle.Pulled());
+
+    g_Failures[Failure::Engine2Fire].active = true;
+    RunTicks(3);
+    FireHandleClick(FireZone::Engine2, HandleLock::Holds);
+    FireHandleRotate(FireZone::Engine2, Back);
+    EXPECT_THAT(TakeSent(KeyEvent::EngineExtinguish), ElementsAre(12));
+    EXPECT_EQ(RunUntil([&] { return handle.position == FireHandlePosition::Pulled; }), 72);
+    EXPECT_FALSE(IsFailed(Failure::Engine2Fire));
+
+    FireHandleRotate(FireZone::Engine2, Back);
+    EXPECT_THAT(TakeSent(KeyEvent::EngineExtinguish), IsEmpty());
+    EXPECT_EQ(g_FireDischarge[FireZone::Engine2].timer.TicksLeft(), 36);
+}
+
+TEST_F(Pedestal, CargoBottleFiresOnlyIntoAnArmedHold) {
+    StartWithEnginesRunning();
+    g_Failures[Failure::AftCargoFire].active = true;
+    RunTicks(3);
+    for (int click = 0; click < 3; ++click) CargoFireDischargeSwitchClick();
+    EXPECT_FALSE(g_CargoDischarging);
+    CargoFireArmButton(CargoHold::Aft);
+    CargoFireDischargeSwitchClick();
+    RunUntil([] { return !IsFailed(Failure::AftCargoFire); }, 10);
+}
+
+TEST_F(Pedestal, RecallBringsBackACautionThatWasReset) {
+    StartWithEnginesRunning();
+    RequestWarningSound(WarningKind::Doors);
+    MasterCautionReset();
+    EXPECT_FALSE(g_MasterCautionLight || g_AnnunciatorGroupLights[WarningKind::Doors]);
+    Click("Warning_Light_FO", 30, 20);
+    EXPECT_TRUE(g_MasterCautionLight && g_AnnunciatorGroupLights[WarningKind::Doors]);
+}
+
+TEST_F(Pedestal, ClockSetsTheFieldsOfTheDisplayThatItShows) {
+    UseVariant(kVariantBBJ);
+    Start();
+    ClockDateTimeClick(Right);
+    ClockSetClick(Right);
+    ClockPlusMinusStep(Right, Forward);
+    EXPECT_THAT(TakeSent(KeyEvent::ClockDaySet), ElementsAre(ZuluDayOfYear() + 1));
+    ClockSetClick(Right);
+    ClockPlusMinusStep(Right, Back);
+    EXPECT_THAT(TakeSentEvents(), IsEmpty());
+    for (int click = 0; click < 2; ++click) ClockSetClick(Right);
+    EXPECT_EQ(g_ClockSetField[Right], ClockSetField::None);
+}
+
+TEST_F(Pedestal, ElapsedTimeKeepsRunningWhenStartedStraightAfterAReset) {
+    Start();
+    ClockEtReset(Left);
+    ClockEtSelect(Left, ElapsedTimeState::Run);
+    RunSeconds(1);
+    EXPECT_EQ(g_ClockEtState[Left], ElapsedTimeState::Run);
+}
+
+TEST_F(Pedestal, OnlyTheFittedStandbyInstrumentsKnobTurns) {
+    options.isfd = 1;
+    StartWithEnginesRunning();
+    Click("Altimeter_Airspeed_CAPT", 20, 230);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroDown), IsEmpty());
+    Click("Altimeter_Airspeed_CAPT", 195, 230);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroDown), ElementsAre(3));
+    EXPECT_EQ(g_StandbyBaroKnobFrame, 11);
+
+    g_StandbyInitState = StandbyInitState::Operating;
+    StandbyIsfdAttitudeResetClick();
+    EXPECT_EQ(g_StandbyInitCountdown.TicksLeft(), 180);
+}
+
+} // namespace

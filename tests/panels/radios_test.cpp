@@ -1,0 +1,136 @@
+#include "panels/radios.h"
+#include "panels/audio.h"
+#include "panels/transponder.h"
+#include "state/panels/transponder.h"
+#include "state/perf/nav_tuning.h"
+#include "state/sim/radios.h"
+#include "state/systems/nav_receiver_test.h"
+#include "state/systems/radio_displays.h"
+#include "state/systems/tcas.h"
+#include "systems/radios/receivers.h"
+#include "tests/support/cockpit.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum Side;
+using enum Step;
+
+TEST(FrequencySteps, GoRoundTheirBands) {
+    const auto hundreds = [](int bcd, Step step) { return StepAdfDigit(bcd, AdfDigit::Hundreds, step); };
+    const auto tens = [](int bcd, Step step) { return StepAdfDigit(bcd, AdfDigit::Tens, step); };
+    const struct {
+        int (*step)(int, Step);
+        int below;
+        int above;
+    } kNeighbours[] = {
+        {StepFraction, 0x0800, 0x0802}, {StepFraction, 0x0807, 0x0810}, {StepFraction, 0x1797, 0x1700},
+        {StepFraction, 0x1801, 0x1801}, {StepNavMhz, 0x0935, 0x1035},   {StepNavMhz, 0x1735, 0x0835},
+        {StepComMhz, 0x3697, 0x1897},   {StepAdfKhz, 0x16995, 0x01005}, {StepAdfKhz, 0x09990, 0x10000},
+        {hundreds, 0x17990, 0x00990},   {hundreds, 0x09500, 0x10500},   {tens, 0x04950, 0x04050},
+    };
+    for (const auto& [step, below, above] : kNeighbours) {
+        EXPECT_EQ(step(below, Forward), above) << std::hex << below;
+        EXPECT_EQ(step(above, Back), below) << std::hex << above;
+    }
+    EXPECT_EQ(MakeAdfSetValue(0x12345), 0x12345000);
+}
+
+class RadioControls : public Cockpit {
+protected:
+    void Tune(KeyEvent event, int value) {
+        SimKey(event, value);
+        RunTicks(2);
+        TakeSentEvents();
+    }
+};
+
+TEST_F(RadioControls, AVhfFrequencyStaysInItsWindowWhenItIsTransferred) {
+    StartWithEnginesRunning();
+    Tune(KeyEvent::Com1Set, 0x1800);
+    Tune(KeyEvent::Com1StandbySet, 0x2197);
+    Click("VHF_1", 30, 90);
+    EXPECT_THAT(TakeSent(KeyEvent::Com1Set), ElementsAre(0x3600));
+    Click("VHF_1", 225, 60);
+    EXPECT_THAT(TakeSent(KeyEvent::Com1StandbySet), ElementsAre(0x2100));
+
+    Click("VHF_1", 125, 35);
+    RunTicks(2);
+    EXPECT_EQ(ComFrequencyBcd(Left), 0x2100);
+    EXPECT_THAT(g_VhfWindow[Left][Left].digits, ElementsAre(1, 3, 6, 0, 0));
+}
+
+TEST_F(RadioControls, NavHeadTunesByHandAndTestsTheReceiverThatIsTuned) {
+    StartWithEnginesRunning();
+    Tune(KeyEvent::Nav2Set, 0x1020);
+    NavControlTestClick(Right);
+    EXPECT_EQ(g_VorTestTimer[Right].TicksLeft(), 756);
+
+    Tune(KeyEvent::Nav2StandbySet, 0x1030);
+    Click("NAV_2", 185, 90);
+    Click("NAV_2", 125, 30);
+    RunTicks(2);
+    EXPECT_EQ(NavFrequencyBcd(Right), 0x0930);
+    EXPECT_TRUE(g_NavManualMark[Right] && !g_NavAutoTune[Right]);
+    NavControlTestClick(Right);
+    EXPECT_EQ(g_IlsTestTimer[Right].TicksLeft(), 612);
+}
+
+TEST_F(RadioControls, AdfHeadKeepsItsOwnStandby) {
+    StartWithEnginesRunning();
+    Tune(KeyEvent::Adf2Set, 0x04150000);
+    SetAdfStandby(Right, 0x17990);
+    Click("ADF_2", 175, 25);
+    EXPECT_THAT(TakeSentEvents(), IsEmpty());
+
+    AdfControlHeadTransferClick(Right);
+    EXPECT_THAT(TakeSent(KeyEvent::Adf2Set), ElementsAre(0x00990000));
+    EXPECT_EQ(AdfStandbyBcd(Right), 0x04150);
+    Click("ADF_2", 175, 25);
+    EXPECT_THAT(TakeSent(KeyEvent::Adf2HundredsUp), ElementsAre(0));
+}
+
+TEST_F(RadioControls, BusinessJetPanelsTuneWhatIsSelectedWhileTheyAreOn) {
+    UseVariant(kVariantBBJ);
+    StartWithEnginesRunning();
+    Tune(KeyEvent::Com2StandbySet, 0x3650);
+    Click("Radio_Tuning_Panel_2", 150, 95);
+    Click("Radio_Tuning_Panel_2", 205, 78);
+    EXPECT_THAT(TakeSent(KeyEvent::Com2StandbySet), ElementsAre(0x1850));
+
+    RadioTuningOffSwitchClick(Rtp::Panel2);
+    g_NavAutoTune[Right] = true;
+    RadioTuningTransferClick(Rtp::Panel2);
+    EXPECT_THAT(TakeSentEvents(), IsEmpty());
+    EXPECT_FALSE(g_NavAutoTune[Right]);
+    RadioTuningOffSwitchClick(Rtp::Panel2);
+    EXPECT_EQ(g_RtpSelectedRadio[Rtp::Panel2], Radio::Nav1);
+
+    Tune(KeyEvent::Adf1Set, 0x04159000);
+    Click("ADF", 95, 20);
+    EXPECT_THAT(TakeSent(KeyEvent::Adf1Set), ElementsAre(0x04150000));
+
+    for (int step = 0; step < 5; ++step) TransponderModeSelectorStep(Back);
+    EXPECT_EQ(g_XpdrModeSelector.position, XpdrMode::Standby);
+}
+
+TEST_F(RadioControls, TransponderTestPositionSpringsBack) {
+    StartWithEnginesRunning();
+    g_XpdrModeSelector.position = XpdrMode::AltitudeOff;
+    TransponderModeSelectorStep(Back);
+    EXPECT_TRUE(g_TcasTestCountdown.Idle());
+    TransponderModeSelectorStep(Back);
+    EXPECT_EQ(g_TcasTestCountdown.TicksLeft(), 234);
+    EXPECT_EQ(RunUntil([] { return g_XpdrModeSelector.AtRest(); }), 9);
+}
+
+TEST_F(RadioControls, OnlyTheVhfTransmitterKeysActOnAllAudioPanels) {
+    StartWithEnginesRunning();
+    Click("Audio_Control_Panel_3", 70, 40);
+    EXPECT_THAT(TakeSent(KeyEvent::Com2Transmit), ElementsAre(1));
+    AudioPanelTransmitterSelect(Acp::Captain, 5);
+    EXPECT_THAT(g_AcpTransmitter.items, ElementsAre(5, 1, 1));
+}
+
+} // namespace
