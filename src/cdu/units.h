@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/length.h"
 #include "common/time_of_day.h"
 #include "state/persistence/options.h"
 #include "state/sim/fuel.h"
@@ -7,8 +8,6 @@
 // Between the units that the FMC keeps its values in and those that the crew reads and types.
 
 inline constexpr int kSecondsPerTenthOfMinute = 6;
-
-inline constexpr double kMetresPerFoot = 0.3048;
 
 // Weights are shown and typed in thousands of kilograms or pounds.
 inline double KgPerShownWeight() { return UsesPounds() ? 1000 * kKgPerLb : 1000; }

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr StepEvents kBaroEvents{KeyEvent::BaroDown, KeyEvent::BaroUp};
-constexpr int kAlignmentTicks = Seconds(90);
 constexpr int kAttitudeResetTicks = Seconds(10);
 
 } // namespace
@@ -58,7 +57,7 @@ void StandbyIsfdAttitudeResetClick() {
     if (!AircraftPowered()) return;
     if (g_StandbyInitState == MovedWhileInitialising) {
         g_StandbyInitState = Initialising;
-        g_StandbyInitCountdown.Start(kAlignmentTicks);
+        g_StandbyInitCountdown.Start(kStandbyAlignmentTicks);
     } else if (IsOneOf(g_StandbyInitState, Operating, MovedDuringReset)) {
         g_StandbyInitState = AttitudeReset;
         g_StandbyInitCountdown.Start(kAttitudeResetTicks);

@@ -25,7 +25,6 @@ constexpr int kChangeBoxTicks = Seconds(10);
 
 constexpr double kDeviationAlertHeightFt = 200;
 constexpr double kExcessiveNeedle = 100;
-constexpr int kDeviationFlashTicks = Seconds(2);
 constexpr double kDeviationTestHeightFt = 1500;
 constexpr int kDeviationTestTicks = 35;
 
@@ -38,9 +37,7 @@ constexpr int kAutopilotWarningFlashTicks = Seconds(1);
 constexpr int kDuPowerUpTicks = Seconds(75);
 
 void FlashIfExcessive(Countdown& flash, double needle) {
-    const bool low = !OnGround() && RadioHeightFt() < kDeviationAlertHeightFt;
-    const bool alerting = (low && std::abs(needle) > kExcessiveNeedle) || !g_DeviationAlertTest.Idle();
-    flash.TickWhile(alerting && AnyChannelEngaged(), kDeviationFlashTicks);
+    flash.TickWhile(IsDeviationAlerting(needle), kDeviationFlashTicks);
 }
 
 void UpdateDeviationAlerts() {
@@ -153,6 +150,12 @@ void SlowDownMinimumsKnob(Side side) {
 }
 
 } // namespace
+
+bool IsDeviationAlerting(double needle) {
+    const bool low = !OnGround() && RadioHeightFt() < kDeviationAlertHeightFt;
+    const bool alerting = (low && std::abs(needle) > kExcessiveNeedle) || !g_DeviationAlertTest.Idle();
+    return alerting && AnyChannelEngaged();
+}
 
 void UpdateDisplayAlerts() {
     UpdateDeviationAlerts();

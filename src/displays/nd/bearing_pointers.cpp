@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "displays/common/receivers.h"
 #include "displays/nd/layers.h"
-#include "displays/nd/receivers.h"
 #include "state/core/nd_data.h"
 #include "state/core/nearby.h"
 #include "state/panels/transfer.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <optional>
 
+#include "displays/common/receivers.h"
 #include "displays/nd/layers.h"
-#include "displays/nd/receivers.h"
 #include "displays/nd/symbols.h"
 #include "state/autoflight/approach.h"
 #include "state/autoflight/modes.h"

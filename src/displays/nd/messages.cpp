@@ -1,5 +1,5 @@
+#include "displays/common/receivers.h"
 #include "displays/nd/layers.h"
-#include "displays/nd/receivers.h"
 #include "displays/nd/symbols.h"
 #include "state/core/nd_data.h"
 #include "state/perf/ground_tests.h"

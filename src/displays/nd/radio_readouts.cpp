@@ -2,8 +2,8 @@
 #include <string>
 
 #include "common/text.h"
+#include "displays/common/receivers.h"
 #include "displays/nd/layers.h"
-#include "displays/nd/receivers.h"
 #include "displays/nd/symbols.h"
 #include "state/panels/transfer.h"
 #include "state/sim/radios.h"

@@ -3,8 +3,8 @@
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "displays/common/receivers.h"
 #include "displays/nd/layers.h"
-#include "displays/nd/receivers.h"
 #include "displays/nd/symbols.h"
 #include "nav/geodesy.h"
 #include "state/core/nearby.h"

@@ -14,6 +14,8 @@ enum class StandbyInitState {
     MovedDuringReset, // waits for ATT RST
 };
 
+inline constexpr int kStandbyAlignmentTicks = Seconds(90);
+
 inline StandbyInitState g_StandbyInitState = StandbyInitState::Off;
 inline Countdown g_StandbyInitCountdown;
 inline bool g_StandbyMotionLatch = false; // the aircraft has manoeuvred during the attitude reset

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "airframe/engine_model.h"
+#include "common/length.h"
 #include "common/numeric.h"
 #include "common/time_of_day.h"
 #include "fmc/perf/drag.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kIdleLever = 0.01;
 constexpr double kIdleFuelFlowLbPerHour = 887;
 constexpr double kFinalPathDeg = -3;
-constexpr double kMetresPerFoot = 0.3048;
 constexpr double kKnotsPerMps = 3.6 / 1.852;
 constexpr double kGravityFps2 = 32.174049;
 constexpr double kRoundGravityMps2 = 9.8;

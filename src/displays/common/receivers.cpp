@@ -1,4 +1,4 @@
-#include "displays/nd/receivers.h"
+#include "displays/common/receivers.h"
 
 #include "state/autoflight/approach.h"
 #include "state/persistence/options.h"
@@ -8,6 +8,8 @@
 #include "variants/variant_profile.h"
 
 namespace {
+
+constexpr double kOneDotNeedle = 60;
 
 // In ticks left.
 constexpr int kVorTestCentredFrom = 702;
@@ -42,6 +44,16 @@ bool VorTestCentresBar(Side radio) {
 std::optional<int> IlsTestDots(Side radio) {
     if (IlsTestBefore(radio, kIlsTestFlagsUntil) || !IlsTestBefore(radio, kIlsTestRightUntil)) return std::nullopt;
     return IlsTestBefore(radio, kIlsTestLeftUntil) ? -1 : 1;
+}
+
+double NeedleUnderTest(Side radio, double needle) {
+    const std::optional<int> dots = IlsTestDots(radio);
+    return dots ? *dots * kOneDotNeedle : needle;
+}
+
+bool LocalizerUsable(Side radio) { return !LocalizerFlagged(radio) && NavReceived(radio) && NavIsLocalizer(radio); }
+bool GlideslopeUsable(Side radio) {
+    return !GlideslopeFlagged(radio) && NavReceived(radio) && GlideSlopeReceived(radio);
 }
 
 bool IanApproachOffered() { return g_Options.withIan && g_IanApproachAvailable; }

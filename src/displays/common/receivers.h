@@ -1,6 +1,6 @@
 #pragma once
 
-// What the navigation display makes of a NAV receiver's failures and self-tests.
+// What the displays make of a NAV receiver's failures and self-tests.
 
 #include <optional>
 
@@ -21,6 +21,12 @@ bool GlideslopeFlagged(Side radio);
 // one dot right and down (1).
 bool VorTestCentresBar(Side radio);
 std::optional<int> IlsTestDots(Side radio);
+// The needle, or in its place the one dot of that test.
+double NeedleUnderTest(Side radio, double needle);
+
+// Received, and not flagged.
+bool LocalizerUsable(Side radio);
+bool GlideslopeUsable(Side radio);
 
 // The FMC has an approach path to show in place of the receiver's.
 bool IanApproachOffered();

@@ -1,0 +1,3 @@
+#pragma once
+
+inline constexpr double kMetresPerFoot = 0.3048;
