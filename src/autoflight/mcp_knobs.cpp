@@ -91,11 +91,14 @@ void RequestVerticalSpeed() {
     SyncMcpVerticalSpeed();
 }
 
+bool LevelInVnav() {
+    return g_PitchMode == PitchMode::Vnav && !g_Options.vnavAlt &&
+           IsOneOf(g_PitchFmaShown.code, PitchFma::AltitudeAcquire, PitchFma::AltitudeHold);
+}
+
 // An acquisition cannot go on to an altitude that is no longer selected; a hold stays, with V/S armed.
 void LetPitchModeNoticeAltitude() {
-    const bool levelInVnav = g_PitchMode == PitchMode::Vnav && !g_Options.vnavAlt &&
-                             IsOneOf(g_PitchFmaShown.code, PitchFma::AltitudeAcquire, PitchFma::AltitudeHold);
-    if (levelInVnav) {
+    if (LevelInVnav()) {
         g_PitchMode = PitchMode::AltitudeHold;
         g_RequestedAutothrottleMode = AutothrottleMode::Speed;
         g_VsArmedByAltitudeKnob = true;
@@ -111,7 +114,7 @@ void LetPitchModeNoticeAltitude() {
     }
 }
 
-void NoticeNewAltitude() {
+void NoticeNewAltitude(int ticksUntilCduOffer) {
     HushAltitudeAlert();
     if (IsOneOf(g_AltitudeAlertState, AltitudeAlertState::DeviatingAbove, AltitudeAlertState::DeviatingBelow)) {
         g_AltitudeAlertState = AltitudeAlertState::AtAltitude;
@@ -119,7 +122,7 @@ void NoticeNewAltitude() {
     LetPitchModeNoticeAltitude();
     for (Side cdu : kSides) {
         if (g_CduPageFamily[cdu] == PageFamily::Crz && g_McpAltitude > g_CruiseAltitude.active)
-            g_CduAltitudeCopyCountdown[cdu].Start(Seconds(3));
+            g_CduAltitudeCopyCountdown[cdu].Start(ticksUntilCduOffer);
     }
 }
 
@@ -132,18 +135,21 @@ void StartArmedVerticalSpeed() {
     SyncMcpVerticalSpeed();
 }
 
+void SendCourse(Side side, int courseDeg) {
+    SendKeyEvent(kNavCourseSetEvent[ReceiverOf(side)], courseDeg);
+    if (g_NavDrivenThisTick[side]) g_NavCourseFollow[side] = false;
+}
+
 } // namespace
 
 void TurnMcpCourseKnob(Side side, Step half, MouseFlags event) {
     const Feel feel = half == Step::Back ? kCourseDecreaseFeel[side] : Feel{};
     const Turn turn = TurnKnob(g_McpCourseKnob[side], kFineKnobFrames, KnobStep(half, event), event, feel);
     if (g_McpInoperative) return;
-    const Side receiver = ReceiverOf(side);
-    int courseDeg = ToInt(NavCourseDeg(receiver) + turn.Change());
+    int courseDeg = ToInt(NavCourseDeg(ReceiverOf(side)) + turn.Change());
     if (courseDeg > 360) courseDeg -= 360;
     if (courseDeg < 0) courseDeg += 360;
-    SendKeyEvent(kNavCourseSetEvent[receiver], courseDeg);
-    if (g_NavDrivenThisTick[side]) g_NavCourseFollow[side] = false;
+    SendCourse(side, courseDeg);
 }
 
 void TurnMcpSpeedKnob(Step half, MouseFlags event) {
@@ -179,7 +185,7 @@ void TurnMcpAltitudeKnob(Step half, MouseFlags event) {
     SendKeyEvent(KeyEvent::ApAltitudeSet, g_McpAltitude);
     // A new altitude makes the simulator choose a vertical speed of its own.
     SendKeyEvent(KeyEvent::ApVerticalSpeedSet, ToInt(g_McpVerticalSpeed));
-    if (changes) NoticeNewAltitude();
+    if (changes) NoticeNewAltitude(Seconds(3));
 }
 
 void TurnMcpVsWheel(Step half, MouseFlags event) {
@@ -204,4 +210,39 @@ void StepMcpBankAngle(Step step) {
     if (index < 0 || index >= kMcpBankAngleCount) return;
     PlaySound(Sound::Selector);
     g_McpBankAngleIndex = index;
+}
+
+void DialMcpCourse(Side side, int courseDeg) { SendCourse(side, ToInt(Wrap360(courseDeg))); }
+
+void DialMcpHeading(int headingDeg) {
+    const int fromDeg = g_McpHeading;
+    SetMcpHeading(headingDeg);
+    g_HeadingBugDisplayCountdown.Start(kHeadingLineTicks);
+    const bool crossesNose =
+        g_IrsHeading > std::min(fromDeg, g_McpHeading) && g_IrsHeading < std::max(fromDeg, g_McpHeading);
+    if (crossesNose || g_HdgSelTurnDirection == HdgSelTurn::Shortest) TurnTowardsMcpHeading();
+}
+
+void DialMcpAltitude(int altitudeFt) {
+    constexpr int kHighestFt = 49900;
+    const int fromFt = g_McpAltitude;
+    g_McpAltitude = Clamp(altitudeFt, 0, kHighestFt);
+    SendKeyEvent(KeyEvent::ApAltitudeSet, g_McpAltitude);
+    if (g_McpAltitude == fromFt) return;
+    const bool leavesVnav = LevelInVnav();
+    NoticeNewAltitude(1);
+    if (!leavesVnav) return;
+    g_AutothrottleMode = AutothrottleMode::Speed;
+    g_RequestedAutothrottleMode = AutothrottleMode::Off;
+    g_RequestedPitchMode = PitchMode::AltitudeHold;
+    g_AltAcqState = AltAcqState::Acquiring;
+}
+
+void DialMcpVerticalSpeed(int fpm) {
+    if (g_VsArmedByAltitudeKnob) {
+        g_McpVsWindowOpen = true;
+        g_RequestedPitchMode = PitchMode::VerticalSpeed;
+        SyncMcpVerticalSpeed();
+    }
+    if (g_McpVsWindowOpen) SetMcpVerticalSpeed(fpm);
 }

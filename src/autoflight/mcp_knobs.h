@@ -15,3 +15,9 @@ void TurnMcpAltitudeKnob(Step half, MouseFlags event);
 void TurnMcpVsWheel(Step half, MouseFlags event);
 
 void StepMcpBankAngle(Step step);
+
+// An outside program puts a value straight into a window. Any number will do: it is brought into the window's range.
+void DialMcpCourse(Side side, int courseDeg);
+void DialMcpHeading(int headingDeg);
+void DialMcpAltitude(int altitudeFt);
+void DialMcpVerticalSpeed(int fpm);

@@ -27,9 +27,28 @@ bool RoadCarries(CommandRoad road, CommandId id) {
 
 CommandTable BuildTable() {
     CommandTable table;
+    AddAirCommands(table);
+    AddAntiIceCommands(table);
+    AddAudioCommands(table);
     AddAutoflightCommands(table);
+    AddCabinCommands(table);
     AddCduCommands(table);
+    AddDisplayCommands(table);
+    AddEfisCommands(table);
+    AddElectricalCommands(table);
+    AddEngineCommands(table);
+    AddFireCommands(table);
+    AddFlightControlCommands(table);
+    AddFuelCommands(table);
+    AddGearCommands(table);
+    AddHudCommands(table);
+    AddInstrumentCommands(table);
+    AddIrsCommands(table);
     AddLightCommands(table);
+    AddMcpValueCommands(table);
+    AddRadarCommands(table);
+    AddRadioCommands(table);
+    AddWarningCommands(table);
     return table;
 }
 

@@ -22,10 +22,13 @@ bool SpeedbrakeCanBeArmed() { return !g_SpeedbrakeAutoDeployed && !g_SpeedbrakeI
 void FlapsLeverStep(Step step) { SendKeyEvent(StepEvents{KeyEvent::FlapsRetractOne, KeyEvent::FlapsExtendOne}[step]); }
 
 void SpeedbrakeLeverDrag(int position) {
-    if (position <= kSpeedbrakeDown || position >= kSpeedbrakeUp) return;
+    if (position > kSpeedbrakeDown && position < kSpeedbrakeUp) SpeedbrakeLeverSet(position);
+}
+
+void SpeedbrakeLeverSet(int position) {
     const bool wasOut = g_SpeedbrakeLever >= kSpeedbrakeArmedDetent;
     const bool out = position >= kSpeedbrakeArmedDetent;
-    g_SpeedbrakeLever = position;
+    g_SpeedbrakeLever = Clamp(position, kSpeedbrakeDown, kSpeedbrakeUp);
     if (out && !wasOut && SpeedbrakeCanBeArmed()) g_SpeedbrakeArmed = true;
     if (wasOut && !out) g_SpeedbrakeArmed = false;
 }

@@ -8,6 +8,7 @@ void FlapsLeverStep(Step step);
 
 // Takes the lever to where it is dragged, short of its two stops.
 void SpeedbrakeLeverDrag(int position);
+void SpeedbrakeLeverSet(int position); // as far as the stops
 void SpeedbrakeArmToggle();
 void ParkingBrakeToggle();
 

@@ -192,7 +192,22 @@ void EfisBaroStd(Side side) {
 void EfisModeSelectorSet(Side side, EfisMode mode) {
     if (MoveSwitch(g_EfisModeKnob[side], mode, Sound::Selector)) {
         g_ModeFreqDisagreeDelay[side].Stop();
-        if (Serviceable(side)) SelectMode(side, mode);
+        EfisTakeModeFromKnob(side);
+    }
+    ShareIfSingleEfis(side);
+}
+
+void EfisTakeModeFromKnob(Side side) {
+    if (Serviceable(side)) SelectMode(side, g_EfisModeKnob[side]);
+}
+
+void EfisMapViewSet(Side side, MapView view) {
+    const MapView centredView = g_EfisVsd[side] ? MapView::CentredWithVsd : MapView::Centred;
+    if (view == (g_EfisCenter[side] ? centredView : MapView::Expanded)) return;
+    PlaySound(Sound::Click);
+    if (Serviceable(side)) {
+        g_EfisCenter[side] = view != MapView::Expanded;
+        g_EfisVsd[side] = view == MapView::CentredWithVsd;
     }
     ShareIfSingleEfis(side);
 }
@@ -207,11 +222,14 @@ void EfisCtrButton(Side side) {
 
 void EfisRangeSelectorSet(Side side, int rangeIndex) {
     if (!MoveSwitch(g_EfisRangeKnob[side], rangeIndex, Sound::Selector)) return;
-    if (Serviceable(side)) {
-        g_EfisRangeIndex[side] = rangeIndex;
-        if (g_EfisTerrain[side]) RestartTerrainSampling(side);
-    }
+    EfisTakeRangeFromKnob(side);
     ShareIfSingleEfis(side);
+}
+
+void EfisTakeRangeFromKnob(Side side) {
+    if (!Serviceable(side)) return;
+    g_EfisRangeIndex[side] = g_EfisRangeKnob[side];
+    if (g_EfisTerrain[side]) RestartTerrainSampling(side);
 }
 
 void EfisRangeSelectorStep(Side side, Step step) {

@@ -22,6 +22,10 @@ void EfisModeSelectorSet(Side side, EfisMode mode);
 void EfisModeSelectorStep(Side side, Step step);
 void EfisCtrButton(Side side);
 
+// What the CTR button goes through.
+enum class MapView { Expanded, Centred, CentredWithVsd };
+void EfisMapViewSet(Side side, MapView view);
+
 void EfisRangeSelectorSet(Side side, int rangeIndex);
 void EfisRangeSelectorStep(Side side, Step step);
 
@@ -35,6 +39,10 @@ void EfisArptButton(Side side);
 void EfisDataButton(Side side);
 void EfisPosButton(Side side);
 void EfisTerrButton(Side side);
+
+// A selection that was left behind while the panel did not work catches up with its knob.
+void EfisTakeModeFromKnob(Side side);
+void EfisTakeRangeFromKnob(Side side);
 
 // Brings the size of the MINS knob's steps into line with its count of turns, after that has risen or decayed.
 void UpdateMinsKnobRate(Side side);

@@ -25,28 +25,29 @@ bool ApuStartRefused() {
            Sim(Token::ApuFire).IsSet();
 }
 
-// ON is enough to take up a cooling APU again.
-void RequestApuStart() {
-    if (ApuStartRefused()) return;
+// ON is enough to take up a cooling APU again. True when the APU has heeded the request.
+bool RequestApuStart() {
+    if (ApuStartRefused()) return false;
     if (g_ApuState == ApuState::Cooling) {
         g_ApuState = ApuState::Running;
     } else if (g_ApuState == ApuState::Stopped && g_ApuSwitch.position == ApuSwitchPosition::Start) {
         g_ApuState = ApuState::Starting;
     } else {
-        return;
+        return false;
     }
-    SendKeyEvent(KeyEvent::ApuStart);
+    return true;
 }
 
-void RequestApuStop() {
+// True when it stops at once, without cooling down.
+bool RequestApuStop() {
     if (g_ApuState == ApuState::Running) {
         g_ApuState = ApuState::Cooling;
         g_ApuCooldownTimer.Start(kApuCooldownTicks);
-    } else if (g_ApuState != ApuState::Cooling) {
-        g_ApuState = ApuState::Stopped;
-        g_ApuEgtTransient = true;
-        SendKeyEvent(KeyEvent::ApuStop);
     }
+    if (g_ApuState == ApuState::Cooling) return false;
+    g_ApuState = ApuState::Stopped;
+    g_ApuEgtTransient = true;
+    return true;
 }
 
 // Unless the compact engine display already shows what the crew needs for a relight.
@@ -64,11 +65,29 @@ void ApuSwitchStep(Step step) {
         g_ApuSwitch.Hold(ApuSwitchPosition::Start);
         if (g_ApuEgt < kApuColdBelowEgtC) g_ApuStartDelay.Start(kApuInletDoorTicks);
     }
-    step == Step::Forward ? RequestApuStart() : RequestApuStop();
+    if (step == Step::Forward && RequestApuStart()) SendKeyEvent(KeyEvent::ApuStart);
+    if (step == Step::Back && RequestApuStop()) SendKeyEvent(KeyEvent::ApuStop);
+}
+
+void ApuSwitchSet(ApuSwitchPosition position) {
+    if (!MoveSwitch(g_ApuSwitch.position, position)) return;
+    g_ApuSwitch.returnTimer.Stop();
+    if (position == ApuSwitchPosition::Off) {
+        RequestApuStop();
+    } else if (position == ApuSwitchPosition::Start) {
+        g_ApuSwitch.Hold(position);
+        RequestApuStart();
+    } else if (g_ApuState == ApuState::Cooling && !g_ApuFailedEcho && !g_ApuFireDetected) {
+        g_ApuState = ApuState::Running;
+    }
 }
 
 void EngineStartSwitchStep(Side engine, Step step) {
-    if (!StepSwitch(g_EngineStartSwitch[engine], step)) return;
+    EngineStartSwitchSet(engine, NextPosition(g_EngineStartSwitch[engine], step));
+}
+
+void EngineStartSwitchSet(Side engine, EngineStartPosition position) {
+    if (!MoveSwitch(g_EngineStartSwitch[engine], position)) return;
     g_EngineStartSwitchMirror[engine] = g_EngineStartSwitch[engine];
     if (g_EngineStartSwitch[engine] == EngineStartPosition::Ground) {
         g_GroundStartHoldTimer[engine].Start(kGroundStartHoldTicks);

@@ -117,7 +117,10 @@ void CargoFireDischargeSwitchClick() {
     discharge.guardTimer.Start(kGuardCloseTicks);
     if (MoveSwitch(discharge.guardOpen, true, Sound::Guard)) return;
 
-    FlipSwitch(discharge.pushed);
-    if (!discharge.pushed || discharge.dischargeLight) return;
+    CargoFireDischargeSwitchSet(!discharge.pushed);
+}
+
+void CargoFireDischargeSwitchSet(bool pushed) {
+    if (!MoveSwitch(g_CargoDischargeSwitch.pushed, pushed) || !pushed || g_CargoDischargeSwitch.dischargeLight) return;
     for (CargoHold hold : kValuesOf<CargoHold>) FireCargoBottle(hold);
 }

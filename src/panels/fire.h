@@ -18,3 +18,4 @@ void CargoFireDetSelectStep(CargoHold hold, Step step);
 void CargoFireTestButton();
 void CargoFireArmButton(CargoHold hold);
 void CargoFireDischargeSwitchClick();
+void CargoFireDischargeSwitchSet(bool pushed); // whatever the guard

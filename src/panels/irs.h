@@ -3,9 +3,11 @@
 #include "common/side.h"
 #include "common/step.h"
 #include "platform/gauge_interface.h"
+#include "state/panels/irs.h"
 
 // TEST holds for as long as the selector is held there.
 void IrsDisplaySelectorTurn(Step step, MouseFlags event);
+void IrsDisplaySelectorSet(IrsDisplayPosition position);
 void IrsSysDisplaySwitchToggle();
 void IrsModeSelectorStep(Side irs, Step step);
 

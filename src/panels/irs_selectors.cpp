@@ -109,6 +109,13 @@ void IrsDisplaySelectorTurn(Step step, MouseFlags event) {
     if (selector.position == IrsDisplayPosition::Test) SelectTest();
 }
 
+void IrsDisplaySelectorSet(IrsDisplayPosition position) {
+    if (!MoveSwitch(g_IrsDisplaySelector.position, position, Sound::Selector)) return;
+    CloseIsduEntry();
+    if (position == IrsDisplayPosition::HeadingAndStatus) g_AdiruFaultShown[g_IrsSysDisplay] = 0;
+    if (position == IrsDisplayPosition::Test) SelectTest();
+}
+
 void IrsSysDisplaySwitchToggle() {
     FlipSwitch(g_IrsSysDisplay, Sound::Selector);
     CloseIsduEntry();

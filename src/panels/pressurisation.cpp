@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kValveOpenPercent = 100;
 constexpr double kValveStepPercent = 0.5;
-constexpr int kLowestAltitudeFt = -1000;
 
 struct AltitudeKnob {
     int& altitudeFt;
@@ -30,7 +29,7 @@ void Turn(const AltitudeKnob& knob, Step step) {
     if (g_AirPanelUnpowered) return;
     const int fromFt = knob.altitudeFt == kPressAltitudeNotSet ? 0 : knob.altitudeFt;
     const int toFt = ToInt(fromFt + 1.0 * Index(step) * knob.stepFt);
-    if (step == Step::Forward ? toFt <= knob.highestFt : toFt >= kLowestAltitudeFt) knob.altitudeFt = toFt;
+    if (step == Step::Forward ? toFt <= knob.highestFt : toFt >= kLowestPressAltitudeFt) knob.altitudeFt = toFt;
 }
 
 bool ValveUnderManualControl() { return g_PressModeSelector == PressMode::Manual && !g_OutflowValveFailed; }

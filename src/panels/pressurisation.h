@@ -3,6 +3,8 @@
 #include "common/step.h"
 #include "platform/gauge_interface.h"
 
+inline constexpr int kLowestPressAltitudeFt = -1000;
+
 void PressurisationModeSelectorStep(Step step);
 // Back is CLOSE.
 void PressurisationOutflowSwitchHold(Step step);

@@ -7,9 +7,11 @@
 void VhfNavTransferSwitchStep(Step step) { StepSwitch(g_VhfNavTransferSwitch, step); }
 void IrsTransferSwitchStep(Step step) { StepSwitch(g_IrsTransferSelector, step); }
 
+void FmcTransferSwitchStep(Step step) { FmcTransferSwitchSet(NextPosition(g_FmcTransferSwitch, step)); }
+
 // The modes that the FMC guides do not survive the change of computers.
-void FmcTransferSwitchStep(Step step) {
-    if (!StepSwitch(g_FmcTransferSwitch, step)) return;
+void FmcTransferSwitchSet(Transfer position) {
+    if (!MoveSwitch(g_FmcTransferSwitch, position)) return;
     if (g_PitchMode == PitchMode::Vnav) g_PitchMode = PitchMode::None;
     if (g_RollMode == RollMode::Lnav) g_RollMode = RollMode::None;
 }

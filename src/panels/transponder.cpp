@@ -36,13 +36,15 @@ void ReportIdent() {
 
 } // namespace
 
+XpdrMode FirstTransponderMode() { return AirlinePanel() ? XpdrMode::Test : XpdrMode::Standby; }
+
 void TransponderCodeStep(SquawkDigit digit, Step step) {
     if (!g_TcasInoperative) SendKeyEvent(kCodeEvents[digit][step], 1);
 }
 
 void TransponderModeSelectorStep(Step step) {
     const XpdrMode next = NextPosition(g_XpdrModeSelector.position, step);
-    if (next == XpdrMode::Test && !AirlinePanel()) return;
+    if (next < FirstTransponderMode()) return;
     if (!MoveSwitch(g_XpdrModeSelector.position, next) || next != XpdrMode::Test) return;
     g_XpdrModeSelector.Hold(XpdrMode::Test);
     StartTcasTest();

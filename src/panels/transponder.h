@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/step.h"
+#include "state/panels/transponder.h"
 
 enum class SquawkDigit { Thousands, Hundreds, Tens, Ones };
+
+// That of the selector's position 0.
+XpdrMode FirstTransponderMode();
 
 void TransponderCodeStep(SquawkDigit digit, Step step);
 void TransponderModeSelectorStep(Step step);

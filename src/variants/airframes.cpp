@@ -66,6 +66,9 @@ constexpr EnumArray<FlapDetent, double> kPlacards800{0, 245, 245, 245, 205, 195,
 
 constexpr double kExtendedRangeFuelFlow = 0.362;
 
+constexpr double k800ReverseAxis = 5242.56;
+constexpr double k900ReverseAxis = 5406.39;
+
 } // namespace
 
 constexpr Airframe kAirframe600{
@@ -107,6 +110,7 @@ constexpr Airframe kAirframe800{
     .takeoffWeightsKg = {40000, 90000, 5000},
     .takeoffTrimWeightMapping = {.span = 45, .base = 40},
     .flapPlacardSpeeds = kPlacards800,
+    .fullReverseAxis = k800ReverseAxis,
 };
 
 constexpr Airframe kAirframe900{
@@ -117,6 +121,7 @@ constexpr Airframe kAirframe900{
     .takeoffWeightsKg = {45000, 90000, 5000},
     .takeoffTrimWeightMapping = {.span = 45, .base = 40},
     .flapPlacardSpeeds = kPlacards800,
+    .fullReverseAxis = k900ReverseAxis,
 };
 
 constexpr Airframe kAirframe900ER{
@@ -128,6 +133,7 @@ constexpr Airframe kAirframe900ER{
     .takeoffTrimWeightMapping = {.span = 45, .base = 40},
     .flapPlacardSpeeds = kPlacards800,
     .thrustSpecificFuelFlow = kExtendedRangeFuelFlow,
+    .fullReverseAxis = k900ReverseAxis,
 };
 
 constexpr Airframe kAirframeBBJ{
@@ -148,6 +154,7 @@ constexpr Airframe kAirframeBBJ2{
     .takeoffWeightsKg = {40000, 90000, 5000},
     .takeoffTrimWeightMapping = {.span = 45, .base = 40},
     .flapPlacardSpeeds = kPlacards800,
+    .fullReverseAxis = k800ReverseAxis,
 };
 
 constexpr Airframe kAirframeBBJ3{
@@ -158,4 +165,5 @@ constexpr Airframe kAirframeBBJ3{
     .takeoffWeightsKg = {40000, 90000, 5000},
     .takeoffTrimWeightMapping = {.span = 45, .base = 40},
     .flapPlacardSpeeds = kPlacards800,
+    .fullReverseAxis = k900ReverseAxis,
 };

@@ -39,6 +39,7 @@ struct Airframe {
     TrimWeightMapping takeoffTrimWeightMapping;
     EnumArray<FlapDetent, double> flapPlacardSpeeds; // kt that the FMC keeps to; 0 with the flaps up
     double thrustSpecificFuelFlow = 0.5;             // lb/h for each lbf
+    double fullReverseAxis = 5177.028;               // how far below 0 the simulator's thrust lever goes
 };
 
 extern const Airframe kAirframe600;

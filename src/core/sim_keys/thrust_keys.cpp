@@ -23,7 +23,6 @@ namespace {
 
 using enum KeyEvent;
 
-constexpr double kFullReverseLever = -0.418;
 constexpr double kReverseLeverStep = 0.03;
 constexpr int kJustBelowIdle = -1;
 constexpr double kLeverLimitTolerance = 0.001;

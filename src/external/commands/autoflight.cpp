@@ -2,6 +2,7 @@
 #include "autoflight/mcp_buttons.h"
 #include "autoflight/mcp_knobs.h"
 #include "external/commands/commands.h"
+#include "external/commands/rows.h"
 #include "panels/warnings.h"
 #include "state/autoflight/mcp.h"
 
@@ -16,7 +17,6 @@ struct ButtonRow {
 
 constexpr ButtonRow kButtons[] = {
     {ApDisengageBarToggle, McpApDisengageBarClick},
-    {AtArmToggle, McpAtArmSwitchClick},
     {McpChangeover, McpChangeoverClick},
     {McpN1, McpN1Click},
     {McpSpeed, McpSpeedClick},
@@ -50,23 +50,6 @@ constexpr PerSide<SideRows> kSideRows{{
      McpCourse2Increase},
 }};
 
-constexpr CommandId kBankAngles[kMcpBankAngleCount] = {McpBankAngle10, McpBankAngle15, McpBankAngle20, McpBankAngle25,
-                                                       McpBankAngle30};
-
-void AddKnob(CommandTable& table, CommandId back, CommandId forward, auto turn) {
-    table.Add(back, [turn](MouseFlags event) { turn(Step::Back, event); });
-    table.Add(forward, [turn](MouseFlags event) { turn(Step::Forward, event); });
-}
-
-// Each clicks the switch unless it is there already.
-void AddOnOff(CommandTable& table, CommandId on, CommandId off, auto isOn, auto click) {
-    for (CommandId id : {on, off}) {
-        table.Add(id, [=](const CommandCall& call) {
-            if (isOn(call.road) != (id == on)) click();
-        });
-    }
-}
-
 void AddSide(CommandTable& table, Side side) {
     const SideRows& rows = kSideRows[side];
     const auto clickFlightDirector = [side] { McpFdSwitchClick(side); };
@@ -88,14 +71,13 @@ void AddAutoflightCommands(CommandTable& table) {
     for (const ButtonRow& button : kButtons) table.Add(button.id, button.press);
     for (Side side : kSides) AddSide(table, side);
     AddOnOff(table, ApDisengageBarUp, ApDisengageBarDown, BarIsUp, McpApDisengageBarClick);
-    AddOnOff(
-        table, AtArmOn, AtArmOff, [](CommandRoad) { return g_AtArmSwitch; }, McpAtArmSwitchClick);
+    AddToggleOnOff(table, AtArmToggle, g_AtArmSwitch, McpAtArmSwitchClick);
 
     AddKnob(table, McpSpeedDecrease, McpSpeedIncrease, TurnMcpSpeedKnob);
     AddKnob(table, McpHeadingDecrease, McpHeadingIncrease, TurnMcpHeadingKnob);
     AddKnob(table, McpAltitudeDecrease, McpAltitudeIncrease, TurnMcpAltitudeKnob);
     AddKnob(table, McpVsWheelUp, McpVsWheelDown, TurnMcpVsWheel);
-    AddKnob(table, McpBankAngleDecrease, McpBankAngleIncrease, [](Step step, MouseFlags) { StepMcpBankAngle(step); });
-    for (int index = 0; index < kMcpBankAngleCount; ++index)
-        table.Add(kBankAngles[index], [index] { g_McpBankAngleIndex = index; });
+    AddSteps(table, McpBankAngleDecrease, McpBankAngleIncrease, StepMcpBankAngle);
+    AddPositions<int>(
+        table, McpBankAngle10, [](int index) { g_McpBankAngleIndex = index; }, kMcpBankAngleCount);
 }

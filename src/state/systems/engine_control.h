@@ -8,6 +8,7 @@
 enum class EecMode { Unpowered = -1, Normal = 0, SoftAlternate = 1, Alternate = 2 };
 
 inline constexpr double kNoLeverLimit = -1;
+inline constexpr double kFullReverseLever = -0.418;
 
 inline PerSide<EecMode> g_EecMode{EecMode::Normal, EecMode::Normal};
 inline PerSide<double> g_N1MaxLimit{98, 98};                             // percent

@@ -132,3 +132,8 @@ void UpdateCabinTemperatures() {
     if (HasThreeZones()) return;
     for (Side side : kSides) MoveMixValve(side);
 }
+
+double MeanCabinTemperatureC() {
+    const double twoZonesC = g_ZoneTemperature[AirZone::ControlCabin] + g_ZoneTemperature[AirZone::AftCabin];
+    return HasThreeZones() ? (twoZonesC + g_ZoneTemperature[AirZone::ForwardCabin]) / 3 : twoZonesC / 2;
+}

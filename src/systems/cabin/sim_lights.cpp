@@ -32,12 +32,6 @@ bool AdoptPositionLights() {
     return true;
 }
 
-void DrivePositionLights(PositionLightPosition position) {
-    const bool steady = position != PositionLightPosition::Off;
-    if (Sim(Token::PositionLights).IsSet() != steady) SendKeyEvent(KeyEvent::PositionLightsToggle, 1);
-    SetSimSwitch(Token::StrobeLights, KeyEvent::StrobeLightsSet, position == PositionLightPosition::StrobeAndSteady);
-}
-
 void SynchronisePositionLights() {
     const bool adopting = g_PositionLightAdoption.Tick();
     if (g_PositionLightAdoption.Running() || (adopting && AdoptPositionLights())) return;
@@ -73,6 +67,12 @@ void DriveSign(SignPosition selector, Token sign, KeyEvent toggle) {
 }
 
 } // namespace
+
+void DrivePositionLights(PositionLightPosition position) {
+    const bool steady = position != PositionLightPosition::Off;
+    if (Sim(Token::PositionLights).IsSet() != steady) SendKeyEvent(KeyEvent::PositionLightsToggle, 1);
+    SetSimSwitch(Token::StrobeLights, KeyEvent::StrobeLightsSet, position == PositionLightPosition::StrobeAndSteady);
+}
 
 void ClickLightSwitch() {
     if (g_LightClickLimiter.Running()) return;

@@ -68,9 +68,11 @@ std::optional<double> AdfPointer(Side radio) {
 
 } // namespace
 
+bool StandbyAltimeterWorks() { return AircraftPowered() && !Sticks(Failure::Altimeter); }
+
 void UpdateStandbyInstruments() {
     constexpr double kFeetPerTurn = 1000;
-    if (AircraftPowered() && !Sticks(Failure::Altimeter)) {
+    if (StandbyAltimeterWorks()) {
         g_StbyAltNeedle = std::fmod(IndicatedAltitudeFt(Altimeter::Standby), kFeetPerTurn) / kFeetPerTurn * 360;
     }
     if (!Sticks(Failure::Airspeed)) g_StbyIasNeedle = Interpolate(kStbyIasTravelByAirspeed, AirspeedKt());

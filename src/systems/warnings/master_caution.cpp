@@ -16,15 +16,6 @@ namespace {
 // Outlasts the test by a tick.
 constexpr int kLightsTestRecallTicks = 2;
 
-AnnunciatorLamps LatchedLamps() {
-    const bool recall = g_AnnunciatorRecallCountdown.Running();
-    AnnunciatorLamps lamps{g_FireWarningLatch, recall || g_MasterCautionLight, {}};
-    for (WarningKind kind : kValuesOf<WarningKind>) {
-        lamps.group[kind] = IsAnnunciatorGroup(kind) && (recall || g_AnnunciatorGroupLights[kind]);
-    }
-    return lamps;
-}
-
 AnnunciatorLamps PanelLamps(AnnunciatorLamps lamps) {
     if (LightsTestSelected() || g_FireDetUnpowered) lamps.fireWarning = false;
     if (LightsTestSelected()) return lamps;
@@ -51,6 +42,15 @@ void SilenceAlarms() {
 }
 
 } // namespace
+
+AnnunciatorLamps LatchedLamps() {
+    const bool recall = g_AnnunciatorRecallCountdown.Running();
+    AnnunciatorLamps lamps{g_FireWarningLatch, recall || g_MasterCautionLight, {}};
+    for (WarningKind kind : kValuesOf<WarningKind>) {
+        lamps.group[kind] = IsAnnunciatorGroup(kind) && (recall || g_AnnunciatorGroupLights[kind]);
+    }
+    return lamps;
+}
 
 void WarningInput::Watch(WarningKind kind, bool holds) {
     if (holds == m_requested) return;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/step.h"
+
+void WeatherRadarGainStep(Step step);
+void WeatherRadarModeStep(Step step);
+void WeatherRadarTiltStep(Step step);
+
+// What the mode selector sets going when it comes to TEST.
+void StartRadarTest();

@@ -1,3 +1,0 @@
-#include "external/sdk_state.h"
-
-void PublishSdkState() {}

@@ -1,0 +1,6 @@
+#include "panels/weather_radar.h"
+
+void WeatherRadarGainStep(Step) {}
+void WeatherRadarModeStep(Step) {}
+void WeatherRadarTiltStep(Step) {}
+void StartRadarTest() {}
