@@ -7,15 +7,18 @@
 #include "external/sdk_commands.h"
 #include "external/sdk_state.h"
 #include "host/sdk_client.h"
+#include "state/autoflight/flight_phase.h"
 #include "state/autoflight/mcp.h"
 #include "state/autoflight/roll.h"
 #include "state/core/aircraft_position.h"
 #include "state/external/sdk_blocks.h"
 #include "state/pages/flight_ident.h"
 #include "state/panels/efis.h"
+#include "state/perf/perf_init.h"
 #include "state/route/route.h"
 #include "state/route/route_status.h"
 #include "state/sim/engines.h"
+#include "state/systems/autobrake.h"
 #include "state/systems/engine_control.h"
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
@@ -364,6 +367,28 @@ TEST_F(Sdk, ATurnIsReconsideredOnlyWhenTheNoseLiesBetweenTheHeadings) {
     };
     EXPECT_EQ(turnAfter(100, 200, 150), HdgSelTurn::Right);
     EXPECT_EQ(turnAfter(350, 10, 355), HdgSelTurn::Left);
+}
+
+TEST_F(Sdk, TheFlapSpeedsNeedAGrossWeight) {
+    Start();
+    Command(1212);
+    EXPECT_THAT(TakeSent(KeyEvent(66037)), ElementsAre());
+    g_GrossWeight.active = 65000;
+    Command(1212);
+    const int vref = TakeSent(KeyEvent(66037)).at(0);
+    for (int command = 1204; command <= 1210; ++command) Command(command);
+    EXPECT_THAT(TakeSent(KeyEvent(66037)),
+                ElementsAre(vref + 70, vref + 50, vref + 40, vref + 30, vref + 30, vref + 20, vref + 10));
+}
+
+TEST_F(Sdk, ALandingAutobrakeArmsOnTheRunwayOnlyAfterATouchdown) {
+    StartWithEnginesRunning();
+    Sim(Token::GroundSpeed).value = 50;
+    Command(1201);
+    EXPECT_EQ(g_LandingAutobrakeState, AutobrakeState::Off);
+    g_TouchdownTicks = Seconds(5);
+    Command(1202);
+    EXPECT_EQ(g_LandingAutobrakeState, AutobrakeState::Armed);
 }
 
 TEST_F(Sdk, TheApuStartsOnItsSetCommands) {
