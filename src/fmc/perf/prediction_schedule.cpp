@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kRecomputePeriodTicks = 200;
 
-int g_TicksSinceRecompute = 0;
-bool g_FollowUpRunDue = false; // the first run after a change works from what the one before it left on the legs
-
 void ForgetPredictions(RouteLeg& leg) {
     if (!leg.hasSpeed) {
         leg.speedKnots = 0;
@@ -26,19 +23,19 @@ void ForgetPredictions(RouteLeg& leg) {
 }
 
 bool RecomputeDue() {
-    return g_TicksSinceRecompute >= kRecomputePeriodTicks || g_PredictionRestartRequest ||
+    return g_PredictionTickCounter >= kRecomputePeriodTicks || g_PredictionRestartRequest ||
            g_InitialPassCountdown.Expired() ||
-           (g_FollowUpRunDue && !g_PredictionStartPending && !g_PredictionRunActive);
+           (g_FollowUpRunCredit && !g_PredictionStartPending && !g_PredictionRunActive);
 }
 
 void OrderRecompute() {
     const bool routeChanged =
         (g_PredictionRestartRequest && g_PredictionRecomputeRequest) || g_InitialPassCountdown.Expired();
     if (routeChanged) MarkLastApproachLeg();
-    g_FollowUpRunDue = routeChanged;
+    g_FollowUpRunCredit = routeChanged;
     g_PredictionRecomputeRequest = true;
     g_PredictionRestartRequest = false;
-    g_TicksSinceRecompute = 0;
+    g_PredictionTickCounter = 0;
     g_PredictionStartPending = true;
     g_InitialPassCountdown.Stop();
 }
@@ -59,7 +56,7 @@ void SchedulePredictions() {
         return;
     }
     g_InitialPassCountdown.TickAndHold();
-    ++g_TicksSinceRecompute;
+    ++g_PredictionTickCounter;
     if (RecomputeDue()) OrderRecompute();
     if (g_PredictionStartPending) StartRun();
     if (g_PredictionRunActive) ContinuePredictionRun();
