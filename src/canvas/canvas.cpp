@@ -9,6 +9,8 @@ Canvas::Scope::Scope(Canvas& canvas, State next)
 void Canvas::Line(Point from, Point to, Pen pen) { Stroke(Polyline({from, to}), std::move(pen)); }
 
 void Canvas::Stroke(Path path, Pen pen) {
+    pen.width *= m_state.penScale;
+    for (double& length : pen.dashes) length *= m_state.penScale;
     if (path.IsFinite()) Record(StrokeCommand{std::move(path), std::move(pen)});
 }
 
@@ -48,10 +50,18 @@ Rect Canvas::TextBox(std::string_view text, Point at, double size, Anchor anchor
 Size Canvas::Measure(std::string_view text, double size) const { return TextBox(text, {}, size).Extent(); }
 
 Canvas::Scope Canvas::Place(Point origin, double angleDeg) {
-    return {*this, {m_state.transform * Transform::Translation(origin) * Transform::Rotation(angleDeg), m_state.clip}};
+    const Transform placed = m_state.transform * Transform::Translation(origin) * Transform::Rotation(angleDeg);
+    return {*this, {placed, m_state.clip, m_state.penScale}};
 }
 
-Canvas::Scope Canvas::ClipTo(const Path& path) { return {*this, {m_state.transform, MakeClip(path)}}; }
+Canvas::Scope Canvas::PlaceScaled(Point origin, double scale) {
+    const Transform placed = m_state.transform * Transform::Translation(origin) * Transform::Scaling(scale, scale);
+    return {*this, {placed, m_state.clip, m_state.penScale / scale}};
+}
+
+Canvas::Scope Canvas::ClipTo(const Path& path) {
+    return {*this, {m_state.transform, MakeClip(path), m_state.penScale}};
+}
 
 // A clip that is not finite lets nothing through.
 std::shared_ptr<const Path> Canvas::MakeClip(const Path& path) const {

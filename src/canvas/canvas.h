@@ -53,6 +53,7 @@ class Canvas {
     struct State {
         Transform transform;
         std::shared_ptr<const Path> clip;
+        double penScale = 1;
     };
 
 public:
@@ -96,6 +97,8 @@ public:
     Scope Save() { return {*this, m_state}; }
     // Until the scope ends, the origin is at `origin` and the axes are turned by `angleDeg`.
     Scope Place(Point origin, double angleDeg = 0);
+    // The same for a smaller or larger copy of a drawing: its shapes and texts are scaled, but its pens are not.
+    Scope PlaceScaled(Point origin, double scale);
     // Until the scope ends, `path` is the clip.
     Scope ClipTo(const Path& path);
 

@@ -35,6 +35,17 @@ TEST(Canvas, TransformsNestAndEndWithTheirScope) {
     EXPECT_NEAR(FindText(canvas, "N")->angleDeg, 90, 1e-9);
 }
 
+TEST(Canvas, ScaledCopyKeepsTheWidthOfItsPens) {
+    constexpr Color kPen{255, 255, 255};
+    Canvas canvas({100, 100});
+    const auto half = canvas.PlaceScaled({10, 10}, 0.5);
+    const auto inner = canvas.Place({0, 40});
+    canvas.Line({0, 0}, {100, 0}, {kPen, 10});
+    EXPECT_EQ(ColorAt(canvas, {58, 34}), kPen);
+    EXPECT_EQ(ColorAt(canvas, {58, 36}), kBlack);
+    EXPECT_EQ(ColorAt(canvas, {62, 30}), kBlack);
+}
+
 TEST(Canvas, ClipStaysWhereItWasSetUntilItIsReplaced) {
     Canvas canvas = CanvasWithText();
     canvas.Translate({50, 0});

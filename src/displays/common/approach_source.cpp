@@ -61,3 +61,10 @@ double ExpandedLocalizerOffset(double needle) { return needle / kExpandedNeedle 
 bool IsPointerFlashedOff(const Countdown& flash) {
     return !flash.Idle() && flash.TicksLeft() < kDeviationFlashTicks && flash.TicksLeft() % 10 < 5;
 }
+
+// The outlined pointer is steady, and the expanded scale's flashes only for an alert of its own.
+bool IsLocalizerFlashedOff(double needle, const Countdown& flash) {
+    const bool flashes =
+        IsLocalizerExpanded(needle) ? IsDeviationAlerting(needle) : std::abs(needle) < kLocalizerPegged;
+    return flashes && IsPointerFlashedOff(flash);
+}

@@ -41,3 +41,4 @@ bool IsLocalizerExpanded(double needle);
 double ExpandedLocalizerOffset(double needle);
 
 bool IsPointerFlashedOff(const Countdown& flash);
+bool IsLocalizerFlashedOff(double needle, const Countdown& flash);

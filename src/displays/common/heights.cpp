@@ -1,5 +1,8 @@
 #include "displays/common/heights.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/numeric.h"
 #include "state/overlays/weather_radar.h"
 #include "state/panels/efis.h"
@@ -10,6 +13,7 @@
 namespace {
 
 constexpr double kRadioHeightTopFt = 2500;
+constexpr double kRunwayRisesBelowFt = 200;
 constexpr double kRingRadius = 20;
 
 double RingAngleDeg(double heightFt) { return heightFt / kRadioRingTopFt * 360; }
@@ -31,6 +35,8 @@ std::string RadioHeightText(int finestStepFt) {
     const int stepFt = heightFt > 500 ? 20 : heightFt > 100 ? 10 : finestStepFt;
     return std::to_string(ToInt(std::trunc(heightFt / stepFt + 0.5) * stepFt));
 }
+
+double RunwayRisenFt() { return std::max(0.0, kRunwayRisesBelowFt - RadioHeightFt()); }
 
 void DrawRadioHeightRing(Canvas& canvas, Point center, Color color) {
     for (int heightFt = 0; heightFt < kRadioRingTopFt; heightFt += 100) {

@@ -12,6 +12,9 @@ bool RadioHeightShown(Side efisSide);
 // In steps of 20 ft above 500 ft, of 10 ft above 100 ft, and of `finestStepFt` below.
 std::string RadioHeightText(int finestStepFt);
 
+// The runway symbol rises through the last 200 ft.
+double RunwayRisenFt();
+
 // Below this the round radio altitude display has its ring, which unwinds on the way down.
 inline constexpr double kRadioRingTopFt = 1000;
 void DrawRadioHeightRing(Canvas& canvas, Point center, Color color);

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,7 +11,6 @@
 #include "state/autoflight/approach.h"
 #include "state/autoflight/lnav.h"
 #include "state/persistence/options.h"
-#include "state/sim/flight.h"
 #include "state/sim/radios.h"
 
 namespace {
@@ -27,8 +25,6 @@ constexpr double kDotRadius = 4;
 constexpr double kLocalizerTrim = 0.91;
 constexpr double kUnitsPerLateralNeedle = 0.5;
 constexpr double kVerticalNeedlePerUnit = 1.62;
-
-constexpr double kRunwayRisesBelowFt = 200;
 
 constexpr PerformanceScale kLateralPerformance{
     .line = 316,
@@ -95,11 +91,10 @@ void DrawGlidePath(const FlightDisplay& pfd, const ApproachSource& source) {
 }
 
 void DrawFinalCoursePointer(const FlightDisplay& pfd, double needle, const Countdown& flash) {
-    const bool expanded = IsLocalizerExpanded(needle);
-    const double offset = expanded ? ExpandedLocalizerOffset(needle) : needle * kUnitsPerLateralNeedle;
+    if (IsLocalizerFlashedOff(needle, flash)) return;
+    const double offset =
+        IsLocalizerExpanded(needle) ? ExpandedLocalizerOffset(needle) : needle * kUnitsPerLateralNeedle;
     const bool pegged = std::abs(needle) >= kLocalizerPegged;
-    const bool flashes = expanded ? IsDeviationAlerting(needle) : !pegged;
-    if (flashes && IsPointerFlashedOff(flash)) return;
     DrawFilledIf(pfd.canvas, !pegged, Rhombus({kCenterX + offset, kLateralScaleY}, 11, 5), {pfd.colors.magenta, 2});
 }
 
@@ -159,7 +154,7 @@ void DrawPfdRisingRunway(const FlightDisplay& pfd, const ApproachSource& source)
     if (source.lateral == DeviationSource::Ils && !LocalizerUsable(source.radio)) return;
 
     Canvas& canvas = pfd.canvas;
-    const double risenFt = kRunwayRisesBelowFt - std::min(RadioHeightFt(), kRunwayRisesBelowFt);
+    const double risenFt = RunwayRisenFt();
     const double farEnd = 287 - risenFt * 0.325;
     const double nearEnd = 305 - risenFt * 0.325;
     const auto onCourse = canvas.Place({kCenterX + RunwayOffset(source), 0});
