@@ -1,5 +1,6 @@
 # A thin layer over the CMake presets. `make PRESET=dev ...` compiles faster and runs slower.
 PRESET ?= release
+VARIANT ?= 737-800
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src host artwork data tests bench) -name '*.h' -o -name '*.cpp')
 
@@ -10,7 +11,7 @@ all: $(BUILD)/build.ninja | packages
 
 fly: all
 	@mkdir -p $(BUILD)/flight
-	@cd $(BUILD)/flight && ../bin/vyrn-host "$(CURDIR)/flights/sample.flight"
+	@cd $(BUILD)/flight && ../bin/vyrn-host --variant $(VARIANT) "$(CURDIR)/flights/sample.flight"
 	@echo "The flight's pictures are in $(BUILD)/flight"
 
 test: all

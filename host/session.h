@@ -13,6 +13,10 @@ class Session {
 public:
     explicit Session(Setup setup) : m_simulator(std::move(setup)) {}
 
+    // With a module that is linked into the program, in place of the library.
+    Session(Setup setup, const ModuleLinkage& linkage, ModuleImports& imports)
+        : m_linkage(&linkage), m_imports(&imports), m_simulator(std::move(setup)) {}
+
     // For setting the scene, which needs no module.
     Simulator& Scene() { return m_simulator; }
     Simulator& Running();
@@ -20,7 +24,9 @@ public:
     void End();
 
 private:
-    std::optional<ModuleLibrary> m_library; // first, so that it outlives the simulator
+    const ModuleLinkage* m_linkage = nullptr;
+    ModuleImports* m_imports = nullptr;
+    std::optional<ModuleLibrary> m_library; // before the simulator, so that it outlives it
     Simulator m_simulator;
 };
 

@@ -1,5 +1,6 @@
 #include "host/simulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -74,19 +75,24 @@ void Simulator::Tick(int count) {
     }
 }
 
-// The title makes the module read its option file. Sent any earlier, the companion's options would overwrite the
-// file's.
-Image Simulator::Shot(GaugeInstance& gauge) {
-    // Enough for the module to learn the screen's size, to draw at that size, and to hand two pictures over.
+Image Simulator::Shot(GaugeInstance& gauge) { return Shots({&gauge}).front(); }
+
+std::vector<Image> Simulator::Shots(const std::vector<GaugeInstance*>& gauges) {
+    // Enough for the module to learn a screen's size, to draw at that size, and to hand two pictures over.
     constexpr int kTicksToFillAScreen = 9;
-    gauge.Update();
-    for (int i = 0; gauge.HasScreen() && i < kTicksToFillAScreen; ++i) {
-        gauge.Draw();
+    for (GaugeInstance* gauge : gauges) gauge->Update();
+    const int ticks = std::ranges::any_of(gauges, &GaugeInstance::HasScreen) ? kTicksToFillAScreen : 0;
+    for (int i = 0; i < ticks; ++i) {
+        for (GaugeInstance* gauge : gauges) gauge->Draw();
         Tick();
     }
-    return gauge.Picture();
+    std::vector<Image> pictures;
+    for (GaugeInstance* gauge : gauges) pictures.push_back(gauge->Picture());
+    return pictures;
 }
 
+// The title makes the module read its option file. Sent any earlier, the companion's options would overwrite the
+// file's.
 void Simulator::SendFrame() {
     if (!companion.present || companion.Main().attachment == Attachment::OptionsTaken) m_titleSent = true;
     simConnect.SendFrame(m_titleSent ? aircraft.title : "");

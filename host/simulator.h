@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/aircraft/aircraft.h"
 #include "host/panel/panel.h"
@@ -53,6 +54,7 @@ public:
 
     // The gauge as the pilot sees it now. A screen is drawn by the render thread, so for one of those a few ticks pass.
     Image Shot(GaugeInstance& gauge);
+    std::vector<Image> Shots(const std::vector<GaugeInstance*>& gauges); // all at the same moment
 
     const Setup setup;
     Schedule schedule;

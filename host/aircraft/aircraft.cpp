@@ -22,6 +22,7 @@ constexpr double kPlacedAngleOfAttackDeg = 3;
 constexpr double kGearTravelSeconds = 8;
 constexpr double kSpoilerTravelSeconds = 1;
 constexpr double kFlapTravelSeconds = 35;
+constexpr double kFullFlapTravel = 16384; // not 16383, or flaps 30 would stop just short of a landing setting
 constexpr Token kGearTokens[] = {Token::NoseGear, Token::LeftGear, Token::RightGear};
 
 constexpr CurvePoint kFlapDegreesByDetent[] = {{0, 0},  {1, 1},  {2, 2},  {3, 5}, {4, 10},
@@ -76,7 +77,8 @@ void Drive(Variables& variables, Token surface, double target, double travelSeco
 
 void DriveSurfaces(Variables& variables) {
     const double flapDegrees = Interpolate(kFlapDegreesByDetent, variables.Get(Token::FlapHandle) / 2048);
-    for (Token flap : kFlapToken) Drive(variables, flap, flapDegrees / 40 * kAxisFullScale, kFlapTravelSeconds);
+    const double flapTravel = std::trunc(flapDegrees / 40 * kFullFlapTravel);
+    for (Token flap : kFlapToken) Drive(variables, flap, flapTravel, kFlapTravelSeconds);
     for (Token panel : kSpoilerToken)
         Drive(variables, panel, variables.Get(Token::SpoilerHandle), kSpoilerTravelSeconds);
     for (Token leg : kGearTokens) Drive(variables, leg, variables.Get(Token::GearHandle), kGearTravelSeconds);

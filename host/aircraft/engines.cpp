@@ -9,6 +9,8 @@
 #include "common/numeric.h"
 #include "state/sim/engines.h"
 #include "state/sim/flight.h"
+#include "variants/airframes.h"
+#include "variants/variant_profile.h"
 
 namespace host {
 namespace {
@@ -23,20 +25,28 @@ constexpr double kStartN2PerSecond = 3;
 constexpr double kApuSpoolSeconds = 10;
 
 constexpr CurvePoint kEgtCByN1[] = {{kIdleN1, 420}, {100, 880}};
-constexpr CurvePoint kFuelFlowLbPerHourByN1[] = {{kIdleN1, 600}, {60, 2400}, {100, 9000}}; // at sea level
+constexpr double kIdleFuelFlowLbPerHour = 600;
 constexpr CurvePoint kOilPressurePsiByN2[] = {{0, 0}, {kIdleN2, 30}, {100, 55}};
 constexpr double kWarmOilC = 80;
-constexpr double kSeaLevelPressure = 1013.25 * 16;
 
 struct Spools {
     double n1 = 0;
     double n2 = 0;
 };
 
+Air AirAround(const Variables& variables) {
+    return {.altitudeFt = variables.Get(Token::Altitude) * kFeetPerMetre,
+            .temperatureC = variables.Get(Token::OutsideAirTemperature),
+            .pressure16thHpa = variables.Get(Token::AmbientPressure)};
+}
+
+double FuelFlowLbPerHour(const Variables& variables, double n1) {
+    const double thrustLbf = ComputeNetThrust(n1, variables.Get(Token::Airspeed), AirAround(variables));
+    return std::max(kIdleFuelFlowLbPerHour, thrustLbf * Variant().airframe->thrustSpecificFuelFlow);
+}
+
 Spools SteadySpools(const Variables& variables, double lever) {
-    const Air air{.altitudeFt = variables.Get(Token::Altitude) * kFeetPerMetre,
-                  .temperatureC = variables.Get(Token::OutsideAirTemperature),
-                  .pressure16thHpa = variables.Get(Token::AmbientPressure)};
+    const Air air = AirAround(variables);
     const double casKt = variables.Get(Token::Airspeed);
     return {ComputeN1(lever, casKt, air), ComputeN2(lever, casKt, air)};
 }
@@ -73,10 +83,9 @@ void UpdateReadings(Variables& variables, Side engine) {
     const bool running = variables.Get(kEngineRunningToken[engine]) != 0;
     const double n1 = variables.Get(kEngineN1Token[engine]);
     const double n2 = variables.Get(kEngineN2Token[engine]);
-    const double pressureRatio = variables.Get(Token::AmbientPressure) / kSeaLevelPressure;
     const double ambientC = variables.Get(Token::OutsideAirTemperature);
     variables.Set(kEngineEgtToken[engine], CelsiusToRankine(running ? Interpolate(kEgtCByN1, n1) : ambientC));
-    variables.Set(kEngineFuelFlowToken[engine], running ? Interpolate(kFuelFlowLbPerHourByN1, n1) * pressureRatio : 0);
+    variables.Set(kEngineFuelFlowToken[engine], running ? FuelFlowLbPerHour(variables, n1) : 0);
     variables.Set(kEngineOilPressureToken[engine], Interpolate(kOilPressurePsiByN2, n2) * 144);
     variables.Set(kEngineOilTemperatureToken[engine], CelsiusToRankine(running ? kWarmOilC : ambientC));
     variables.Set(kEngineOilQuantityToken[engine], 16384);

@@ -22,7 +22,7 @@ constexpr double kSlowestFlightFps = 80; // keeps a fall from dividing by zero
 constexpr double kWingAreaFt2 = 1341;
 constexpr double kPsfPerKnotSquared = 0.003386;
 constexpr double kLiftPerDegree = 0.09;
-constexpr CurvePoint kLiftAtZeroAlphaByFlapDeg[] = {{0, 0.2}, {1, 0.45}, {5, 0.6}, {15, 0.9}, {30, 1.25}, {40, 1.4}};
+constexpr CurvePoint kLiftAtZeroAlphaByFlapDeg[] = {{0, 0.2}, {1, 0.45}, {5, 0.6}, {15, 0.75}, {30, 0.9}, {40, 1.05}};
 constexpr double kStallAlphaDeg = 16;
 
 constexpr double kAlphaPerElevator = 0.2;

@@ -5,15 +5,33 @@
 #include <stdexcept>
 
 #include "canvas/rasterizer.h"
+#include "common/countdown.h"
+#include "common/ini.h"
+#include "common/option_table.h"
 #include "common/text.h"
 #include "host/aircraft/engines.h"
+#include "host/flight_deck.h"
+#include "host/script/condition.h"
 #include "host/script/line.h"
+#include "host/script/names.h"
+#include "host/script/readings.h"
 #include "host/sdk_client.h"
 
 namespace host {
 namespace {
 
 constexpr int kWidestShotPx = 8192;
+constexpr int kLongestWaitSeconds = 24 * 3600;
+constexpr int kUsualPatienceSeconds = 30 * 60;
+
+// By its number or by its name.
+template <typename Id>
+Id TakeId(ScriptLine& line, std::optional<Id> (*named)(std::string_view), const std::string& kind) {
+    const std::string text = line.Text();
+    if (const auto number = ParseInt(text)) return static_cast<Id>(*number);
+    if (const auto id = named(text)) return *id;
+    throw std::invalid_argument("there is no " + kind + " " + text);
+}
 
 Token TakeToken(ScriptLine& line) { return static_cast<Token>(line.IntegerWithin(0, kTokenNumberLimit - 1)); }
 Side TakeCdu(ScriptLine& line) { return line.Choice("1", "2") ? Side::Left : Side::Right; }
@@ -65,6 +83,19 @@ void Wind(ScriptLine& line) {
     flight.windSpeedKt = line.Number();
 }
 
+void Option(ScriptLine& line) {
+    Simulator& simulator = line.session.Scene();
+    const std::string key = line.Text();
+    const int value = line.Integer();
+    if (!FindOption(key)) throw std::invalid_argument("there is no option " + key);
+    if (simulator.IsLoaded()) throw std::runtime_error("the module has already read its options");
+
+    const std::string path = simulator.setup.root + "/Vyrn/737VE/Styles.ini";
+    IniFile styles = IniFile::Load(path);
+    styles.SetInt(kOptionSection, key, value);
+    if (!styles.Save(path)) throw std::runtime_error("cannot write " + path);
+}
+
 void Freeze(ScriptLine& line) { line.session.Scene().aircraft.flight.frozen = true; }
 void Unfreeze(ScriptLine& line) { line.session.Scene().aircraft.flight.frozen = false; }
 
@@ -84,22 +115,41 @@ void Tick(ScriptLine& line) {
     line.session.Running().Tick(count);
 }
 
+void Wait(ScriptLine& line) {
+    const int seconds = line.IntegerWithin(0, kLongestWaitSeconds);
+    line.session.Running().Tick(Seconds(seconds));
+}
+
+void Until(ScriptLine& line) {
+    const Condition condition(line);
+    const int seconds = line.Accept("within") ? line.IntegerWithin(0, kLongestWaitSeconds) : kUsualPatienceSeconds;
+    for (int waited = 0; !condition.Holds(); ++waited) {
+        if (waited == Seconds(seconds)) throw std::runtime_error(Format("after %d s ", seconds) + condition.Finding());
+        line.session.Running().Tick();
+    }
+}
+
+void Expect(ScriptLine& line) {
+    const Condition condition(line);
+    if (!condition.Holds()) throw std::runtime_error(condition.Finding());
+}
+
 void Displays(ScriptLine& line) { line.session.Scene().panel.drawsEveryTick = line.Choice("on", "off"); }
 
 void Command(ScriptLine& line) {
-    const auto command = static_cast<CommandId>(line.Integer());
-    const double parameter = line.HasMore() ? line.Number() : 0;
+    const CommandId command = TakeId(line, CommandNamed, "command");
+    const double parameter = line.HasMore() ? TakeValue(line) : 0;
     SendByMailbox(line.session.Running(), command, parameter);
 }
 
 void Message(ScriptLine& line) {
-    const auto command = static_cast<CommandId>(line.Integer());
+    const CommandId command = TakeId(line, CommandNamed, "command");
     const int parameter = line.HasMore() ? line.Integer() : 0;
     SendByMessage(line.session.Running(), command, parameter);
 }
 
 void Event(ScriptLine& line) {
-    const auto event = static_cast<KeyEvent>(line.Integer());
+    const KeyEvent event = TakeId(line, KeyEventNamed, "key event");
     const int value = line.HasMore() ? line.Integer() : 0;
     line.session.Running().panelServer.SendKeyEvent(event, value);
 }
@@ -115,11 +165,20 @@ void Click(ScriptLine& line) {
     if (!gauge.Click(at, TakeMouseEvent(line))) throw std::runtime_error("nothing there answers the mouse");
 }
 
+void Save(const Image& picture, const std::string& file) {
+    if (!WritePng(picture, file)) throw std::runtime_error("cannot write " + file);
+}
+
 void Shot(ScriptLine& line) {
     GaugeInstance& gauge = TakeGauge(line);
     const std::string file = line.Text();
     if (line.HasMore()) gauge.Resize(line.IntegerWithin(1, kWidestShotPx));
-    if (!WritePng(line.session.Running().Shot(gauge), file)) throw std::runtime_error("cannot write " + file);
+    Save(line.session.Running().Shot(gauge), file);
+}
+
+void Deck(ScriptLine& line) {
+    const std::string file = line.Text();
+    Save(FlightDeckPicture(line.session.Running()), file);
 }
 
 void Cdu(ScriptLine& line) {
@@ -128,6 +187,8 @@ void Cdu(ScriptLine& line) {
 }
 
 void Say(ScriptLine& line) { line.output << line.Text() << '\n'; }
+
+void Report(ScriptLine& line) { line.output << ReportLine(line.session.Running(), line.Text()) << '\n'; }
 
 void PrintCdu(ScriptLine& line) {
     const Side cdu = TakeCdu(line);
@@ -156,11 +217,15 @@ constexpr ScriptForm kForms[] = {
     {"engines", "running|off", "both engines, at idle or cold", Engines},
     {"fuel", "LEFT CENTRE RIGHT", "fills the tanks, in kg", Fuel},
     {"wind", "FROM_DEG KT", "a steady wind at every height; true direction", Wind},
+    {"option", "KEY VALUE", "writes an option into Styles.ini", Option},
     {"freeze", "", "the aircraft stays as it is put", Freeze},
     {"unfreeze", "", "and follows its controls again", Unfreeze},
     {"token", "ID VALUE|free", "holds a token variable, or lets it go", HoldToken},
     {"var", "NAME VALUE", "writes a named variable", SetVariable},
     {"tick", "N", "N ticks, 18 to the second", Tick},
+    {"wait", "SECONDS", "lets that time pass", Wait},
+    {"until", "CONDITION [within SECONDS]", "ticks until it holds, for half an hour at most", Until},
+    {"expect", "CONDITION", "ends the run unless it holds", Expect},
     {"displays", "on|off", "whether the gauges are drawn at every tick", Displays},
     {"command", "ID [PARAM]", "by the SDK mailbox, ticking until it is empty", Command},
     {"message", "ID [PARAM]", "by the SDK window message", Message},
@@ -168,8 +233,10 @@ constexpr ScriptForm kForms[] = {
     {"window", "IDENT open|closed", "a window of the panel", Window},
     {"click", "GAUGE X Y [right|repeat|release|drag|up|down]", "the mouse or its wheel, in gauge pixels", Click},
     {"shot", "GAUGE[:PARAMETER] FILE.png [WIDTH]", "the gauge as the simulator would show it", Shot},
+    {"deck", "FILE.png", "the captain's displays, CDU and glareshield together", Deck},
     {"cdu", "1|2 KEY...", "presses keys and types what is in quotes", Cdu},
     {"say", "\"TEXT\"", "prints the text", Say},
+    {"report", "\"PHASE\"", "a line with time, altitude, speed, fuel and modes", Report},
     {"print cdu", "1|2", "the screen, 14 lines of 24 cells", PrintCdu},
     {"print sdk", "OFFSET [double]", "a field of the SDK state block", PrintSdk},
     {"print var", "NAME", "a named variable", PrintVariable},

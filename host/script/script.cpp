@@ -24,6 +24,13 @@ void Perform(const ScriptForm& form, ScriptLine& line) {
     }
 }
 
+void CheckForFaults(Session& session) {
+    const std::vector<std::string> faults = session.Scene().process.TakeFaults();
+    if (!faults.empty()) throw std::runtime_error("the module caught an exception: " + faults.front());
+}
+
+} // namespace
+
 void RunLine(Session& session, std::string_view text, std::ostream& output) {
     const std::vector<Word> words = SplitQuotedWords(text);
     if (words.empty()) return;
@@ -34,13 +41,6 @@ void RunLine(Session& session, std::string_view text, std::ostream& output) {
     }
     throw std::runtime_error("\"" + std::string(Trim(text)) + "\" is no line that the host knows; see --help");
 }
-
-void CheckForFaults(Session& session) {
-    const std::vector<std::string> faults = session.Scene().process.TakeFaults();
-    if (!faults.empty()) throw std::runtime_error("the module caught an exception: " + faults.front());
-}
-
-} // namespace
 
 void RunScript(Session& session, std::istream& script, const std::string& scriptName, std::ostream& output) {
     int lineNumber = 0;

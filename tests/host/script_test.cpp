@@ -69,10 +69,20 @@ TEST_F(Script, PrintsTheCduWithItsBoxesAndDegreeSigns) {
 
 TEST_F(Script, ABadLineEndsTheRunWithItsNumberAndTheReason) {
     const std::pair<std::string, std::string> kCases[] = {
-        {"fly away", "\"fly away\" is no line"},         {"tick", "an argument is missing; write: tick N"},
-        {"tick 1 2", "2 is one argument too many"},      {"place 35 west 0", "west is no number"},
-        {"token 5000 1", "5000 is not within 0 to 999"}, {"engines on", "it must be running or off"},
-        {"cdu 1 KAAA", "the CDU has no key KAAA"},       {"cdu 1 \"KAAA", "a quote is not closed"},
+        {"fly away", "\"fly away\" is no line"},
+        {"tick", "an argument is missing; write: tick N"},
+        {"tick 1 2", "2 is one argument too many"},
+        {"place 35 west 0", "west is no number"},
+        {"token 5000 1", "5000 is not within 0 to 999"},
+        {"engines on", "it must be running or off"},
+        {"cdu 1 KAAA", "the CDU has no key KAAA"},
+        {"cdu 1 \"KAAA", "a quote is not closed"},
+        {"command BatteryOnn", "there is no command BatteryOnn"},
+        {"until mood is good", "there is no reading mood"},
+        {"until airspeed above 9+1", "9+1 is no number"},
+        {"until height above fuel+1 within 2", "after 2 s height reads 0.0"},
+        {"expect waypoint is ALDER", "waypoint reads \"\""},
+        {"option Colour 1", "there is no option Colour"},
         {"print sdk 4358", "offset 4358 lies outside"},
     };
     for (const auto& [line, reason] : kCases) {

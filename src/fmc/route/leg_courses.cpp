@@ -60,13 +60,14 @@ double CourseAfterVector(const RouteLeg& vector, const RouteLeg& leg) {
     return leg.course > 0 ? WrapCourse(leg.course) : 0;
 }
 
-// Arcs and conditional legs keep the course that they have, as do the legs that follow a conditional one.
+// Arcs and conditional legs keep the course that they have, as do the legs that follow a conditional one, if they
+// have any.
 void UpdateCourse(const RouteLeg& prev, RouteLeg& leg) {
     const bool followsFixes = !leg.conditional && !IsOneOf(leg.pathType, PathType::TurnArc, PathType::RadiusArc);
     if (prev.IsVector()) {
         leg.course = CourseAfterVector(prev, leg);
     } else {
-        const bool compute = !prev.conditional && (leg.course <= 0 || followsFixes);
+        const bool compute = prev.conditional ? leg.course < 0 && followsFixes : leg.course <= 0 || followsFixes;
         leg.course = WrapCourse(compute ? ComputedCourse(prev, leg) : leg.course);
     }
     SettleAsDirect(leg);

@@ -12,6 +12,7 @@
 #include "state/systems/irs.h"
 #include "systems/engine_control.h"
 #include "systems/engine_start.h"
+#include "systems/equipment_status.h"
 #include "systems/instrument_transfer.h"
 #include "systems/irs.h"
 
@@ -76,6 +77,12 @@ NumberItem IrsModeItem(Side irs) {
     });
 }
 
+// The units must first learn of the power that has just been loaded, or they would lose their alignment at once.
+void ResumeIrs() {
+    UpdateEquipmentStatus();
+    UpdateIrs();
+}
+
 StateSection IrsSection() {
     using enum IrsDisplayPosition;
     return {"[IRS]",
@@ -85,7 +92,7 @@ StateSection IrsSection() {
                 IrsModeItem(Left),
                 IrsModeItem(Right),
             },
-            UpdateIrs};
+            ResumeIrs};
 }
 
 NumberItem MainPanelDuItem(Side side) {

@@ -10,9 +10,11 @@
 #include "fmc/perf/prediction/route_measures.h"
 #include "fmc/perf/prediction/run_state.h"
 #include "nav/geodesy.h"
+#include "state/autoflight/vnav.h"
 #include "state/route/airports.h"
 #include "state/route/route.h"
 #include "state/sim/clock.h"
+#include "state/sim/flight.h"
 
 namespace {
 
@@ -38,6 +40,15 @@ void PredictSpeed(RouteLeg& leg, const FlightModel& model) {
     leg.speedUnit = inKnots ? SpeedUnit::Knots : SpeedUnit::Mach;
 }
 
+// The predicted descent aims a leg ahead, and so misses fixes that VNAV meets. There it takes the aircraft's word too:
+// one that is on its path gets down in time, and one that is still high enough can level off.
+bool MissesConstraint(double reachedFt, double constraintFt) {
+    if (std::abs(reachedFt - constraintFt) <= kConstraintToleranceFt) return false;
+    if (g_PredPhase != LegPhase::Descent) return true;
+    return reachedFt > constraintFt ? g_VnavPathDeviation > kConstraintToleranceFt
+                                    : BaroAltitudeFt() < constraintFt - kConstraintToleranceFt;
+}
+
 // The run goes on as if the constraint had been met.
 void MeetAltitudeConstraint(const RouteLeg& leg) {
     const double reachedFt = g_PredAltitude;
@@ -45,7 +56,7 @@ void MeetAltitudeConstraint(const RouteLeg& leg) {
     if (const auto floorFt = FloorFt(leg)) g_PredAltitude = std::max<double>(g_PredAltitude, *floorFt);
 
     if (&leg == FirstWithFix(g_ActiveRoute.First())) {
-        g_UnableNextAltitude = !leg.prev && std::abs(reachedFt - g_PredAltitude) > kConstraintToleranceFt;
+        g_UnableNextAltitude = !leg.prev && MissesConstraint(reachedFt, g_PredAltitude);
     }
 }
 

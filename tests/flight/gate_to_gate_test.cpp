@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "common/numeric.h"
+#include "nav/geodesy.h"
+#include "platform/module_exports.h"
+#include "state/perf/path_points.h"
+#include "state/route/route.h"
+#include "state/systems/failures.h"
+#include "tests/flight/flight_watch.h"
+#include "tests/flight/sample_flight.h"
+#include "variants/names.h"
+#include "variants/profiles.h"
+
+namespace {
+
+using testing::Each;
+using testing::IsEmpty;
+using testing::Lt;
+using testing::Pair;
+
+constexpr LatLon kThreshold{35.25, -92}; // of KBBB 09
+constexpr LatLon kFarEnd{35.247365, -91.963194};
+constexpr double kHalfRunwayWidthFt = 75;
+
+// The sample flight with the module linked in, so that the test sees its state.
+class WholeFlight : public testing::Test {
+protected:
+    explicit WholeFlight(const VariantProfile& variant = kVariant800)
+        : session({.variant = &variant, .root = installation.Root()}, Linkage, ImportTable) {}
+
+    void TearDown() override {
+        watch.reset();
+        session.End();
+        EXPECT_THAT(session.Scene().process.TakeFaults(), IsEmpty());
+        std::fputs(flight.Log().c_str(), stdout);
+    }
+
+    // Until then the cautions of a dark aircraft come and go as they should.
+    void StartEnginesAndWatch() {
+        flight.FlyTo("Engines running");
+        watch.emplace(session.Scene());
+    }
+
+    void ExpectAGoodLanding() {
+        ASSERT_EQ(watch->touchdowns, 1);
+        const LatLon place = watch->beforeTouchdown.Position();
+        const double intoRunwayNm = GreatCircleDistanceNm(kThreshold, kFarEnd) - GreatCircleDistanceNm(place, kFarEnd);
+        EXPECT_GT(intoRunwayNm, 0);
+        EXPECT_LT(intoRunwayNm * kFeetPerNauticalMile, 3000);
+        EXPECT_NEAR(CrossTrackDistanceNm(kThreshold, kFarEnd, place) * kFeetPerNauticalMile, 0, kHalfRunwayWidthFt);
+        EXPECT_GT(watch->beforeTouchdown.verticalSpeedFpm, -600);
+        std::printf("Touchdown %.0f ft into the runway at %.0f ft/min\n", intoRunwayNm * kFeetPerNauticalMile,
+                    -watch->beforeTouchdown.verticalSpeedFpm);
+    }
+
+    host::TemporaryInstallation installation;
+    host::Session session;
+    SampleFlight flight{session};
+    std::optional<FlightWatch> watch;
+};
+
+class GateToGate : public WholeFlight, public testing::WithParamInterface<int> {
+protected:
+    GateToGate() : WholeFlight(*kVariants[GetParam()]) {}
+
+    void ExpectConstraintsMet() {
+        constexpr double kToleranceFt = 250;
+        constexpr double kNoLimitFt = 99999;
+        const struct {
+            const char* fix;
+            double lowestFt;
+            double highestFt;
+        } kConstraints[] = {{"ALDER", 0, 7000},    {"BIRCH", 8000, kNoLimitFt}, {"GROVE", 12000, 17000},
+                            {"HAVEN", 9000, 9000}, {"IVORY", 5000, kNoLimitFt}, {"JUNEE", 3500, 3500},
+                            {"KELLY", 2400, 2400}};
+        for (const auto& [fix, lowestFt, highestFt] : kConstraints) {
+            const FlightWatch::Crossing& crossing = watch->crossings.at(fix);
+            EXPECT_LT(crossing.distanceNm, 0.5) << fix;
+            EXPECT_NEAR(crossing.altitudeFt, Clamp(crossing.altitudeFt, lowestFt, highestFt), kToleranceFt) << fix;
+        }
+    }
+};
+
+TEST_P(GateToGate, IsFlownOnItsPathWithoutAnAlertAndAsPredicted) {
+    StartEnginesAndWatch();
+    flight.FlyTo("Lined up");
+    const double takeoffFuelKg = watch->FuelKg();
+    flight.FlyTo("Top of climb");
+    const double predictedSeconds = watch->NowSeconds() + g_DestinationArrivalPoint.time;
+    const double predictedFuelKg = g_DestinationArrivalPoint.fuel;
+
+    // The hold is given only afterwards, so what it costs is no part of the prediction.
+    flight.FlyTo("Touchdown");
+    const double lateSeconds = watch->NowSeconds() - watch->holdingSeconds - predictedSeconds;
+    const double arrivalFuelKg = watch->FuelKg() + watch->holdingFuelKg;
+    const double tripFuelKg = takeoffFuelKg - arrivalFuelKg;
+    EXPECT_GT(watch->holdingSeconds, 240);
+    EXPECT_NEAR(lateSeconds, 0, 180);
+    EXPECT_NEAR(arrivalFuelKg, predictedFuelKg, 0.1 * tripFuelKg);
+    std::printf("Against the prediction: %+.0f s, %+.1f %% of the trip fuel\n", lateSeconds,
+                (predictedFuelKg - arrivalFuelKg) / tripFuelKg * 100);
+
+    flight.FlyTo("Stopped");
+    ExpectAGoodLanding();
+    const LatLon stop = session.Scene().aircraft.flight.Position();
+    EXPECT_LT(GreatCircleDistanceNm(kThreshold, stop), GreatCircleDistanceNm(kThreshold, kFarEnd));
+
+    flight.FlyTo("On stand");
+    EXPECT_THAT(watch->alerts, IsEmpty());
+    EXPECT_THAT(watch->advisories, Each(testing::Key("DRAG REQUIRED")));
+    EXPECT_GE(watch->crossTrackNm.size(), 9u);
+    EXPECT_THAT(watch->crossTrackNm, Each(Pair(testing::_, Lt(0.2))));
+    ExpectConstraintsMet();
+    watch.reset();
+    flight.FlyTo("Shut down");
+}
+
+TEST_F(WholeFlight, AGoAroundFollowsTheMissedApproachIntoItsHold) {
+    StartEnginesAndWatch();
+    flight.FlyTo("Short final");
+    flight.Run(R"(
+        command Toga
+        wait 1
+        expect pitch is TO/GA
+        expect thrust is GA
+        until height below 280
+        until height above 280 within 15
+        command Flaps15
+        until height above 400 within 20
+        command GearUp
+        until height above 500 within 20
+        command McpLnav
+        until roll is LNAV within 5
+        report "Going around"
+        until height above 1200 within 60
+        command Flaps5
+        until pitch is "ALT HOLD" within 240
+        report "Level"
+        expect waypoint is LARCH
+        cdu 1 LEGS
+        expect cdu shows " 073°"
+        until distance below 0.5 within 300
+        until distance above 3 within 180
+        until distance below 1 within 600
+        report "In the hold"
+        expect waypoint is LARCH
+        expect roll is LNAV
+        expect autopilot is CMD)");
+    EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 4000, 100);
+    EXPECT_EQ(watch->touchdowns, 0);
+    EXPECT_THAT(watch->alerts, IsEmpty());
+
+    // The predictions have come through it too.
+    const int predictedAt = g_ActiveRoute.First()->etaCorrection;
+    flight.Run("wait 30");
+    EXPECT_GT(g_ActiveRoute.First()->etaCorrection, predictedAt);
+}
+
+TEST_F(WholeFlight, AfterAnEngineFailureInCruiseTheAutopilotDriftsDownAlongTheRoute) {
+    StartEnginesAndWatch();
+    flight.FlyTo("Direct to MID");
+    SharedStateBlock& block = session.Scene().companion.Main();
+    block.failures[Index(Failure::Engine1)].active = 1;
+    block.failuresMailbox = Mailbox::CompanionWrote;
+    flight.Run(R"(
+        until left-n2 below 50 within 30
+        expect master-caution is ON
+        expect autopilot is FD      # channel A lost its power while the buses changed over
+        command ApDisconnect
+        command McpCmdB
+        command MasterCautionReset
+        command StartLever1Cutoff
+        report "Engine out"
+        cdu 1 CRZ 5R
+        expect cdu shows "ENG OUT CRZ"
+        cdu 1 6R
+        command SetMcpAltitude 20000
+        command McpLvlChg
+        wait 1
+        command McpChangeover
+        command SetMcpSpeed 232
+        command ApuSwitchStart
+        until apu is RUNNING within 120
+        wait 5
+        command ApuGen1On
+        command MasterCautionReset  # HYD, as the engine ran down
+        wait 5)");
+    watch->alerts.clear();
+    flight.Run(R"(
+        until pitch is "ALT HOLD"
+        wait 120
+        report "Level"
+        expect roll is LNAV
+        expect autopilot is CMD)");
+    EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 20000, 50);
+    EXPECT_NEAR(session.Scene().aircraft.flight.airspeedKt, 232, 5);
+    EXPECT_THAT(watch->crossTrackNm, Each(Pair(testing::_, Lt(0.2))));
+    EXPECT_THAT(watch->alerts, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, GateToGate, testing::Range(0, static_cast<int>(std::size(kVariants))),
+                         [](const auto& test) { return "B" + ModelName(*kVariants[test.param]).replace(3, 1, "_"); });
+
+} // namespace
