@@ -4,7 +4,7 @@ VARIANT ?= 737-800
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src host artwork data tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all fly test format check-format packages clean
+.PHONY: all fly rigwright test format check-format packages clean
 
 all: $(BUILD)/build.ninja | packages
 	cmake --build --preset $(PRESET)
@@ -13,6 +13,9 @@ fly: all
 	@mkdir -p $(BUILD)/flight
 	@cd $(BUILD)/flight && ../bin/vyrn-host --variant $(VARIANT) "$(CURDIR)/flights/sample.flight"
 	@echo "The flight's pictures are in $(BUILD)/flight"
+
+rigwright: all
+	$(BUILD)/sim/Vyrn/737VE/Rigwright/Rigwright
 
 test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)

@@ -1,0 +1,67 @@
+#include "Tool/app/file_edit.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "common/enum_array.h"
+#include "common/files.h"
+#include "common/paths.h"
+#include "common/text.h"
+
+namespace rigwright {
+namespace {
+
+std::string_view FolderOf(std::string_view path) { return path.substr(0, path.find_last_of("\\/")); }
+
+// Lines of 8-bit text would ruin such a file.
+bool IsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
+
+// Windows takes these for devices whatever extension follows.
+bool IsDeviceName(std::string_view name) {
+    const std::string stem = ToUpper(Trim(name.substr(0, name.find('.'))));
+    const bool port = stem.size() == 4 && IsOneOf(stem.substr(0, 3), "COM", "LPT") && IsDigit(stem.back());
+    return port || IsOneOf(stem, "CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$");
+}
+
+} // namespace
+
+FileEdit::FileEdit(std::string path, bool mayCreateFolder)
+    : ini(IniFile::Load(path)),
+      m_path(std::move(path)),
+      m_mayCreateFolder(mayCreateFolder),
+      m_existed(FileExists(m_path)),
+      m_original(ini.Text()) {}
+
+Problem FileEdit::Save() const {
+    if (ini.Text() == m_original || (MayWrite() && ini.Save(m_path))) return std::nullopt;
+    return "Could not write " + ResolvePath(m_path);
+}
+
+void FileEdit::Undo() const {
+    if (ini.Text() == m_original) return;
+    std::ignore = m_existed ? WriteWholeFile(m_path, m_original) : RemoveFile(m_path);
+}
+
+// Renaming would replace even a file that its owner has made read-only.
+bool FileEdit::MayWrite() const {
+    if (m_existed) return FileIsWritable(m_path) && !IsUtf16(m_original);
+    return FolderExists(m_mayCreateFolder ? FolderOf(FolderOf(m_path)) : FolderOf(m_path));
+}
+
+Problem SaveTogether(const std::vector<FileEdit>& edits) {
+    for (std::size_t saved = 0; saved < edits.size(); ++saved) {
+        if (Problem problem = edits[saved].Save()) {
+            while (saved > 0) edits[--saved].Undo();
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsSafeFileStem(std::string_view name) {
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == '\x7F'; };
+    return IsPlainFileName(std::string(name) + ".ini") && std::ranges::none_of(name, isControl) && !IsDeviceName(name);
+}
+
+} // namespace rigwright
