@@ -37,6 +37,7 @@ std::vector<Gauge> DescribeGauges() {
     AddControlStandGauges(gauges);
     AddWarningGauges(gauges);
     AddAuxFuelGauges(gauges);
+    AddWeatherRadarGauge(gauges);
     AddYokeGauge(gauges);
     AddWindowGauges(gauges);
     return gauges;

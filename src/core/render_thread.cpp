@@ -9,6 +9,7 @@
 #include "cdu/draw_screen.h"
 #include "cdu/screen.h"
 #include "displays/composers.h"
+#include "displays/overlays/route_layer.h"
 #include "external/cdu_screens.h"
 #include "platform/module_lock.h"
 #include "platform/threads.h"
@@ -58,12 +59,6 @@ void UpdateCrossTrackDeviation() {
     g_CrossTrackDeviation = CanComputeCrossTrack() ? ComputeCrossTrack() : kNoCrossTrack;
     if (std::abs(g_CrossTrackDeviation) <= kMaxCrossTrackNm) return;
     if (std::abs(g_LnavCrossTrack) < kMaxCrossTrackNm) g_CrossTrackDeviation = g_LnavCrossTrack;
-}
-
-void RefreshShownCourses(RouteList& route) {
-    if (route.from) route.from->shownCourse = route.from->course;
-    if (route.prevFrom) route.prevFrom->shownCourse = route.prevFrom->course;
-    for (RouteLeg& leg : route) leg.shownCourse = leg.course;
 }
 
 bool IsCdu(DisplayIndex display) { return display == kCduDisplay[SideOf(display)]; }

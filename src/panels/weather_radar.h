@@ -5,6 +5,3 @@
 void WeatherRadarGainStep(Step step);
 void WeatherRadarModeStep(Step step);
 void WeatherRadarTiltStep(Step step);
-
-// What the mode selector sets going when it comes to TEST.
-void StartRadarTest();

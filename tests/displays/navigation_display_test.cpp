@@ -89,7 +89,6 @@ protected:
         const Side side = layout == MapLeft ? Side::Right : Side::Left;
         Canvas canvas({427, 412}, TypefaceOf(FontFamily::DisplayUnit));
         DrawNavigationDisplay(canvas, kInboardDu[side], side, layout);
-        if (layout != Full) DrawEfisMapSideStrip(canvas, kInboardDu[side], side);
         return canvas;
     }
 

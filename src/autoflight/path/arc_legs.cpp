@@ -22,7 +22,7 @@ double SweepToFixDeg(const RouteLeg& leg, LatLon start) {
 
 // The arc passes through its start, but the path goes on from the leg's own circle.
 Turn TurnAboutCentre(const RouteLeg& leg, LatLon start, double sweepDeg) {
-    const Arc arc = ArcFrom(leg.turnCentre, start, sweepDeg);
+    const PathArc arc = ArcFrom(leg.turnCentre, start, sweepDeg);
     return {start, arc, DestinationPoint(arc.centre, arc.startBearing + sweepDeg, leg.turnRadius)};
 }
 
@@ -56,7 +56,7 @@ std::optional<Turn> JoinOntoDmeArc(const RouteLeg& before, const RouteLeg& leg) 
     const bool left = leg.turnDirection == (inside ? TurnDirection::Left : TurnDirection::Right);
     const LatLon centre = PointOnMagneticCourse(before.fix, before.shownCourse + (left ? -90 : 90), radiusNm);
     const double touching = inside ? InitialCourse(leg.turnCentre, centre) : InitialCourse(centre, leg.turnCentre);
-    const Arc arc = ArcFrom(centre, before.fix, Wrap180(touching - InitialCourse(centre, before.fix)));
+    const PathArc arc = ArcFrom(centre, before.fix, Wrap180(touching - InitialCourse(centre, before.fix)));
     return Turn{before.fix, arc, arc.End()};
 }
 
@@ -75,7 +75,7 @@ DmeArcPath DmeArcPathOf(const RouteLeg* earlier, const RouteLeg& before, const R
         before.pathType < PathType::DmeArc && earlier && StaysClearOfArc(leg, earlier->fix, before.fix);
     const std::optional<Turn> join = needsJoin ? JoinOntoDmeArc(before, leg) : std::nullopt;
     const LatLon start = join ? join->end : before.fix;
-    Arc arc = ArcFrom(leg.turnCentre, start, SweepToFixDeg(leg, start));
+    PathArc arc = ArcFrom(leg.turnCentre, start, SweepToFixDeg(leg, start));
     arc.radiusNm = leg.distance;
     return {join, arc};
 }

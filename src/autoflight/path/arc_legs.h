@@ -13,7 +13,7 @@ Turn RadiusToFixArc(const RouteLeg& before, const RouteLeg& leg);
 
 struct DmeArcPath {
     std::optional<Turn> join;
-    Arc arc;
+    PathArc arc;
 };
 
 // `earlier` is the fix that `before` is flown from, or null.

@@ -2,54 +2,20 @@
 
 #include <utility>
 
-#include "autoflight/path/arc_legs.h"
-#include "autoflight/path/leg_chain.h"
+#include "autoflight/path/leg_shapes.h"
 #include "autoflight/path/path_probe.h"
 #include "autoflight/path/racetrack.h"
 #include "autoflight/path/turn_geometry.h"
 #include "common/numeric.h"
 #include "fmc/route/turns.h"
 #include "nav/geodesy.h"
-#include "nav/magnetic_variation.h"
 #include "nav/map_projection.h"
-#include "state/persistence/options.h"
 #include "state/route/route.h"
 
 namespace {
 
 // The aircraft is measured against these only: a later leg may cross its way.
 constexpr int kLegsNearAircraft = 2;
-
-constexpr double kSameFixNm = 0.05;
-constexpr double kWidestTurnLegNm = 15;
-constexpr double kCourseLineNm = 15;
-
-bool IsArcLeg(const RouteLeg& leg) {
-    return IsOneOf(leg.pathType, PathType::TurnArc, PathType::DmeArc, PathType::RadiusArc);
-}
-
-bool HasTurnCircle(const RouteLeg& leg) { return leg.pathType == PathType::TurnArc && IsValidPosition(leg.turnCentre); }
-
-bool TurnBeginsOverFix(const RouteLeg& leg) {
-    return leg.flyOver || leg.kind == LegKind::Hold || leg.EndsAt(ConditionKind::Altitude);
-}
-
-// Whether there is no cutting the corner at the fix of `leg`.
-bool IsFlownToItsFix(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next) {
-    if (TurnBeginsOverFix(leg) || IsOneOf(leg.pathType, PathType::DmeArc, PathType::RadiusArc)) return true;
-    if (!next) return false;
-    if (IsArcLeg(*next)) return true;
-    if (leg.pathType != PathType::TurnArc) return false;
-    const double roomToTurnNm = std::pow(2 - CosDeg(next->shownCourse - leg.shownCourse), 2.5) + 1;
-    return GreatCircleDistanceNm(before.fix, leg.fix) < roomToTurnNm;
-}
-
-bool CanTurnOnto(const RouteLeg* next) { return next && !BreaksPath(*next) && !next->IsVector(); }
-
-// While the map shows the missed approach apart, it is no part of the path.
-const RouteLeg* MissedApproachStart() {
-    return g_RouteActivated && g_Options.goAroundRouteDashed ? g_ActiveRoute.Find(LegKind::Runway) : nullptr;
-}
 
 bool IsAtOrAfter(const RouteLeg& leg, const RouteLeg* first) {
     while (first && first != &leg) first = first->next;
@@ -61,14 +27,7 @@ LatLon TurnCentreOnMap(LatLon start, LatLon fix, LatLon end, TurnDirection side)
     const auto onMap = [](LatLon position) {
         return ProjectToNdPixelFromAircraft(DisplayIndex::PfdCaptain, position, Side::Left, NdLayout::Full);
     };
-    const Point entry = onMap(start);
-    const Point corner = onMap(fix);
-    const double inbound = ScreenBearingDeg(entry, corner);
-    const double outbound = ScreenBearingDeg(corner, onMap(end));
-    const double radius =
-        std::abs(TanDeg((180 - (outbound - inbound)) / 2) * std::hypot(corner.x - entry.x, corner.y - entry.y));
-    const double inwards = inbound + TowardsCentreDeg(side);
-    return NdPixelToPosition(entry + Point(SinDeg(inwards), -CosDeg(inwards)) * radius);
+    return NdPixelToPosition(CircleInCorner(onMap(start), onMap(fix), onMap(end), side).centre);
 }
 
 // Builds the path of a route leg by leg, and shows each of its elements to a probe.
@@ -83,7 +42,6 @@ private:
     const RouteLeg* AddLegAfter(const RouteLeg& before);
 
     void AddLegToItsFix(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next);
-    void AddOwnArc(const RouteLeg& before, const RouteLeg& leg);
     void AddFlyOver(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg);
 
     void AddFlyByLeg(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next, std::optional<double> shareNm);
@@ -91,7 +49,6 @@ private:
     void AddFlyByFromMap(const RouteLeg& leg, const RouteLeg& next, double sweepDeg, double anticipationNm);
 
     void AddVector(const RouteLeg& before, const RouteLeg& vector);
-    void AddIntercept(const RouteLeg& vector, const RouteLeg& leg);
 
     void Add(const auto& element) {
         if (m_legNumber <= kLegsNearAircraft) m_probe.MeasureAircraft(element);
@@ -118,6 +75,7 @@ void PathWalk::Run() {
     const RouteLeg* first = m_legs.First();
     if (!first || first->kind == LegKind::Hold) return;
     m_start = first->fix;
+    // While the map shows the missed approach apart, it is no part of the path.
     const RouteLeg* const missedApproach = MissedApproachStart();
     for (const RouteLeg* leg = FirstWithFix(first); leg && !IsAtOrAfter(*leg, missedApproach);) {
         ++m_legNumber;
@@ -151,7 +109,10 @@ const RouteLeg* PathWalk::AddLegAfter(const RouteLeg& before) {
 }
 
 void PathWalk::AddLegToItsFix(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next) {
-    AddOwnArc(before, leg);
+    if (const std::optional<OwnArcs> arcs = OwnArcsOf(m_legs, before, leg)) {
+        if (arcs->join) Add(*arcs->join);
+        AddTurn(arcs->turn);
+    }
     if (!CanTurnOnto(next)) return AddLineTo(leg.fix);
     if (leg.pathType != PathType::DmeArc) {
         AddLineTo(leg.fix);
@@ -168,23 +129,6 @@ void PathWalk::AddLegToItsFix(const RouteLeg& before, const RouteLeg& leg, const
     }
 }
 
-void PathWalk::AddOwnArc(const RouteLeg& before, const RouteLeg& leg) {
-    // An arc about a station that the database lacks has no centre.
-    if (!IsValidPosition(leg.turnCentre)) return;
-    if (leg.pathType == PathType::TurnArc && leg.turnRadius < kWidestTurnLegNm) {
-        const TurnDirection shorter =
-            Wrap180(leg.shownCourse - before.shownCourse) < 0 ? TurnDirection::Left : TurnDirection::Right;
-        AddTurn(TurnLegArc(before, leg, IsGiven(leg.turnDirection) ? leg.turnDirection : shorter));
-    } else if (leg.pathType == PathType::RadiusArc) {
-        AddTurn(RadiusToFixArc(before, leg));
-    } else if (leg.pathType == PathType::DmeArc) {
-        const auto [join, arc] = DmeArcPathOf(m_legs.PreviousWithFix(before), before, leg);
-        if (join) Add(join->arc);
-        Add(arc);
-        m_start = arc.End();
-    }
-}
-
 void PathWalk::AddFlyOver(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg) {
     const std::optional<double> sweepDeg = FlyOverSweepDeg(leg, next, courseChangeDeg);
     if (!sweepDeg) return;
@@ -198,8 +142,7 @@ void PathWalk::AddFlyOver(const RouteLeg& leg, const RouteLeg& next, double cour
 
 void PathWalk::AddFlyByLeg(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next,
                            std::optional<double> shareNm) {
-    const bool startsFromKnownPlace = before.flyOver || !before.conditional || before.EndsAt(ConditionKind::Altitude);
-    if (HasTurnCircle(leg) && startsFromKnownPlace) AddTurn(TurnLegArc(before, leg, leg.turnDirection));
+    if (const auto turn = TurnBeforeFlyBy(before, leg)) AddTurn(*turn);
     if (!CanTurnOnto(next)) return AddLineTo(leg.fix);
 
     const auto sweepDeg = FlyBySweepDeg(CourseChangeDeg(before, leg, *next, m_start), next->turnDirection);
@@ -209,21 +152,12 @@ void PathWalk::AddFlyByLeg(const RouteLeg& before, const RouteLeg& leg, const Ro
 
 void PathWalk::AddFlyBy(const RouteLeg& leg, const RouteLeg& next, double sweepDeg, std::optional<double> shareNm) {
     const double halfTurnDeg = std::abs(sweepDeg) / 2;
-    const double wantedNm = AnticipationNm(TurnRadius(sweepDeg, TurnTasKt(leg)), sweepDeg);
-    double anticipationNm = shareNm.value_or(std::fmin(wantedNm, GreatCircleDistanceNm(m_start, leg.fix)));
-    const double nextLegNm = GreatCircleDistanceNm(leg.fix, next.fix);
-
-    const RouteLeg* const afterNext = m_legs.NextWithFix(next);
-    const bool nextTurns = afterNext && !BreaksPath(*afterNext);
-    const double bothNm = nextTurns ? anticipationNm + AnticipationNm(next, *afterNext) : 0;
-    if (bothNm > nextLegNm) {
-        anticipationNm *= nextLegNm / bothNm;
-        m_nextShareNm = nextLegNm - anticipationNm;
-    } else if (GreatCircleDistanceNm(PointOnMagneticCourse(leg.fix, next.shownCourse, anticipationNm), next.fix) >
-               nextLegNm) {
-        return AddLineTo(leg.fix);
-    } else if (nextTurns) {
-        return AddFlyByFromMap(leg, next, sweepDeg, anticipationNm);
+    const auto [anticipationNm, nextTurns, nextShareNm] = RoomForFlyBy(m_legs, leg, next, sweepDeg, m_start, shareNm);
+    m_nextShareNm = nextShareNm;
+    if (!nextShareNm) {
+        const LatLon end = PointOnMagneticCourse(leg.fix, next.shownCourse, anticipationNm);
+        if (GreatCircleDistanceNm(end, next.fix) > GreatCircleDistanceNm(leg.fix, next.fix)) return AddLineTo(leg.fix);
+        if (nextTurns) return AddFlyByFromMap(leg, next, sweepDeg, anticipationNm);
     }
 
     // A lone turn of more than a half circle has its centre on the far side of the fix.
@@ -235,39 +169,24 @@ void PathWalk::AddFlyBy(const RouteLeg& leg, const RouteLeg& next, double sweepD
 }
 
 void PathWalk::AddFlyByFromMap(const RouteLeg& leg, const RouteLeg& next, double sweepDeg, double anticipationNm) {
-    const double straightNm = GreatCircleDistanceNm(m_start, leg.fix) - anticipationNm;
-    const LatLon start = DestinationPoint(m_start, InitialCourse(m_start, leg.fix), straightNm);
-    const LatLon end = PointOnMagneticCourse(leg.fix, next.shownCourse, anticipationNm);
+    const auto [start, end] = FlyByChord(leg, next, m_start, anticipationNm);
     const LatLon centre = TurnCentreOnMap(start, leg.fix, end, TurnDirectionOf(sweepDeg));
-    if (straightNm >= 0) AddLineTo(start);
+    if (GreatCircleDistanceNm(m_start, leg.fix) >= anticipationNm) AddLineTo(start);
     AddTurn({m_start, ArcFrom(centre, m_start, sweepDeg), end});
 }
 
 void PathWalk::AddVector(const RouteLeg& before, const RouteLeg& vector) {
-    if (const auto turn = TurnOntoVector(before, vector, m_start)) AddTurn(*turn);
-    Add(CourseLine{m_start, PointOnMagneticCourse(m_start, vector.shownCourse, kCourseLineNm), false});
+    const double changeDeg = vector.course - (InitialCourse(vector.fix, before.fix) + 180);
+    if (const auto turn = TurnOntoVector(before, vector, m_start, changeDeg)) AddTurn(*turn);
+    Add(VectorFrom(m_start, vector));
 
     const RouteLeg* const leg = m_legs.NextWithFix(vector);
     if (!leg) return;
     m_start = leg->fix;
-    if (vector.vectorCourse > 0 || (leg == m_legs.Next(vector) && leg->procCourse > 0)) AddIntercept(vector, *leg);
-}
-
-// The course on which the vector ends, into the fix of `leg`.
-void PathWalk::AddIntercept(const RouteLeg& vector, const RouteLeg& leg) {
-    const double inbound = vector.vectorCourse > 0 ? vector.vectorCourse : leg.procCourse;
-    const LatLon farOut = DestinationPoint(leg.fix, inbound - MagVarAt(vector.fix) - 180, kCourseLineNm);
-
-    const RouteLeg* const next = m_legs.Next(leg);
-    const double sweepDeg = next && next->HasFix() ? Wrap180(next->course - leg.course) : 0;
-    if (std::abs(sweepDeg) < kSmallestTurnDeg || leg.flyOver || leg.kind == LegKind::Hold)
-        return Add(CourseLine{leg.fix, farOut, true});
-
-    const double radiusNm = TurnRadius(sweepDeg, TurnTasKt(leg));
-    const Turn turn =
-        FlyByTurn(leg, *next, sweepDeg, AnticipationNm(radiusNm, sweepDeg), radiusNm / CosDeg(sweepDeg / 2));
-    Add(CourseLine{turn.start, farOut, true});
-    AddTurn(turn);
+    if (const std::optional<VectorIntercept> intercept = InterceptAfter(m_legs, vector, *leg)) {
+        Add(intercept->inbound);
+        if (intercept->turn) AddTurn(*intercept->turn);
+    }
 }
 
 void MeasureFromHold(const RouteLeg& leg, PathProbe& probe) {

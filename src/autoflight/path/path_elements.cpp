@@ -37,9 +37,9 @@ struct Triangle {
 
 } // namespace
 
-LatLon Arc::PointAt(double bearing) const { return DestinationPoint(centre, bearing, radiusNm); }
+LatLon PathArc::PointAt(double bearing) const { return DestinationPoint(centre, bearing, radiusNm); }
 
-Arc ArcFrom(LatLon centre, LatLon start, double sweepDeg) {
+PathArc ArcFrom(LatLon centre, LatLon start, double sweepDeg) {
     return {centre, GreatCircleDistanceNm(centre, start), InitialCourse(centre, start), sweepDeg,
             TurnDirectionOf(sweepDeg)};
 }
@@ -58,7 +58,7 @@ double DistanceRightOfNm(const Straight& line, LatLon point) {
     return CrossTrackDistanceNm(line.start, line.end, point);
 }
 
-double DistanceRightOfNm(const Arc& arc, LatLon point) {
+double DistanceRightOfNm(const PathArc& arc, LatLon point) {
     return (arc.radiusNm - GreatCircleDistanceNm(arc.centre, point)) * TurnSign(arc.direction);
 }
 
@@ -72,7 +72,7 @@ bool IsAbeam(const Straight& line, LatLon point) {
     return triangle.CosineAtStart() >= 0 && triangle.CosineAtEnd() >= 0 && triangle.Closes();
 }
 
-bool IsAbeam(const Arc& arc, LatLon point) {
+bool IsAbeam(const PathArc& arc, LatLon point) {
     return HeadingInArc(arc.startBearing, arc.sweepDeg, InitialCourse(arc.centre, point));
 }
 
@@ -86,6 +86,6 @@ LatLon FootOn(const Straight& line, LatLon point) {
                             AlongTrackDistanceNm(line.start, line.end, point));
 }
 
-LatLon FootOn(const Arc& arc, LatLon point) { return arc.PointAt(InitialCourse(arc.centre, point)); }
+LatLon FootOn(const PathArc& arc, LatLon point) { return arc.PointAt(InitialCourse(arc.centre, point)); }
 
 LatLon FootOn(const CourseLine& line, LatLon point) { return FootOn(Straight{line.closedEnd, line.openEnd}, point); }

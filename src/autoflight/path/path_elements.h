@@ -10,7 +10,7 @@ struct Straight {
     LatLon end;
 };
 
-struct Arc {
+struct PathArc {
     LatLon centre;
     double radiusNm;
     double startBearing; // from the centre
@@ -28,7 +28,7 @@ struct CourseLine {
     bool inbound;
 };
 
-Arc ArcFrom(LatLon centre, LatLon start, double sweepDeg);
+PathArc ArcFrom(LatLon centre, LatLon start, double sweepDeg);
 
 // A clockwise sweep is a hair wider at both ends.
 bool HeadingInArc(double start, double sweepDeg, double heading);
@@ -38,15 +38,15 @@ bool CheckTriangle(double a, double b, double c);
 
 // In the direction of flight.
 double DistanceRightOfNm(const Straight& line, LatLon point);
-double DistanceRightOfNm(const Arc& arc, LatLon point);
+double DistanceRightOfNm(const PathArc& arc, LatLon point);
 double DistanceRightOfNm(const CourseLine& line, LatLon point);
 
 // The ends of a line are not abeam of it themselves.
 bool IsAbeam(const Straight& line, LatLon point);
-bool IsAbeam(const Arc& arc, LatLon point);
+bool IsAbeam(const PathArc& arc, LatLon point);
 bool IsAbeam(const CourseLine& line, LatLon point);
 
 // The foot of the perpendicular from a point that is abeam.
 LatLon FootOn(const Straight& line, LatLon point);
-LatLon FootOn(const Arc& arc, LatLon point);
+LatLon FootOn(const PathArc& arc, LatLon point);
 LatLon FootOn(const CourseLine& line, LatLon point);

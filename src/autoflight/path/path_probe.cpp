@@ -53,8 +53,8 @@ void PathProbe::PlaceProfilePoints(const Element& element) {
 }
 
 template void PathProbe::MeasureAircraft(const Straight&);
-template void PathProbe::MeasureAircraft(const Arc&);
+template void PathProbe::MeasureAircraft(const PathArc&);
 template void PathProbe::MeasureAircraft(const CourseLine&);
 template void PathProbe::PlaceProfilePoints(const Straight&);
-template void PathProbe::PlaceProfilePoints(const Arc&);
+template void PathProbe::PlaceProfilePoints(const PathArc&);
 template void PathProbe::PlaceProfilePoints(const CourseLine&);

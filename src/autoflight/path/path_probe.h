@@ -12,7 +12,7 @@ class PathProbe {
 public:
     PathProbe();
 
-    // Defined for a Straight, an Arc and a CourseLine.
+    // Defined for a Straight, a PathArc and a CourseLine.
     template <typename Element>
     void MeasureAircraft(const Element& element);
     template <typename Element>

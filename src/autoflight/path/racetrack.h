@@ -5,9 +5,9 @@
 
 // A holding pattern, in flying order from its fix.
 struct Racetrack {
-    Arc outboundTurn;
+    PathArc outboundTurn;
     Straight outbound;
-    Arc inboundTurn;
+    PathArc inboundTurn;
     Straight inbound;
 };
 

@@ -121,7 +121,7 @@ std::optional<Turn> TurnOntoCourse(const RouteLeg& leg, const RouteLeg& next, do
     };
 
     const double turnedDeg = sweepDeg + Wrap180(MagneticCourse(pointAfter(sweepDeg), next.fix) - next.course);
-    Arc arc = ArcFrom(centre, leg.fix, turnedDeg);
+    PathArc arc = ArcFrom(centre, leg.fix, turnedDeg);
     arc.direction = *side; // even where the roll-out takes back more than the whole turn
     return Turn{leg.fix, arc, pointAfter(turnedDeg)};
 }
@@ -145,8 +145,8 @@ std::optional<FlyOverTurn> FlyOverTurnAt(const RouteLeg& leg, const RouteLeg& ne
     return GreatCircleDistanceNm(leg.fix, next.fix) > neededNm ? turn : std::nullopt;
 }
 
-std::optional<Turn> TurnOntoVector(const RouteLeg& leg, const RouteLeg& vector, LatLon start) {
-    double sweepDeg = Wrap180(vector.course - (InitialCourse(vector.fix, leg.fix) + 180));
+std::optional<Turn> TurnOntoVector(const RouteLeg& leg, const RouteLeg& vector, LatLon start, double courseChangeDeg) {
+    double sweepDeg = Wrap180(courseChangeDeg);
     if (sweepDeg > 0 && vector.turnDirection == TurnDirection::Left) sweepDeg -= 360;
     if (sweepDeg < 0 && vector.turnDirection == TurnDirection::Right) sweepDeg += 360;
     if (std::abs(sweepDeg) <= kSmallestTurnDeg) return std::nullopt;

@@ -11,7 +11,7 @@
 // An arc, and the points at which the path joins and leaves it.
 struct Turn {
     LatLon start;
-    Arc arc;
+    PathArc arc;
     LatLon end;
 };
 
@@ -42,9 +42,9 @@ std::optional<Turn> TurnOntoCourse(const RouteLeg& leg, const RouteLeg& next, do
 
 // Overshoots the next leg, and turns back onto it.
 struct FlyOverTurn {
-    Arc away;
+    PathArc away;
     std::optional<Straight> intercept; // after a turn of 90 degrees or more
-    Arc back;
+    PathArc back;
 };
 
 // None for a slight turn and before a short leg.
@@ -55,4 +55,4 @@ std::optional<FlyOverTurn> FlyOverTurnAt(const RouteLeg& leg, const RouteLeg& ne
                                          double sweepDeg);
 
 // From the course of `leg` onto that of a vector, beginning at `start`. None for a slight turn.
-std::optional<Turn> TurnOntoVector(const RouteLeg& leg, const RouteLeg& vector, LatLon start);
+std::optional<Turn> TurnOntoVector(const RouteLeg& leg, const RouteLeg& vector, LatLon start, double courseChangeDeg);

@@ -38,7 +38,6 @@ constexpr double kClearanceGearDownFt = 250;
 constexpr double kClearanceGearUpFt = 500;
 constexpr double kRedAboveAircraftFt = 2000;
 
-constexpr int kPwsFailTestStep = 2;
 constexpr int kPwsFailTestBelowTicks = 54;
 
 void Annunciate(Canvas& canvas, std::string_view text, Point at, Color color) {
@@ -100,7 +99,7 @@ void DrawTerrainSelected(Canvas& canvas, const NdFrameContext& nd) {
 }
 
 void DrawWindshearFault(Canvas& canvas, const NdFrameContext& nd) {
-    const bool tested = g_RadarTestState == kPwsFailTestStep && g_RadarTestTimer.TicksLeft() < kPwsFailTestBelowTicks;
+    const bool tested = g_RadarTestState == kRadarTestCaution && g_RadarTestTimer.TicksLeft() < kPwsFailTestBelowTicks;
     if (WeatherRadarOperating() && !tested) return;
     if (nd.IsMap()) return Annunciate(canvas, "PWS FAIL", {2, 180}, nd.colors.amber);
     Annunciate(canvas, "PWS", {2, 152}, nd.colors.amber);

@@ -2,6 +2,7 @@
 
 #include "displays/nd/layers.h"
 #include "state/overlays/map_pictures.h"
+#include "state/overlays/terrain.h"
 #include "state/overlays/weather_radar.h"
 #include "state/panels/warnings.h"
 #include "state/systems/equipment/warning_computers.h"
@@ -9,8 +10,6 @@
 #include "state/systems/position.h"
 
 namespace {
-
-constexpr int kTerrainTestPatternBelowTicks = 950;
 
 std::optional<MapSlot> MapSlotShowing(const NdFrameContext& nd) {
     for (MapSlot slot : kValuesOf<MapSlot>) {
@@ -21,7 +20,7 @@ std::optional<MapSlot> MapSlotShowing(const NdFrameContext& nd) {
 
 bool TerrainWanted(Side side) {
     const Countdown& test = g_GpwsTerrainTestCountdown;
-    const bool testing = test.Running() && test.TicksLeft() < kTerrainTestPatternBelowTicks;
+    const bool testing = test.Running() && test.TicksLeft() < kTerrainTestPatternFromTicks;
     return !g_TerrainInop && (testing || (g_EfisTerrain[side] && !GpwsInhibited(GpwsInhibit::Terrain)));
 }
 

@@ -67,8 +67,8 @@ void DrawIcon(Canvas& canvas, const NdFrameContext& nd) {
 }
 
 void DrawAnnunciation(Canvas& canvas, const NdFrameContext& nd) {
-    const bool testsCaution = g_RadarTestState == 2;
-    const bool testsWarning = IsOneOf(g_RadarTestState, 3, 4);
+    const bool testsCaution = g_RadarTestState == kRadarTestCaution;
+    const bool testsWarning = IsOneOf(g_RadarTestState, kRadarTestGoAroundWarning, kRadarTestTakeoffWarning);
     const bool alerted = g_WindshearAlert != WindshearAlert::None && SimulationRate() <= 1;
     if (!alerted && !testsCaution && !testsWarning) return;
     const bool warning = testsWarning || g_WindshearAlert == WindshearAlert::Warning;

@@ -11,3 +11,8 @@ void UpdateWeatherRadar();
 
 // Levels the stored returns anew for the selected gain.
 void SetRadarGainThresholds();
+
+// Points the antenna along the present heading, at the selected tilt.
+void AimRadar();
+
+void StartRadarTest();

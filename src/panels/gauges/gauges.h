@@ -34,5 +34,6 @@ void AddFireGauges(std::vector<Gauge>& gauges);
 void AddControlStandGauges(std::vector<Gauge>& gauges);
 void AddWarningGauges(std::vector<Gauge>& gauges);
 void AddAuxFuelGauges(std::vector<Gauge>& gauges);
+void AddWeatherRadarGauge(std::vector<Gauge>& gauges);
 void AddYokeGauge(std::vector<Gauge>& gauges);
 void AddWindowGauges(std::vector<Gauge>& gauges);

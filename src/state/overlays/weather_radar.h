@@ -17,6 +17,10 @@ inline PerSide<bool> g_RadarRedrawRequest{};
 
 // The self-test runs through steps 1 to 5.
 inline constexpr int kRadarTestIdle = 0;
+inline constexpr int kRadarTestPattern = 1;
+inline constexpr int kRadarTestCaution = 2;
+inline constexpr int kRadarTestGoAroundWarning = 3;
+inline constexpr int kRadarTestTakeoffWarning = 4;
 inline constexpr int kRadarTestLastStep = 5;
 
 inline int g_RadarTestState = kRadarTestIdle;

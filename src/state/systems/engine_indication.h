@@ -26,6 +26,11 @@ inline PerSide<double> g_OilQuantityOffset{-3, -3}; // of 20; a running engine d
 inline PerSide<Countdown> g_EngineRunningTimer; // runs down after a shutdown
 inline PerSide<Countdown> g_EngineStartedTimer; // runs down after a start
 
+inline constexpr double kStartEgtLimitC = 725;
+inline constexpr double kEgtLimitC = 950;
+inline constexpr double kOilTemperatureAmberC = 144.444444;
+inline constexpr double kOilTemperatureRedC = 162.5;
+inline constexpr double kHighVibration = 4;
 inline constexpr double kOilPressureAmberPsi = 21.21212;
 inline constexpr double kOilPressureRedPsi = 10.606061;
 

@@ -38,14 +38,10 @@ constexpr int kStartedTicks = Seconds(30);
 constexpr int kExceedanceTicks = Minutes(5);
 constexpr int kTakeoffThrustTicks = Minutes(5);
 constexpr double kRedLineLever = 1.003;
-constexpr double kStartEgtLimitC = 725;
-constexpr double kEgtLimitC = 950;
 constexpr double kManualN1Reference = 104;
 
 // What calls up the secondary page.
-constexpr double kOilTemperatureAmberC = 144.444444;
 constexpr double kLowOilQuantity = 6;
-constexpr double kHighVibration = 4;
 
 PerSide<int> g_EgtScatterTarget{};
 

@@ -1,0 +1,34 @@
+#pragma once
+
+// The echoes that the weather engine delivers, and their colour levels.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "state/nav/lat_lon.h"
+
+inline constexpr double kRadarRangeNm = 160; // ahead, and to either side
+inline constexpr int kTurbulenceLevel = 9;
+
+struct RadarReturns {
+    // The farthest row first, each from left to right.
+    std::uint8_t At(int row, int column) const { return intensities[row * 2 * rows + column]; }
+
+    int rows = 0; // of twice as many cells
+    std::vector<std::uint8_t> intensities;
+    // Of the aircraft when they came.
+    LatLon position;
+    double heading = 0;
+};
+
+// On every tick: takes over the last delivery, if there is a new one.
+void TakeRadarDelivery();
+
+// Null before the first.
+std::shared_ptr<const RadarReturns> LatestRadarReturns();
+
+// By intensity: 0 for no echo, 1 to 8 from light to heavy rain, or turbulence.
+using RadarLevels = std::array<std::uint8_t, 256>;
+RadarLevels RadarReturnLevels();

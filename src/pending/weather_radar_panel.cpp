@@ -1,6 +1,0 @@
-#include "panels/weather_radar.h"
-
-void WeatherRadarGainStep(Step) {}
-void WeatherRadarModeStep(Step) {}
-void WeatherRadarTiltStep(Step) {}
-void StartRadarTest() {}
