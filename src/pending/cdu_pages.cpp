@@ -2,5 +2,6 @@
 #include "outputs/companion.h"
 
 void UpdateCdsFaults(Side) {}
+void DrawDeuBitePage(const PageWriter&) {}
 
 void PublishStyleOptions() {}

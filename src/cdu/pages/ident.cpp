@@ -1,3 +1,5 @@
+#include "cdu/pages/ident.h"
+
 #include "cdu/pages/takeoff_thrust.h"
 #include "cdu/tables/preflight_pages.h"
 #include "common/text.h"
@@ -12,12 +14,12 @@ namespace {
 
 constexpr int kHighestRatingK = 27;
 
+} // namespace
+
 std::string ModelText() {
     if (!IsOneOf(g_Options.shortFieldPerformance, 0, 1)) return "";
     return ModelName(Variant()) + (g_WingletModel ? "W" : "") + (g_Options.shortFieldPerformance ? ".1" : "");
 }
-
-} // namespace
 
 void BuildInitRefIndex(const PageWriter& page) {
     page.Title("INIT/REF INDEX", 4);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// "737-800W.1": the model, with W for winglets and .1 for the short-field package.
+std::string ModelText();

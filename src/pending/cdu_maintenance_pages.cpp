@@ -1,3 +1,0 @@
-#include "cdu/page_table.h"
-
-std::vector<CduPage> MaintenancePages() { return {}; }
