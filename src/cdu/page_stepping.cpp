@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "cdu/menu/simu_page.h"
 #include "fmc/route/fix_info.h"
 #include "state/cdu/page.h"
 #include "state/cdu/page_numbers.h"
 #include "state/pages/alternate_pages.h"
 #include "state/pages/bite_pages.h"
+#include "state/pages/debug_pages.h"
 #include "state/pages/fault_lists.h"
 #include "state/panels/efis.h"
 #include "state/perf/alternates.h"
@@ -54,6 +56,7 @@ constexpr NumberedPage kNumberedPages[] = {
     {MenuPage::FailureSystems, g_FailureMenuPage, 2},
     {MenuPage::PanelStyleIndex, g_PanelStyleIndexPage, 2},
     {MenuPage::GroundSupportIndex, g_GroundSupportIndexPage, 2},
+    {DebugPage::AutopilotTest, g_AutopilotTestPage, 3},
 };
 
 int Stepped(int number, int first, int last, PageStep step) {
@@ -105,9 +108,9 @@ void StepRte(Side cdu, PageStep step) {
 
 void StepMenu(Side cdu, PageStep step) {
     if (ShownPage(cdu) == MenuPage::FailureList) {
-        Turn(g_FailureListPage[cdu], kFailureListPageCount[g_FailureSystem[cdu]], step);
+        Turn(g_FailureListPage[cdu], FailureListPageCount(g_FailureSystem[cdu]), step);
     } else if (ShownPage(cdu) == MenuPage::StyleCategory) {
-        Turn(g_StyleCategoryPage[cdu], kStyleCategoryPageCount[g_StyleCategory[cdu]], step);
+        Turn(g_StyleCategoryPage[cdu], StyleListPageCount(g_StyleCategory[cdu]), step);
     }
 }
 

@@ -6,7 +6,8 @@ namespace {
 
 std::vector<CduPage> AllPages() {
     std::vector<CduPage> pages;
-    for (const auto& topic : {RoutePages(), PreflightPages(), FlightPages(), MenuPages(), MaintenancePages()}) {
+    for (const auto& topic :
+         {RoutePages(), PreflightPages(), FlightPages(), MenuPages(), MaintenancePages(), DebugPages()}) {
         pages.insert(pages.end(), topic.begin(), topic.end());
     }
     return pages;

@@ -22,3 +22,4 @@ std::vector<CduPage> PreflightPages();
 std::vector<CduPage> FlightPages();
 std::vector<CduPage> MenuPages();
 std::vector<CduPage> MaintenancePages();
+std::vector<CduPage> DebugPages();

@@ -7,6 +7,9 @@
 
 inline constexpr std::string_view kOptionSection = "Styles";
 
+// The one word of the block's option area that is no option, but the style of the mode control panel.
+inline constexpr int kMcpStyleWord = 49;
+
 // One option as files and the main shared block know it.
 struct OptionRow {
     std::string_view key;

@@ -20,7 +20,6 @@ constexpr char kStylesPath[] = R"(.\Vyrn\737VE\Styles.ini)";
 constexpr char kOptionFileKey[] = "MyConfig";
 constexpr std::size_t kMaxValueLength = 31;
 constexpr int kUnchanged = -1; // in an entry's own file
-constexpr int kMcpStyleWord = 49;
 
 // The options belong to the entry that they were read for, whatever livery the user changes to afterwards.
 std::optional<std::string> g_LoadedTitle;

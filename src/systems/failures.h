@@ -8,6 +8,9 @@ void CountDownFailures();
 // Begins a failure now: draws its variant, notes where the flaps or the gear stand, starts its cool-down.
 void ActivateFailure(Failure failure);
 
+// Ends it if it is in force, to begin anew. Of the equipment only the standby display comes back meanwhile.
+void ArmFailure(Failure failure, int ticks);
+
 // Ends and disarms it. An IRS whose selector is at NAV and the standby display come back without aligning.
 void ClearFailure(Failure failure);
 

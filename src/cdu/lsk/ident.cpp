@@ -12,6 +12,9 @@ void OnInitRefIndexKey(const LineSelect& select) {
         case L6: return select.Show(InitRefPage::LateralOffset);
         case R1: return select.Show(InitRefPage::RefNavData);
         case R3: return OpenAlternateDests(select);
+        case R5:
+            if (select.Offers("UG>")) select.Show(DebugPage::Index);
+            return;
         case R6: return select.Show(select.Offers("MAINT>") ? InitRefPage::MaintBiteIndex : InitRefPage::NavStatus);
         default: return;
     }

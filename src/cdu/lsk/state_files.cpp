@@ -30,7 +30,6 @@ void Load(const LineSelect& select, const std::string& name, StateFileKind kind)
 
 void OnFilePageKey(const LineSelect& select, std::string& name, decltype(Save) operation, const char* withoutName) {
     if (select.key == L2) EnterFileName(select, name);
-    if (select.key == L6) select.Show(MenuPage::SimuMenu);
     if (select.key != R3 && select.key != R4) return;
 
     if (!name.empty()) {

@@ -10,8 +10,6 @@ void BuildFilePage(const PageWriter& page, const char* title, const std::string&
     page.Line(L2, " FILE NAME", name.empty() ? Boxes("############") : CduText(name));
     page.Data(R3, verb + " RTE>");
     page.Data(R4, verb + " PANEL STATE>");
-    page.Separator();
-    page.Data(L6, "<RETURN");
 }
 
 } // namespace

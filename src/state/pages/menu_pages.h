@@ -26,7 +26,7 @@ enum class StyleCategory { General, Autopilot, Pfd, NavigationDisplay, DisplayUn
 inline PerSide<int> g_PanelStyleIndexPage{1, 1};
 inline PerSide<StyleCategory> g_StyleCategory{};
 inline PerSide<int> g_StyleCategoryPage{1, 1}; // choosing a category opens its first page
-inline PerSide<int> g_StyleOptionIndex{};      // the option page shown, 0 to 78
+inline PerSide<int> g_StyleOptionIndex{};      // the option page shown: its place in the category's list
 
 // GRD SUPPORT
 enum class GroundSupportItem {

@@ -129,6 +129,12 @@ void ActivateFailure(Failure failure) {
     ApplyOnsetEffects(failure);
 }
 
+void ArmFailure(Failure failure, int ticks) {
+    if (failure == Failure::Isfd && IsFailed(failure)) RestoreEquipment(failure);
+    g_Failures[failure].active = false;
+    g_Failures[failure].arming.Start(ticks);
+}
+
 void ClearFailure(Failure failure) {
     if (IsFailed(failure)) RestoreEquipment(failure);
     if (failure == Failure::Flaps) g_FailFlapsPosition = 0;
