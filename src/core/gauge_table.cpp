@@ -2,6 +2,7 @@
 
 #include "cdu/gauges.h"
 #include "displays/display_gauges.h"
+#include "hud/gauges/gauges.h"
 #include "panels/gauges/gauges.h"
 
 std::vector<Gauge> DescribeGauges() {
@@ -21,6 +22,7 @@ std::vector<Gauge> DescribeGauges() {
     AddRecorderGauges(gauges);
     AddEfisGauges(gauges);
     AddMcpGauges(gauges);
+    AddHudGauges(gauges);
     AddDisplayControlGauges(gauges);
     AddBrightnessGauges(gauges);
     AddIndicatorGauges(gauges);

@@ -17,14 +17,6 @@ namespace {
 // A gauge failure strikes one of three units. The second blanks the air data, and spares the inertial instruments.
 constexpr int kAirDataFailureUnit = 2;
 
-bool AirDataGaugeWorks(Token simFailure, Failure failure) {
-    return !Sim(simFailure).IsSet() && !(IsFailed(failure) && FailureVariant(failure) == kAirDataFailureUnit);
-}
-
-bool InertialGaugeWorks(Token simFailure, Failure failure) {
-    return !Sim(simFailure).IsSet() && !(IsFailed(failure) && FailureVariant(failure) != kAirDataFailureUnit);
-}
-
 bool DeliversAirData(Side unit) {
     return g_AirDataTestPhase[unit] != AdiruTestPhase::FlagsShown && g_AdiruStatus[unit] == UnitStatus::Operating &&
            !HasBiteFault(unit, AdiruFault::AoaSignalFail) && !AdiruBothPowersLost(unit);
@@ -35,6 +27,14 @@ std::optional<double> AdvisoryLimit(double fpm) {
 }
 
 } // namespace
+
+bool AirDataGaugeWorks(Token simFailure, Failure failure) {
+    return !Sim(simFailure).IsSet() && !(IsFailed(failure) && FailureVariant(failure) == kAirDataFailureUnit);
+}
+
+bool InertialGaugeWorks(Token simFailure, Failure failure) {
+    return !Sim(simFailure).IsSet() && !(IsFailed(failure) && FailureVariant(failure) != kAirDataFailureUnit);
+}
 
 bool InertialReadings::HasAligned() const {
     return IsOneOf(state, IrsState::Realigning, IrsState::RealigningWithPosition, IrsState::Nav);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "common/side.h"
+#include "state/sim/tokens.h"
+#include "state/systems/failures.h"
 #include "state/systems/irs.h"
 
 // What the flight instruments make of an air data and inertial reference unit, its self-tests included.
@@ -36,6 +38,10 @@ struct AirDataReadings {
     bool airspeedValid;
     bool altitudeValid;
 };
+
+// Neither the simulator's own failure of an instrument nor ours has struck it.
+bool AirDataGaugeWorks(Token simFailure, Failure failure);
+bool InertialGaugeWorks(Token simFailure, Failure failure);
 
 // As the aircraft really moves, whatever test is running.
 InertialReadings SensedMotion(Side unit);

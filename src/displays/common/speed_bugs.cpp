@@ -24,8 +24,6 @@ namespace {
 
 constexpr double kFastestMachBugKt = 400;
 constexpr int kLowestMarkerKt = 60;
-constexpr double kFlapBugAboveVrefKt = 4;
-constexpr double kFlapsUpBugBelowFt = 20000;
 
 // The flap settings that are bugged at a detent of the lever; 0 is none.
 struct BuggedFlaps {
@@ -43,8 +41,6 @@ constexpr EnumArray<FlapDetent, BuggedFlaps> kBuggedFlaps{{
     {},
     {},
 }};
-
-std::optional<double> BugIf(bool shown, double speedKt) { return shown ? std::optional(speedKt) : std::nullopt; }
 
 bool IsSet(VSpeed speed) { return g_TakeoffSpeed[speed] != kNoValue && g_TakeoffSpeedEntered[speed]; }
 

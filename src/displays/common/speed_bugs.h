@@ -12,6 +12,8 @@
 // Below this the readouts of the pilots' instruments stand still.
 inline constexpr double kLowestShownSpeedKt = 45;
 
+inline std::optional<double> BugIf(bool shown, double speedKt) { return shown ? std::optional(speedKt) : std::nullopt; }
+
 // None without a flight control computer.
 std::optional<double> SelectedSpeedBug();
 
@@ -21,6 +23,9 @@ std::optional<double> MarkerBug();      // bug 5
 std::optional<double> V2Plus15Bug();
 
 bool TakeoffSpeedsSet();
+
+inline constexpr double kFlapBugAboveVrefKt = 4;
+inline constexpr double kFlapsUpBugBelowFt = 20000;
 
 struct FlapBug {
     std::string label;

@@ -48,7 +48,9 @@ Widget RaiseLowerSpots(Rect upper, Rect lower, Stepper step) {
 
 bool IsLitOrFlat(const GaugeHeader& instance) { return !IsUnlitInVirtualCockpit(instance); }
 
-Widget DarkFaceInVirtualCockpit(Size size) {
+Widget DarkFaceInVirtualCockpit(Size size) { return DarkFace(size).When(IsUnlitInVirtualCockpit); }
+
+Widget DarkFace(Size size) {
     const auto paint = [](const Easel& easel) { easel.canvas.Fill(easel.box, Rgb(0x08090A)); };
-    return StaticImage({{}, size}, paint).When(IsUnlitInVirtualCockpit);
+    return StaticImage({{}, size}, paint);
 }

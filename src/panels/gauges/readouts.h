@@ -32,3 +32,6 @@ bool IsLitOrFlat(const GaugeHeader& instance);
 
 // For one that shows a dark face instead. It goes last.
 Widget DarkFaceInVirtualCockpit(Size size);
+
+// The face itself, for a panel with a condition of its own.
+Widget DarkFace(Size size);

@@ -1,5 +1,0 @@
-#include "hud/modes.h"
-#include "hud/symbology.h"
-
-void UpdateHudModes() {}
-void UpdateHudSymbology() {}
