@@ -20,6 +20,8 @@ rigwright: all
 test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
+include cmake/checks.mk
+
 format: packages
 	@clang-format -i $(SOURCES)
 

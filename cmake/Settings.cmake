@@ -27,3 +27,7 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict)
 endif()
+
+if(VYRN_SANITIZERS)
+    include(cmake/Sanitizers.cmake)
+endif()

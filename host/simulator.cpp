@@ -7,6 +7,7 @@
 
 #include "common/countdown.h"
 #include "host/installation.h"
+#include "host/module_timing.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ Simulator::Simulator(Setup chosen)
                  .threads = setup.realTime ? nullptr : &m_threads,
                  .random = &random} {
     g_HostServices = &m_services;
+    g_ModuleTiming = {};
 }
 
 Simulator::~Simulator() {
@@ -41,9 +43,12 @@ void Simulator::Load(const ModuleLinkage& linkage, ModuleImports& imports) {
     m_titleSent = false;
     imports.panels = &PanelServer::Table();
     aircraft.Publish();
-    linkage.init();
-    SendFrame();
-    ConnectPanel();
+    g_ModuleTiming.Count([&] {
+        linkage.init();
+        SendFrame();
+        ConnectPanel();
+    });
+    g_ModuleTiming.EndLoad();
 }
 
 void Simulator::Unload() {
@@ -66,11 +71,14 @@ void Simulator::Tick(int count) {
     for (int i = 0; i < count; ++i) {
         const Clock::time_point began = Clock::now();
         aircraft.Step();
-        SendFrame();
-        panel.Update();
+        g_ModuleTiming.Count([this] {
+            SendFrame();
+            panel.Update();
+        });
         m_threads.FinishWorkers();
         schedule.AdvanceTo(++m_ticks * 1000 / kTicksPerSecond);
         m_threads.FinishWorkers();
+        g_ModuleTiming.EndTick();
         if (setup.realTime) std::this_thread::sleep_until(began + period);
     }
 }

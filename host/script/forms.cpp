@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "host/aircraft/engines.h"
 #include "host/flight_deck.h"
+#include "host/module_timing.h"
 #include "host/script/condition.h"
 #include "host/script/line.h"
 #include "host/script/names.h"
@@ -212,6 +213,13 @@ void PrintEvents(ScriptLine& line) {
     }
 }
 
+void PrintTiming(ScriptLine& line) {
+    line.session.Running();
+    const ModuleTiming::Figures figures = g_ModuleTiming.Take();
+    line.output << Format("load_ms %.1f\ntick_mean_us %.1f\ntick_p999_us %.1f\ntick_max_us %.1f\n", figures.loadMs,
+                          figures.tickMeanUs, figures.tickP999Us, figures.tickMaxUs);
+}
+
 constexpr ScriptForm kForms[] = {
     {"place", "LAT LON HEADING [ALTITUDE_FT IAS_KT]", "on the ground, or in level flight; true heading", Place},
     {"engines", "running|off", "both engines, at idle or cold", Engines},
@@ -242,6 +250,7 @@ constexpr ScriptForm kForms[] = {
     {"print var", "NAME", "a named variable", PrintVariable},
     {"print token", "ID", "a token variable, as the simulator has it", PrintToken},
     {"print events", "", "the key events that the module has sent since the last time", PrintEvents},
+    {"print timing", "", "what the load took, and the ticks since the last time", PrintTiming},
 };
 
 } // namespace

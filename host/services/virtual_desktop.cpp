@@ -1,5 +1,6 @@
 #include "host/services/virtual_desktop.h"
 
+#include "host/module_timing.h"
 #include "host/services/name_list.h"
 
 namespace host {
@@ -15,7 +16,7 @@ bool VirtualDesktop::KeyUp(int virtualKey) {
 }
 
 void VirtualDesktop::Deliver(const WindowMessage& message) {
-    if (m_messageHook) m_messageHook(message);
+    if (m_messageHook) g_ModuleTiming.Count([&] { m_messageHook(message); });
 }
 
 std::vector<std::string> VirtualDesktop::ErrorBoxes() const {
@@ -24,7 +25,7 @@ std::vector<std::string> VirtualDesktop::ErrorBoxes() const {
 }
 
 TimerId VirtualDesktop::StartTimer(int periodMs, void (*procedure)()) {
-    return static_cast<TimerId>(m_schedule.Add(periodMs, procedure));
+    return static_cast<TimerId>(m_schedule.Add(periodMs, [procedure] { g_ModuleTiming.Count(procedure); }));
 }
 
 void VirtualDesktop::StopTimer(TimerId timer) { m_schedule.Remove(static_cast<int>(timer)); }

@@ -55,6 +55,14 @@ void CorrectTokens() {
     if (Sim(Token::Bank).value < 0) Sim(Token::Bank).value += 360;
 }
 
+// The air-data formulas take roots of the absolute temperature, and divide by it and by the pressure.
+void KeepAirPhysical() {
+    constexpr double kColdestC = -200;
+    constexpr double kThinnest16thHpa = 1;
+    Sim(Token::OutsideAirTemperature).value = std::max(OutsideAirTemperatureC(), kColdestC);
+    Sim(Token::AmbientPressure).value = std::max(AmbientPressure16thHpa(), kThinnest16thHpa);
+}
+
 void SmoothAirspeed(Refresh refresh) {
     TokenVar& airspeed = Sim(Token::Airspeed);
     if (refresh == Refresh::Tick) airspeed.value = 0.8 * airspeed.previous + 0.2 * airspeed.value;
@@ -130,6 +138,7 @@ void RefreshSimVariables(Refresh refresh) {
     ReadTokens();
     if (refresh == Refresh::First) ForgetChanges();
     CorrectTokens();
+    KeepAirPhysical();
     SmoothAirspeed(refresh);
     SmoothEngineIndications();
     SenseAirOrGround();

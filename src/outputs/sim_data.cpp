@@ -10,6 +10,10 @@ namespace {
 // The simulator's texts are station identifiers.
 constexpr std::size_t kMaxTextLength = 15;
 
+// Beyond the range of every token. A larger value would overflow the integers that are worked out from it.
+constexpr double kLargestToken = 0x1p24;
+constexpr double kLargestLongitude = 0x1p48;
+
 TokenValue LookUp(Token token) {
     TokenRecord record{.id = Index(token)};
     Panels().lookupToken(record);
@@ -39,7 +43,8 @@ void WriteBaroSettingInHg(Side altimeter, double inHg) {
 
 double ReadToken(Token token) {
     const TokenValue value = LookUp(token);
-    return TypeOf(token) == TokenType::Integer ? value.integer : FiniteOrZero(value.number);
+    if (TypeOf(token) == TokenType::Integer) return value.integer;
+    return ClampMagnitude(FiniteOrZero(value.number), token == Token::Longitude ? kLargestLongitude : kLargestToken);
 }
 
 std::string ReadTextToken(Token token) { return CopyText(LookUp(token).text); }

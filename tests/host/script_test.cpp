@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "host/installation.h"
+#include "host/module_timing.h"
 #include "variants/profiles.h"
 
 namespace {
@@ -55,6 +56,22 @@ TEST_F(Script, PrintsEachEventOfTheModuleOnce) {
     const std::string printed = Run("tick 0\nprint events\nsay again\nprint events");
     EXPECT_THAT(printed, HasSubstr("66054 1\n")); // the strobes, switched on at the start
     EXPECT_THAT(printed, testing::EndsWith("\nagain\n"));
+}
+
+TEST_F(Script, PrintsTheTimingOfTheTicksSinceTheLastTime) {
+    static double now = 0;
+    session.Running();
+    host::ModuleTiming& timing = host::g_ModuleTiming;
+    timing.nowUs = [] { return now; };
+    for (int tick = 0; tick < 2000; ++tick) {
+        timing.Count([&] { now += tick < 3 ? 1000 * (tick + 1) : 10; });
+        now += 500; // outside the module
+        timing.EndTick();
+    }
+
+    EXPECT_THAT(Run("print timing"),
+                testing::MatchesRegex("load_ms [0-9.]+\ntick_mean_us 13.0\ntick_p999_us 1000.0\ntick_max_us 3000.0\n"));
+    EXPECT_THAT(Run("print timing"), HasSubstr("tick_max_us 0.0"));
 }
 
 TEST_F(Script, PrintsTheCduWithItsBoxesAndDegreeSigns) {

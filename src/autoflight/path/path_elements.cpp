@@ -14,7 +14,7 @@ constexpr double kTriangleToleranceNm = 0.001;
 // What rounding leaves between two turns that meet has no direction.
 constexpr double kShortestLineNm = 0.001;
 
-// A line and a point. Each cosine is NaN where its corner has no angle, and then fails every comparison.
+// A line and a point. A corner that has no angle counts as a straight one, so the point is not abeam.
 struct Triangle {
     double toStart;
     double toEnd;
@@ -30,7 +30,7 @@ struct Triangle {
     double CosineAtEnd() const { return Cosine(toEnd, toStart); }
 
     double Cosine(double adjacent, double opposite) const {
-        if (adjacent == 0 || base < kShortestLineNm) return std::nan("");
+        if (adjacent == 0 || base < kShortestLineNm) return -1;
         return (Square(adjacent) + Square(base) - Square(opposite)) / (2 * adjacent * base);
     }
 };

@@ -1,0 +1,213 @@
+// The whole module on the world database, in flight with every display open. The benchmarks share one flight, and run
+// in the order in which they stand here. Times are the thread's processor time, so other work on the machine hardly
+// shows.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <ctime>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "bench/support/world_database.h"
+#include "canvas/rasterizer.h"
+#include "cdu/screen.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "core/render_thread.h"
+#include "fmc/route/editing.h"
+#include "host/installation.h"
+#include "host/module_timing.h"
+#include "host/script/script.h"
+#include "host/sdk_client.h"
+#include "nav/geodesy.h"
+#include "state/nav/database.h"
+#include "state/route/route.h"
+#include "variants/profiles.h"
+
+namespace {
+
+constexpr int kLongRouteLegs = 150;
+constexpr int kShortRouteLegs = 10;
+constexpr double kRouteNm = 1800;
+constexpr int kMinuteTicks = Seconds(60);
+
+double ThreadClockUs() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// The tables reserve their whole size, which is what they come to here.
+double HeapMb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+const AirportRecord& AirportAbout(double distanceNm, LatLon from) {
+    return *std::ranges::min_element(g_AirportDatabase, {}, [=](const AirportRecord& airport) {
+        return std::abs(GreatCircleDistanceNm(from, airport.position) - distanceNm);
+    });
+}
+
+class Flight {
+public:
+    Flight() {
+        SetRootFolder(m_installation.Root());
+        if (!WriteWorldDatabase()) throw std::runtime_error("cannot write the world database");
+        Run("option StartupState 2\nplace 40 -100 90 35000 260\nengines running");
+        host::g_ModuleTiming.nowUs = ThreadClockUs;
+        m_heapBeforeMb = HeapMb();
+        Run(R"(wait 6
+               command CaptEfisModeMap
+               command CaptEfisRange160
+               command CaptEfisTerr
+               command FoEfisModeMap
+               command FoEfisWxr
+               command CaptEfisSta
+               command CaptEfisArpt
+               command CaptEfisData
+               command CaptFlightDirectorOn
+               command FoFlightDirectorOn
+               command SetMcpAltitude 35000
+               command AtArmOn)");
+    }
+
+    host::Simulator& Host() { return m_session.Running(); }
+    double ModuleMb() const { return HeapMb() - m_heapBeforeMb; }
+
+    void Run(const std::string& lines) {
+        std::ostringstream output;
+        for (std::string_view line : SplitLines(lines)) host::RunLine(m_session, line, output);
+    }
+
+    // A new route from here, which zigzags so that every leg has a turn.
+    void Plan(int legs) {
+        const LatLon here = Host().aircraft.flight.Position();
+        const AirportRecord& destination = AirportAbout(kRouteNm, here);
+        Run("fuel 3900 9000 3900");
+        g_RouteActivated = false;
+        Run(Format("cdu 1 RTE \"%s\" 1L \"%s\" 1R", AirportAbout(0, here).ident.c_str(), destination.ident.c_str()));
+        LatLon onLine = here;
+        for (int leg = 0; leg < legs; ++leg) {
+            const double courseDeg = InitialCourse(onLine, destination.position);
+            onLine = DestinationPoint(onLine, courseDeg, kRouteNm / (legs + 1));
+            g_ActiveRoute.Append(NewWaypointLeg(Format("W%d", leg), DestinationPoint(onLine, courseDeg + 90, leg % 2)));
+        }
+        Run(R"(cdu 1 RTE 6R EXEC INITREF 6L 3L 1L "2.5" 4L "35" 5L "350" 1R EXEC LEGS
+               cdu 2 PROG
+               command McpLnav
+               command McpVnav
+               wait 1)");
+        if (!std::exchange(m_engaged, true)) Run("command McpCmdA");
+        Run("wait 30\nexpect autopilot is CMD\nexpect roll is LNAV\nexpect pitch shows VNAV");
+    }
+
+    // The host's own records of the minute are dropped, so that they do not count as growth.
+    void FlyAMinute() {
+        Host().Tick(kMinuteTicks);
+        Host().panelServer.TakeSentEvents();
+    }
+
+private:
+    host::TemporaryInstallation m_installation;
+    host::Session m_session{{.variant = &kVariant800, .root = m_installation.Root()}, Linkage, ImportTable};
+    double m_heapBeforeMb = 0;
+    bool m_engaged = false;
+};
+
+Flight& TheFlight() {
+    static Flight flight;
+    return flight;
+}
+
+void StartUp(benchmark::State& state) {
+    for (auto _ : state) TheFlight();
+    state.counters["load_ms"] = host::g_ModuleTiming.Take().loadMs;
+}
+BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kSecond);
+
+void Ticks(benchmark::State& state) {
+    host::Simulator& simulator = TheFlight().Host();
+    TheFlight().Plan(static_cast<int>(state.range(0)));
+    simulator.panel.drawsEveryTick = true;
+    simulator.Tick(Seconds(2));
+    host::g_ModuleTiming.Take();
+    for (auto _ : state) TheFlight().FlyAMinute();
+    simulator.panel.drawsEveryTick = false;
+
+    const host::ModuleTiming::Figures figures = host::g_ModuleTiming.Take();
+    state.counters["mean_us"] = figures.tickMeanUs;
+    state.counters["p999_us"] = figures.tickP999Us;
+    state.counters["max_us"] = figures.tickMaxUs;
+}
+BENCHMARK(Ticks)->ArgName("legs")->Arg(kShortRouteLegs)->Arg(kLongRouteLegs)->Iterations(3)->Unit(benchmark::kSecond);
+
+// Every page key, and a direct-to and a hold with their EXECs. A key's time is the least of a few goes.
+void SlowestCduKey(benchmark::State& state) {
+    using enum CommandId;
+    constexpr CommandId kKeys[] = {Cdu1InitRef, Cdu1Rte,   Cdu1NextPage, Cdu1Clb,   Cdu1Crz,  Cdu1Des,   Cdu1Prog,
+                                   Cdu1N1Limit, Cdu1Fix,   Cdu1Menu,     Cdu1Lsk1L, Cdu1Legs, Cdu1Lsk2L, Cdu1Lsk1L,
+                                   Cdu1Exec,    Cdu1Lsk5L, Cdu1Hold,     Cdu1Lsk6L, Cdu1Exec};
+    host::Simulator& simulator = TheFlight().Host();
+    std::vector<double> timesUs(std::size(kKeys), INFINITY);
+    for (auto _ : state) {
+        TheFlight().Plan(kLongRouteLegs);
+        for (size_t i = 0; i < std::size(kKeys); ++i) {
+            const double beganUs = ThreadClockUs();
+            host::SendByMessage(simulator, kKeys[i]);
+            timesUs[i] = std::min(timesUs[i], ThreadClockUs() - beganUs);
+            simulator.Tick(3);
+        }
+    }
+    state.counters["max_us"] = std::ranges::max(timesUs);
+}
+BENCHMARK(SlowestCduKey)->Iterations(3)->Unit(benchmark::kSecond);
+
+void EveryDisplay(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("display")
+        ->DenseRange(0, kCountOf<DisplayIndex> - 1)
+        ->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+// What the render thread does under the lock.
+void Record(benchmark::State& state) {
+    const auto display = static_cast<DisplayIndex>(state.range(0));
+    TheFlight();
+    for (auto _ : state) {
+        if (display == kCduDisplay[SideOf(display)]) BuildCduPage(SideOf(display));
+        benchmark::DoNotOptimize(RecordDisplay(display));
+    }
+}
+BENCHMARK(Record)->Apply(EveryDisplay);
+
+void Rasterise854(benchmark::State& state) {
+    constexpr int kWidthPx = 854;
+    TheFlight();
+    const Canvas canvas = RecordDisplay(static_cast<DisplayIndex>(state.range(0)));
+    const int heightPx = RoundToInt(kWidthPx * canvas.Bounds().height / canvas.Bounds().width);
+    for (auto _ : state) benchmark::DoNotOptimize(Rasterize(canvas, kWidthPx, heightPx));
+}
+BENCHMARK(Rasterise854)->Apply(EveryDisplay);
+
+// A new route every two hours. The displays are drawn for a second in every ten minutes.
+void MemoryOverTenHours(benchmark::State& state) {
+    Flight& flight = TheFlight();
+    const auto flyTwoHours = [&flight] {
+        flight.Plan(kLongRouteLegs);
+        for (int minute = 1; minute <= 120; ++minute) {
+            flight.FlyAMinute();
+            if (minute % 10 == 0) flight.Run("displays on\nwait 1\ndisplays off\nprint timing");
+        }
+        return flight.ModuleMb();
+    };
+    for (auto _ : state) {
+        state.counters["after_2h_mb"] = flyTwoHours();
+        for (int hours = 2; hours < 10; hours += 2) state.counters["after_10h_mb"] = flyTwoHours();
+    }
+}
+BENCHMARK(MemoryOverTenHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
