@@ -4,6 +4,7 @@
 #include "displays/display_gauges.h"
 #include "hud/gauges/gauges.h"
 #include "panels/gauges/gauges.h"
+#include "vc/gauges/gauges.h"
 
 std::vector<Gauge> DescribeGauges() {
     std::vector<Gauge> gauges;
@@ -42,5 +43,8 @@ std::vector<Gauge> DescribeGauges() {
     AddWeatherRadarGauge(gauges);
     AddYokeGauge(gauges);
     AddWindowGauges(gauges);
+    gauges.insert(gauges.end(), {VcLinkGauge(), ClickGridGauge()});
+    AddTextureGauges(gauges);
+    AddBacklightGauges(gauges);
     return gauges;
 }

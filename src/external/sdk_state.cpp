@@ -25,8 +25,7 @@ void PublishSdkState() {
 }
 
 double SdkThrustLeverPosition(Side engine) {
-    constexpr double kFullReverse = -0.316;
     const double lever = ThrustLever(engine);
     const double limit = g_ThrottleLeverMax[engine] > 0 ? g_ThrottleLeverMax[engine] : 1;
-    return Clamp(lever < 0 ? lever / kFullReverseLever * kFullReverse : lever / limit, kFullReverse, 1.0);
+    return Clamp(lever < 0 ? lever / kFullReverseLever * kSdkFullReverse : lever / limit, kSdkFullReverse, 1.0);
 }

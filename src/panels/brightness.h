@@ -8,5 +8,10 @@
 inline constexpr double kBrightnessStep = 0.05;
 
 void DisplayBrightnessKnobStep(DisplayIndex display, Step step);
+
+// What becomes of a step that would pass an end of the knob's travel.
+enum class LastStep { Shortened, Refused };
+
 // The backlighting of a panel's legends.
+void StepTextBrightness(TextLight light, Step step, LastStep lastStep);
 void TextBrightnessKnobTurn(TextLight light, Step half, MouseFlags event);

@@ -3,8 +3,6 @@
 #include "state/core/lighting.h"
 #include "state/sim/link.h"
 
-namespace {
-
 Lighting PanelLighting() {
     switch (g_PanelLightState) {
         case PanelLightState::Night: return Lighting::Backlit;
@@ -13,8 +11,6 @@ Lighting PanelLighting() {
     }
     return Lighting::Day;
 }
-
-} // namespace
 
 Gauge Panel(std::string name, Size size, std::vector<Widget> widgets) {
     return {.name = std::move(name),

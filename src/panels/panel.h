@@ -18,6 +18,9 @@
 //     }
 Gauge Panel(std::string name, Size size, std::vector<Widget> widgets);
 
+// The bank that the panels show.
+Lighting PanelLighting();
+
 // "EFIS_CAPT" or "EFIS_FO".
 std::string PilotsGaugeName(std::string stem, Side side);
 

@@ -3,10 +3,12 @@
 #include "panels/switch_kinds.h"
 #include "state/autoflight/modes.h"
 #include "state/panels/transfer.h"
+#include "variants/variant_profile.h"
 
 void VhfNavTransferSwitchStep(Step step) { StepSwitch(g_VhfNavTransferSwitch, step); }
 void IrsTransferSwitchStep(Step step) { StepSwitch(g_IrsTransferSelector, step); }
 
+bool FmcTransferSwitchFitted() { return Variant().businessJet || Variant().IsLongBody(); }
 void FmcTransferSwitchStep(Step step) { FmcTransferSwitchSet(NextPosition(g_FmcTransferSwitch, step)); }
 
 // The modes that the FMC guides do not survive the change of computers.

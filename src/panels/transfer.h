@@ -5,6 +5,8 @@
 
 void VhfNavTransferSwitchStep(Step step);
 void IrsTransferSwitchStep(Step step);
+// The short airliners have none.
+bool FmcTransferSwitchFitted();
 void FmcTransferSwitchStep(Step step);
 void FmcTransferSwitchSet(Transfer position);
 void DisplaysSourceSelectorStep(Step step);

@@ -37,6 +37,7 @@ void ReportIdent() {
 } // namespace
 
 XpdrMode FirstTransponderMode() { return AirlinePanel() ? XpdrMode::Test : XpdrMode::Standby; }
+int TransponderSelectorPosition() { return Index(g_XpdrModeSelector.position) - Index(FirstTransponderMode()); }
 
 void TransponderCodeStep(SquawkDigit digit, Step step) {
     if (!g_TcasInoperative) SendKeyEvent(kCodeEvents[digit][step], 1);

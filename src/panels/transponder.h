@@ -7,6 +7,7 @@ enum class SquawkDigit { Thousands, Hundreds, Tens, Ones };
 
 // That of the selector's position 0.
 XpdrMode FirstTransponderMode();
+int TransponderSelectorPosition();
 
 void TransponderCodeStep(SquawkDigit digit, Step step);
 void TransponderModeSelectorStep(Step step);

@@ -7,7 +7,6 @@
 #include "state/panels/display_select.h"
 #include "state/panels/engine_display_control.h"
 #include "state/panels/transfer.h"
-#include "variants/variant_profile.h"
 
 namespace {
 
@@ -25,13 +24,12 @@ constexpr struct {
     {DisplayIndex::LowerDu, LowerDuDimmer, LowerDuBrighter},
 };
 
-// The short airliners have no FMC switch.
 void AddTransferSwitches(CommandTable& table) {
     AddSelector(table, DisplaysSourceLeft, DisplaysSourceSelectorStep, g_DisplaysSourceSelector);
     AddSelector(table, DisplaysControlPanelLeft, DisplaysControlPanelSwitchStep, g_DisplayControlPanelSource);
     AddSelector(table, IrsSourceLeft, IrsTransferSwitchStep, g_IrsTransferSelector);
     AddSelector(table, VhfNavSourceLeft, VhfNavTransferSwitchStep, g_VhfNavTransferSwitch);
-    if (Variant().businessJet || Variant().IsLongBody())
+    if (FmcTransferSwitchFitted())
         AddStepsAndPositions<Transfer>(table, FmcSourceLeft, FmcTransferSwitchStep, FmcTransferSwitchSet);
 }
 

@@ -76,7 +76,7 @@ void WriteNavHead(FieldWriter& fields, int offset, Side head) {
 }
 
 void WriteTransponder(FieldWriter& fields) {
-    fields.Ints(2684, Index(g_XpdrModeSelector.position) - Index(FirstTransponderMode()), g_XpdrCodeDigits);
+    fields.Ints(2684, TransponderSelectorPosition(), g_XpdrCodeDigits);
     fields.Ints(2704, g_LampXpdrFail, g_XpdrSelect, g_XpdrIdentButton, g_XpdrAltSource);
 }
 

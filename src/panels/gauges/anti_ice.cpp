@@ -1,6 +1,7 @@
 #include "panels/anti_ice.h"
 #include "common/text.h"
 #include "panels/gauges/gauges.h"
+#include "panels/gauges/lamps.h"
 #include "panels/panel.h"
 #include "state/systems/anti_ice.h"
 #include "state/systems/apu.h"
@@ -9,9 +10,6 @@ namespace {
 
 using enum LampColor;
 using enum Side;
-
-constexpr EnumArray<Probe, const char*> kProbeNames{"CAPT\nPITOT", "L ELEV\nPITOT", "L ALPHA\nVANE", "TEMP\nPROBE",
-                                                    "F/O\nPITOT",  "R ELEV\nPITOT", "R ALPHA\nVANE", "AUX\nPITOT"};
 
 Widget WindowHeat(HeatedWindow window, int x, std::string name) {
     return Group({
@@ -29,7 +27,7 @@ Widget ProbeHeat(Side side, int switchX, int lampX) {
                                  .Click({ProbeHeatSwitchToggle, side})};
     for (int row = 0; row < kProbesPerSide; ++row) {
         const Probe probe = kValuesOf<Probe>[Index(side) * kProbesPerSide + row];
-        rows.push_back(Lamp({lampX, 128 + 24 * row, 46, 22}, kProbeNames[probe], Amber, &g_ProbeHeatLight[probe]));
+        rows.push_back(Lamp({lampX, 128 + 24 * row, 46, 22}, kProbeLegends[probe], Amber, &g_ProbeHeatLight[probe]));
     }
     return Group(std::move(rows));
 }

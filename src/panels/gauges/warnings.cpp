@@ -1,6 +1,7 @@
 #include "panels/warnings.h"
 #include "gauge/widgets.h"
 #include "panels/gauges/gauges.h"
+#include "panels/gauges/lamps.h"
 #include "panels/panel.h"
 #include "state/perf/ground_tests.h"
 #include "state/systems/electrical.h"
@@ -56,10 +57,6 @@ Gauge WarningLights(Side pilot) {
                 .Click(MasterCautionReset),
             SystemAnnunciators(pilot, captain ? 113 : 15),
         });
-}
-
-bool FmcLightLit(Side pilot) {
-    return (AircraftPowered() && g_CduSelfTestPhase != SelfTestPhase::Idle) || g_LampFmc[pilot];
 }
 
 Gauge AutoflightLights(Side pilot) {
@@ -119,6 +116,10 @@ Gauge FirstOfficersSpeedbrakeLights() {
 }
 
 } // namespace
+
+bool FmcLightLit(Side pilot) {
+    return (AircraftPowered() && g_CduSelfTestPhase != SelfTestPhase::Idle) || g_LampFmc[pilot];
+}
 
 void AddWarningGauges(std::vector<Gauge>& gauges) {
     for (Side pilot : kSides)

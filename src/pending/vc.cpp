@@ -1,3 +1,0 @@
-#include "vc/text_brightness.h"
-
-void PollVcTextBrightness() {}
