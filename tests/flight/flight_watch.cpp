@@ -83,13 +83,14 @@ void FlightWatch::NoteAlerts() {
     for (const std::string& text : g_FmcMessages[Side::Left][MessageClass::Advisory]) Note(advisories, text);
 }
 
-// A failure flag is an amber or red word. SINGLE CH is amber too, but belongs to every approach.
+// A failure flag is an amber or red word. So are SINGLE CH, and REV while the sleeves move, but they belong to
+// every landing.
 void FlightWatch::NoteFlags() {
     using enum DisplayIndex;
     for (DisplayIndex display : {PfdCaptain, PfdFirstOfficer, NdCaptain, NdFirstOfficer, UpperDu}) {
         for (const DrawnText& drawn : DrawnTexts(PictureOf(display))) {
             const bool warns = drawn.color == ColorsOf(display).amber || drawn.color == ColorsOf(display).red;
-            if (warns && !IsOneOf(drawn.text, "SINGLE", "CH")) Note(alerts, "flag " + drawn.text);
+            if (warns && !IsOneOf(drawn.text, "SINGLE", "CH", "REV")) Note(alerts, "flag " + drawn.text);
         }
     }
 }

@@ -26,6 +26,8 @@ constexpr LatLon kThreshold{35.25, -92}; // of KBBB 09
 constexpr LatLon kFarEnd{35.247365, -91.963194};
 constexpr double kHalfRunwayWidthFt = 75;
 
+double OffCentreLineFt(LatLon place) { return CrossTrackDistanceNm(kThreshold, kFarEnd, place) * kFeetPerNauticalMile; }
+
 // The sample flight with the module linked in, so that the test sees its state.
 class WholeFlight : public testing::Test {
 protected:
@@ -51,7 +53,7 @@ protected:
         const double intoRunwayNm = GreatCircleDistanceNm(kThreshold, kFarEnd) - GreatCircleDistanceNm(place, kFarEnd);
         EXPECT_GT(intoRunwayNm, 0);
         EXPECT_LT(intoRunwayNm * kFeetPerNauticalMile, 3000);
-        EXPECT_NEAR(CrossTrackDistanceNm(kThreshold, kFarEnd, place) * kFeetPerNauticalMile, 0, kHalfRunwayWidthFt);
+        EXPECT_NEAR(OffCentreLineFt(place), 0, kHalfRunwayWidthFt);
         EXPECT_GT(watch->beforeTouchdown.verticalSpeedFpm, -600);
         std::printf("Touchdown %.0f ft into the runway at %.0f ft/min\n", intoRunwayNm * kFeetPerNauticalMile,
                     -watch->beforeTouchdown.verticalSpeedFpm);
@@ -198,6 +200,39 @@ TEST_F(WholeFlight, AfterAnEngineFailureInCruiseTheAutopilotDriftsDownAlongTheRo
         expect autopilot is CMD)");
     EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 20000, 50);
     EXPECT_NEAR(session.Scene().aircraft.flight.airspeedKt, 232, 5);
+    EXPECT_THAT(watch->crossTrackNm, Each(Pair(testing::_, Lt(0.2))));
+    EXPECT_THAT(watch->alerts, IsEmpty());
+}
+
+TEST_F(WholeFlight, ADescentThatIsHeldUpIsUnableToMeetItsNextAltitude) {
+    flight.FlyTo("Descent");
+    flight.Run(R"(
+        command McpAltHold
+        until waypoint is HAVEN
+        until distance below 10
+        command McpVnav
+        until cdu shows "UNABLE NEXT ALTITUDE" within 30)");
+}
+
+// The business jets have the mode control panel that it takes.
+class FailOperationalFlight : public WholeFlight {
+protected:
+    FailOperationalFlight() : WholeFlight(kVariantBBJ) {
+        flight.Run("option ISFD 1\noption FailOperatrionalAutoland 1");
+    }
+};
+
+TEST_F(FailOperationalFlight, LandsInACrosswindAndRollsOutOnTheCentreLine) {
+    StartEnginesAndWatch();
+    flight.FlyTo("Top of climb");
+    flight.Run("wind 150 15");
+    flight.FlyTo("Short final");
+    flight.Run(R"(expect autopilot is "LAND 3")");
+    flight.FlyTo("Touchdown");
+    flight.Run("until roll is ROLLOUT within 1");
+    flight.FlyTo("Stopped");
+    ExpectAGoodLanding();
+    EXPECT_NEAR(OffCentreLineFt(session.Scene().aircraft.flight.Position()), 0, kHalfRunwayWidthFt);
     EXPECT_THAT(watch->crossTrackNm, Each(Pair(testing::_, Lt(0.2))));
     EXPECT_THAT(watch->alerts, IsEmpty());
 }
