@@ -141,6 +141,7 @@ void ResetCruisePage() {
 
 void ResetDescentPage() {
     SetBoth(g_DescentSpeedMode, DescentSpeedMode::Econ);
+    SetBoth(g_SpeedDescent, false);
     SetBoth(g_DescentRestrictionSpeed, 240);
     SetBoth(g_DescentRestrictionAltitude, 10000);
     SetBoth(g_DescentSelectedCas, 260);

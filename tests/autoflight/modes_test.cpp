@@ -15,6 +15,7 @@
 #include "state/autoflight/toga.h"
 #include "state/core/aircraft_entry.h"
 #include "state/panels/transfer.h"
+#include "state/perf/descent.h"
 #include "state/perf/messages.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/takeoff.h"
@@ -267,9 +268,11 @@ TEST_F(Modes, ALandingReleasesTheAutothrottleQuietlyAndEndsTheFlight) {
     EXPECT_EQ(g_AtDisconnectLight, DisconnectLight::Off);
     EXPECT_EQ(g_CostIndex.active, 30);
 
+    g_SpeedDescent.active = true;
     Hold(Token::GroundSpeed, 5);
     RunTicks(2);
     EXPECT_EQ(g_CostIndex.active, kNoValue);
+    EXPECT_FALSE(g_SpeedDescent.active) << "the next flight plans a path descent again";
     EXPECT_FALSE(g_LandedFlag);
 }
 

@@ -5,6 +5,7 @@
 #include "fmc/route/fix_info.h"
 #include "fmc/route/hold_legs.h"
 #include "fmc/route/leg_geometry.h"
+#include "fmc/route/route_lists.h"
 #include "nav/air_data.h"
 #include "nav/geodesy.h"
 #include "nav/magnetic_variation.h"
@@ -138,5 +139,5 @@ void RefreshGuidanceRoute() {
 }
 
 void CheckRouteEndPassed() {
-    if (InDescentPhase() && g_RouteActivated && !g_ActiveRoute.Find(LegKind::Runway)) g_RouteEndPassed = true;
+    if (InDescentPhase() && g_RouteActivated && !RouteHasRunwayLeg()) g_SpeedDescent.active = true;
 }

@@ -21,4 +21,5 @@ void RunMissedApproachTimers();
 // Hands courses, constraints and predicted altitudes on from the active route to the one that LNAV flies.
 void RefreshGuidanceRoute();
 
+// A descent path ends at the runway: without one ahead, the descent is flown on speed.
 void CheckRouteEndPassed();

@@ -21,5 +21,3 @@ inline ActModPair<int> g_DescentRestrictionAltitude{10000, kNoValue}; // ft; 0 o
 inline ActModPair<int> g_TaiOnAltitude{kNoAltitude}; // ft
 inline ActModPair<int> g_TaiOffAltitude{kNoAltitude};
 inline ActModPair<double> g_DescentIsaDeviation{kNoTemperature}; // deg C
-
-inline bool g_RouteEndPassed = false; // in descent, the route's runway leg lies behind

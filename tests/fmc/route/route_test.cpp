@@ -10,10 +10,13 @@
 #include "fmc/route/offset.h"
 #include "fmc/route/route_lists.h"
 #include "fmc/route/turns.h"
+#include "fmc/route/upkeep.h"
+#include "state/autoflight/flight_phase.h"
 #include "state/autoflight/lnav.h"
 #include "state/cdu/scratchpad.h"
 #include "state/nav/database.h"
 #include "state/panels/pressurisation.h"
+#include "state/perf/descent.h"
 #include "state/perf/messages.h"
 #include "state/route/airports.h"
 #include "state/sim/tokens.h"
@@ -264,6 +267,24 @@ TEST_F(Cockpit, ExecSetsTheLandingAltitudeOfANewDestination) {
     g_DestinationRunways.mod = {*g_RunwayDatabase.Find("KBBB")};
     Cdu("EXEC");
     EXPECT_EQ(g_PressLandingAltitude, 450);
+}
+
+TEST(RouteEnd, ADescentWithoutARunwayAheadIsFlownOnSpeed) {
+    RouteLeg& last = g_ActiveRoute.Append({});
+    last.kind = LegKind::Runway;
+    g_RouteActivated = true;
+    g_FlightPhase = FlightPhase::Descent;
+    CheckRouteEndPassed();
+    EXPECT_FALSE(g_SpeedDescent.active);
+
+    last.kind = LegKind::Direct;
+    g_FlightPhase = FlightPhase::Cruise;
+    CheckRouteEndPassed();
+    EXPECT_FALSE(g_SpeedDescent.active);
+
+    g_FlightPhase = FlightPhase::Descent;
+    CheckRouteEndPassed();
+    EXPECT_TRUE(g_SpeedDescent.active);
 }
 
 TEST(WaypointWind, IsCarriedDownTheModifiedRoute) {
