@@ -26,6 +26,14 @@ fs::path FindIgnoringCase(const fs::path& folder, const fs::path& name) {
     return folder / name;
 }
 
+// Windows takes these for devices whatever extension follows.
+bool IsDeviceName(std::string_view name) {
+    const std::string stem = ToUpper(Trim(name.substr(0, name.find('.'))));
+    const bool port = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && IsDigit(stem.back());
+    return port || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" ||
+           stem == "CONOUT$";
+}
+
 } // namespace
 
 void SetRootFolder(std::string_view folder) { g_RootFolder = WithForwardSlashes(folder); }
@@ -40,6 +48,8 @@ std::string ResolvePath(std::string_view path) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-    constexpr std::string_view kForbidden{"\\/:\0", 4};
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+    constexpr std::string_view kSeparators = "\\/:";
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == '\x7F'; };
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kSeparators) == std::string_view::npos &&
+           std::ranges::none_of(name, isControl) && !IsDeviceName(name);
 }

@@ -36,8 +36,13 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 TEST(Paths, APlainNameStaysInItsFolder) {
-    EXPECT_TRUE(IsPlainFileName("KAAA KBBB.01"));
-    for (const char* name : {"", "..", "a/b", "a\\b", "C:x"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
+    for (const char* name : {"KAAA KBBB.01", "CONSOLE", "COM", "LPT10", "NULL.ini"}) {
+        EXPECT_TRUE(IsPlainFileName(name)) << name;
+    }
+    for (const char* name :
+         {"", "..", "a/b", "a\\b", "C:x", "a\tb", "a\x7F", "CON", "nul.ini", "Com1", "LPT9.PANEL", "aux .x"}) {
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+    }
 }
 
 TEST(Ini, ReadsAsTheProfileFunctionsDo) {

@@ -275,7 +275,7 @@ TEST_F(StateFiles, AMissingOrShortFileChangesNothing) {
     EXPECT_FALSE(LoadLines(Lines(15, ","), FlightPlan));
     EXPECT_FALSE(LoadStateFile(std::nullopt, "GONE", PanelState));
     EXPECT_FALSE(LoadStateFile(std::nullopt, "../PANEL/NOW", PanelState));
-    EXPECT_FALSE(SaveStateFile("../OUT", PanelState));
+    for (const char* name : {"../OUT", "PRN", "A\x01B"}) EXPECT_FALSE(SaveStateFile(name, PanelState)) << name;
     EXPECT_TRUE(LoadLines({}));
     EXPECT_EQ(Saved(), whole);
     EXPECT_THAT(TakeSent(KeyEvent::Mixture1Set), IsEmpty());

@@ -1,13 +1,10 @@
 #include "Tool/app/file_edit.h"
 
-#include <algorithm>
 #include <tuple>
 #include <utility>
 
-#include "common/enum_array.h"
 #include "common/files.h"
 #include "common/paths.h"
-#include "common/text.h"
 
 namespace rigwright {
 namespace {
@@ -16,13 +13,6 @@ std::string_view FolderOf(std::string_view path) { return path.substr(0, path.fi
 
 // Lines of 8-bit text would ruin such a file.
 bool IsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
-
-// Windows takes these for devices whatever extension follows.
-bool IsDeviceName(std::string_view name) {
-    const std::string stem = ToUpper(Trim(name.substr(0, name.find('.'))));
-    const bool port = stem.size() == 4 && IsOneOf(stem.substr(0, 3), "COM", "LPT") && IsDigit(stem.back());
-    return port || IsOneOf(stem, "CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$");
-}
 
 } // namespace
 
@@ -59,9 +49,6 @@ Problem SaveTogether(const std::vector<FileEdit>& edits) {
     return std::nullopt;
 }
 
-bool IsSafeFileStem(std::string_view name) {
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == '\x7F'; };
-    return IsPlainFileName(std::string(name) + ".ini") && std::ranges::none_of(name, isControl) && !IsDeviceName(name);
-}
+bool IsSafeFileStem(std::string_view name) { return IsPlainFileName(std::string(name) + ".ini"); }
 
 } // namespace rigwright
