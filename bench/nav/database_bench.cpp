@@ -53,6 +53,8 @@ BENCHMARK(FindFixesNearby)->Unit(benchmark::kMicrosecond);
 // A jump makes all four lists stale, and the tick after it rebuilds them. Should stay below 500 microseconds.
 void RebuildNearbyLists(benchmark::State& state) {
     UseWorldDatabase(state);
+    // Tables loaded afresh have no airport marked yet, and the filter only runs again for a new length.
+    ++g_Options.airportFilterRunwayFt;
     UpdateAirportRunwayFilter();
     int jump = 0;
     for (auto _ : state) {
