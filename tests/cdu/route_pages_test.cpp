@@ -331,6 +331,20 @@ TEST_F(RoutePagesTest, AFixTakesEffectAtOnceInEveryForm) {
     EXPECT_EQ(Row(4), "045/30  1221  1200 12350");
 }
 
+// A fix on the route is its own abeam point: no distance, and north as its true bearing, which the variation must
+// not turn into a radial below 000.
+TEST_F(RoutePagesTest, TheAbeamRadialOfAFixOnTheRouteIsACompassBearing) {
+    StartWithRoute();
+    Cdu("FIX 'CEDAR' 1L 5L");
+    const FixInfoRadial& abeam = g_FixInfo[0].abeam;
+    EXPECT_NEAR(abeam.distance, 0, 0.01);
+    EXPECT_GE(abeam.radial, 0);
+    EXPECT_LT(abeam.radial, 360);
+    const std::string shown = Data("5L");
+    EXPECT_EQ(shown.substr(3), "/0") << shown;
+    EXPECT_EQ(shown.substr(0, 3).find_first_not_of("0123456789"), std::string::npos) << shown;
+}
+
 TEST_F(RoutePagesTest, AnAmbiguousNameIsChosenFromEveryRoutePage) {
     StartWithRoute();
     Cdu("FIX 'TWINS' 1L");

@@ -142,7 +142,7 @@ bool ComputeFixAbeamPoint(FixInfoRecord& record) {
     const std::optional<Segment> segment = NearestSegmentAbeam(record.position);
     if (segment) {
         SetCrossing(abeam, *segment, segment->PointAbeam(record.position));
-        abeam.radial = MagneticCourse(record.position, abeam.crossing);
+        abeam.radial = Wrap360(MagneticCourse(record.position, abeam.crossing));
         abeam.distance = GreatCircleDistanceNm(record.position, abeam.crossing);
     } else {
         abeam = {.crossing = abeam.crossing, .altitude = kNoValue};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/numeric.h"
 #include "fmc/route/fix_info.h"
 #include "fmc/route/hold_legs.h"
 #include "fmc/route/leg_geometry.h"
@@ -53,7 +54,7 @@ void UpdateAbeamPoints() {
 
 void UpdateRadialAndDistance(FixInfoRecord& record) {
     if (record.fixName.empty() || !IsValidPosition(record.position) || !IsValidPosition(g_PresentPosition)) return;
-    record.bearingFromFix = InitialCourse(record.position, g_PresentPosition) + MagVarAt(record.position);
+    record.bearingFromFix = Wrap360(InitialCourse(record.position, g_PresentPosition) + MagVarAt(record.position));
     record.distanceFromFix = GreatCircleDistanceNm(record.position, g_PresentPosition);
 }
 
