@@ -1,6 +1,9 @@
 #include "nav/air_data.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <type_traits>
 
 #include "common/bisect.h"
 #include "common/interpolation.h"
@@ -93,31 +96,73 @@ TasTable BuildTasTable(const Calibration& day) {
     return table;
 }
 
+// Where an air stands in the tables. Working it out takes two powers, and a prediction step converts
+// several speeds in each of the same few airs, so the last few are kept.
+struct PlacedAir {
+    AxisPlace row;
+    double temperatureC;
+    double towardsHotDay;
+    double soundKt;
+};
+
+PlacedAir Place(const Air& air) {
+    const double altitudeFt =
+        PressureAltitudeFt(air.pressure16thHpa ? *air.pressure16thHpa / 16 : IsaPressure(air.altitudeFt));
+    const double isaC = IsaTemperature(altitudeFt);
+    const double temperatureC = air.temperatureC.value_or(isaC);
+    return {PlaceOnAxis(kTableAltitudesFt, altitudeFt), temperatureC, (temperatureC - isaC) / kHotDay.isaDeviationC,
+            SpeedOfSoundKt(temperatureC)};
+}
+
+bool SameAir(const Air& a, const Air& b) {
+    return a.altitudeFt == b.altitudeFt && a.temperatureC == b.temperatureC && a.pressure16thHpa == b.pressure16thHpa;
+}
+
+PlacedAir PlaceRecent(const Air& air) {
+    struct Placing {
+        Air air;
+        PlacedAir placed;
+    };
+    constexpr std::size_t kKept = 4;
+    // Nothing to destroy at a thread's end, which would keep the module from unloading.
+    static_assert(std::is_trivially_destructible_v<std::optional<Placing>>);
+    thread_local std::array<std::optional<Placing>, kKept> recent;
+    thread_local std::size_t oldest = 0;
+    for (const std::optional<Placing>& placing : recent) {
+        if (placing && SameAir(placing->air, air)) return placing->placed;
+    }
+    std::optional<Placing>& placing = recent[oldest];
+    oldest = (oldest + 1) % kKept;
+    placing = Placing{air, Place(air)};
+    return placing->placed;
+}
+
+// The place that PlaceOnAxis finds, without walking the even axis from its start.
+AxisPlace PlaceCas(double casKt) {
+    constexpr std::size_t kLastCell = kTableCasKt.size() - 2;
+    const double steps = (casKt - kTableCasKt[0]) / (kTableCasKt[1] - kTableCasKt[0]);
+    std::size_t cell = steps > 0 ? static_cast<std::size_t>(std::min(steps, static_cast<double>(kLastCell))) : 0;
+    while (cell > 0 && casKt < kTableCasKt[cell]) --cell;
+    while (cell < kLastCell && casKt >= kTableCasKt[cell + 1]) ++cell;
+    return {cell, (casKt - kTableCasKt[cell]) / (kTableCasKt[cell + 1] - kTableCasKt[cell])};
+}
+
 // Converts any number of speeds in one air.
 class SpeedConverter {
 public:
-    explicit SpeedConverter(const Air& air) {
-        const double altitudeFt =
-            PressureAltitudeFt(air.pressure16thHpa ? *air.pressure16thHpa / 16 : IsaPressure(air.altitudeFt));
-        const double isaC = IsaTemperature(altitudeFt);
-        m_row = PlaceOnAxis(kTableAltitudesFt, altitudeFt);
-        m_temperatureC = air.temperatureC.value_or(isaC);
-        m_towardsHotDay = (m_temperatureC - isaC) / kHotDay.isaDeviationC;
-    }
+    explicit SpeedConverter(const Air& air) : m_air(PlaceRecent(air)) {}
 
     double Tas(double casKt) const {
         static const TasTable standard = BuildTasTable(kStandardDay);
         static const TasTable hot = BuildTasTable(kHotDay);
-        const AxisPlace column = PlaceOnAxis(kTableCasKt, casKt);
-        return Blend(Bilinear(standard, m_row, column), Bilinear(hot, m_row, column), m_towardsHotDay);
+        const AxisPlace column = PlaceCas(casKt);
+        return Blend(Bilinear(standard, m_air.row, column), Bilinear(hot, m_air.row, column), m_air.towardsHotDay);
     }
 
-    double Mach(double casKt) const { return Tas(casKt) / SpeedOfSoundKt(m_temperatureC); }
+    double Mach(double casKt) const { return Tas(casKt) / m_air.soundKt; }
 
 private:
-    AxisPlace m_row;
-    double m_temperatureC;
-    double m_towardsHotDay;
+    PlacedAir m_air;
 };
 
 double EnteredIsaDeviation(LegPhase phase) {
