@@ -46,7 +46,9 @@ std::string WeightText(double weightKg) { return Format("%.1f", weightKg / KgPer
 
 CduText TemperatureText(double degreesC, TemperatureKind kind, TemperatureScale scale) {
     const double shown = scale == TemperatureScale::Fahrenheit ? ToFahrenheit(degreesC, kind) : degreesC;
-    return Format("%.0f", shown) + TemperatureUnit(scale);
+    // A value just below zero rounds to a plain 0, not to a minus zero.
+    const std::string figure = Format("%.0f", shown);
+    return (figure == "-0" ? "0" : figure) + TemperatureUnit(scale);
 }
 
 CduText TemperatureUnit(TemperatureScale scale) {

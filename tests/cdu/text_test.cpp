@@ -59,6 +59,11 @@ TEST(CduFields, WeightsAndTemperaturesFollowTheCrewsUnits) {
     EXPECT_EQ(WeightText(70000), "154.3");
     EXPECT_NEAR(ParseWeightKg("150", kAircraftWeightForms, {30000, 90000}).value(), 68039.55, 0.01);
     EXPECT_EQ(TemperatureText(10).Plain(), "10 C");
+    const auto deviation = [](double degreesC) {
+        return TemperatureText(degreesC, TemperatureKind::Deviation, TemperatureScale::Celsius).Plain();
+    };
+    EXPECT_EQ(deviation(-0.3), "0 C");
+    EXPECT_EQ(deviation(-0.6), "-1 C");
     g_Options.oatAlwaysCelsius = 0;
     EXPECT_EQ(TemperatureText(10).Plain(), "50 F");
     EXPECT_EQ(TemperatureText(10, TemperatureKind::Deviation).Plain(), "18 F");
