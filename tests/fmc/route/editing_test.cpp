@@ -224,6 +224,50 @@ TEST_F(RouteEditing, ConditionalLegsEndWhereTheirConditionsAreMet) {
     EXPECT_NEAR(MagneticCourse(climb.next->next->fix, Leg("MAPLE").fix), 10, 0.2);
 }
 
+TEST_F(RouteEditing, AChoiceWhoseProcedureIsMissingLeavesTheRouteAlone) {
+    EnterAirports("KAAA", "KBBB");
+    To("MID", 0);
+    Legs("WILOW", 1);
+    To("ELMER", 2);
+    ASSERT_EQ(LegNames(g_ActiveRoute), "MID WILOW ELMER");
+
+    // A transition needs its SID or STAR, and its approach. Only a SID transition leaves the page as it was.
+    OpenProcedures(DepArrView::OriginDepartures);
+    g_DepArrPageState[kCdu].procedureChosen = true;
+    PickProcedure("CEDAR");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID WILOW ELMER");
+    EXPECT_FALSE(g_DepArrPageState[kCdu].transitionChosen);
+    OpenProcedures(DepArrView::DestinationArrivals);
+    g_DepArrPageState[kCdu].procedureChosen = true;
+    PickProcedure("FALLS");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID WILOW ELMER");
+    OpenProcedures(DepArrView::DestinationArrivals);
+    g_DepArrPageState[kCdu].runwayChosen = true;
+    PickRunway("IVORY");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID WILOW ELMER");
+
+    // With the approach chosen but none of its legs in the route, the transition follows the route's last leg.
+    g_ChosenProcedure.active[ProcedureFileType::DestinationApproach] =
+        FindProcedure(ProcedureFileType::DestinationApproach, "I09");
+    PickRunway("IVORY");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID WILOW ELMER IVORY JUNEE");
+    EXPECT_EQ(Leg("IVORY").via, "IVORY.I09");
+}
+
+TEST_F(RouteEditing, DeletingBeforeADiscontinuityAtTheEndLeavesOneDiscontinuity) {
+    EnterAirports("KAAA", "KBBB");
+    To("MID", 0);
+    To("ELMER", 1);
+    Legs("WILOW", 1);
+    ASSERT_EQ(LegNames(g_ActiveRoute), "MID WILOW | ELMER");
+    EXPECT_EQ(Legs("DELETE", 3), Accepted);
+    ASSERT_EQ(LegNames(g_ActiveRoute), "MID WILOW |");
+    EXPECT_EQ(Legs("DELETE", 1), Accepted);
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID |");
+    EXPECT_EQ(Legs("DELETE", 1), Accepted);
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID");
+}
+
 void AssertSound(const RouteList& route) {
     const RouteLeg* previous = nullptr;
     for (const RouteLeg& leg : route) {
