@@ -201,6 +201,20 @@ TEST_F(Cockpit3d, MovingPartsFollowAtTheirOwnPace) {
     EXPECT_NEAR(values("Throttle_1_SW", 1).back(), 0.7 * 50 + 0.3 * 25, 0.01);
 }
 
+TEST_F(Cockpit3d, EnteringTheCockpitLeavesTheTrimWheelWhereItStands) {
+    Start();
+    g_ViewKind = ViewKind::Outside;
+    RunTicks(1);
+    g_TrimWheelAngle = 30;
+    RunTicks(2);
+    ASSERT_EQ(Shown("STAB_TRIM_WHEEL"), 20);
+
+    // The first entry writes everything again; the wheel goes on from where it stands.
+    g_ViewKind = ViewKind::VirtualCockpit;
+    RunTicks(1);
+    EXPECT_EQ(Shown("STAB_TRIM_WHEEL"), 30);
+}
+
 TEST_F(Cockpit3d, WindowsStayShutInFlightAndARemovedSeatIsParked) {
     options.foSeat = 0;
     StartInFlight(10000, 250);

@@ -64,6 +64,9 @@ double MoveToeBrake(Side side, double shown) {
     return SimParkingBrakeSet() ? std::max(shown - kReleasePerTick, 0.0) : ToeBrake(side);
 }
 
+// Where the wheel stands, which a registration writes again as it is.
+double g_TrimWheelShown = 0;
+
 double TurnTrimWheel(double shown) {
     constexpr double kMostPerTick = 10;
     constexpr double kFullTurn = 100;
@@ -71,8 +74,8 @@ double TurnTrimWheel(double shown) {
     if (turn == 0) return shown;
     g_TrimWheelAngle -= turn;
     const double turned = shown + turn;
-    if (turned > kFullTurn) return turned - kFullTurn;
-    return turned < 0 ? turned + kFullTurn : turned;
+    g_TrimWheelShown = turned > kFullTurn ? turned - kFullTurn : turned < 0 ? turned + kFullTurn : turned;
+    return g_TrimWheelShown;
 }
 
 void AddOverheadPanel(VcPanel& panel) {
@@ -103,7 +106,8 @@ void AddTrim(VcPanel& panel) {
         .Click(14, {StabTrimCutoutSwitchClick, Autopilot});
     panel.Show("VC_Stabilizer_Trim_Override_SW_VAL", &g_StabTrimOverrideSwitch).Click(24, StabTrimOverrideSwitchClick);
     panel.Show("VC_Stabilizer_Trim_Indicator_VAL", &g_StabTrimIndicator, Push::AtOnce);
-    panel.Show("VC_STAB_TRIM_WHEEL_VAL", &g_TrimWheelAngle, Push::AtOnce, TurnTrimWheel);
+    panel.Show(
+        "VC_STAB_TRIM_WHEEL_VAL", [] { return g_TrimWheelShown; }, Push::AtOnce, TurnTrimWheel);
     panel.Show("VC_AILERON_Trim_SW_VAL", &g_AileronTrimSwitch).Steps(19, AileronTrimSwitchHold);
     panel.Show("VC_RUDDER_Trim_SW_VAL", &g_RudderTrimKnob).Steps(21, RudderTrimKnobHold);
     panel.Show("VC_RUDDER_Trim_Needle_VAL", [] { return AboutCentre(g_RudderTrimIndication / kFullRudderTrim); });
