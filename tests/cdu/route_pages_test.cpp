@@ -17,6 +17,7 @@
 #include "state/route/route.h"
 #include "state/sim/engines.h"
 #include "state/sim/tokens.h"
+#include "state/systems/position.h"
 #include "tests/support/cdu.h"
 #include "tests/support/routes.h"
 
@@ -191,6 +192,10 @@ TEST_F(RoutePagesTest, ADirectToOffersItsCourseAndAbeamPoints) {
 
     Cdu("'DOVER' 1L");
     EXPECT_EQ(Row(10).substr(7), "       ABEAM PTS>");
+    // The modified route flies straight to DOVER, however far the waypoint of the route being flown is.
+    ASSERT_EQ(g_ModRoute.First()->name, "DOVER");
+    const double toDoverNm = GreatCircleDistanceNm(g_PresentPosition, g_ModRoute.First()->fix);
+    EXPECT_TRUE(Contains(Row(1), Format(" %.0fNM", toDoverNm))) << Row(1);
     Cdu("5R EXEC");
     EXPECT_EQ(Title().substr(0, 12), "ACT RTE LEGS");
     EXPECT_TRUE(Contains(LegNames(g_ActiveRoute), "CED01 DOVER")) << LegNames(g_ActiveRoute);

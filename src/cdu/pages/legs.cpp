@@ -104,7 +104,10 @@ CduText CourseLabel(const RouteLeg& leg) {
 std::optional<double> ShownDistanceNm(const RouteLeg& leg) {
     if (leg.conditional) return std::nullopt;
     if (!leg.prev) {
-        if (const double alongPathNm = DistanceToActiveWaypointNm(); alongPathNm != 0) return alongPathNm;
+        // A modified route may fly to another waypoint than the one that guidance is measuring to.
+        const RouteLeg* const flownTo = ActiveWaypointLeg();
+        const double alongPathNm = flownTo && flownTo->tag == leg.tag ? DistanceToActiveWaypointNm() : 0;
+        if (alongPathNm != 0) return alongPathNm;
         if (!IsValidPosition(g_PresentPosition)) return std::nullopt;
         return GreatCircleDistanceNm(g_PresentPosition, leg.fix);
     }

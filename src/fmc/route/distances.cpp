@@ -57,10 +57,15 @@ double LegDistanceNm(const RouteLeg* from, const RouteLeg* to) {
     return turnNm + GreatCircleDistanceNm(arc->PointAt(EndRadial(*to)), to->fix);
 }
 
-double DistanceToActiveWaypointNm() {
+const RouteLeg* ActiveWaypointLeg() {
     const RouteLeg* to = g_GuidanceRoute.First();
     if (to && !to->HasFix()) to = to->next;
-    if (!to || !to->HasFix() || !IsValidPosition(g_PresentPosition)) return 0;
+    return to && to->HasFix() ? to : nullptr;
+}
+
+double DistanceToActiveWaypointNm() {
+    const RouteLeg* const to = ActiveWaypointLeg();
+    if (!to || !IsValidPosition(g_PresentPosition)) return 0;
 
     const double directNm = GreatCircleDistanceNm(g_PresentPosition, to->fix);
     const std::optional<Arc> arc = ArcOf(*to);
