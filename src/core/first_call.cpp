@@ -20,7 +20,7 @@
 #include "state/perf/perf_init.h"
 #include "state/route/route.h"
 #include "state/sim/flight.h"
-#include "state/systems/electrical.h"
+#include "state/sim/tokens.h"
 #include "state/systems/fuel.h"
 #include "state/systems/position.h"
 #include "variants/variant_profile.h"
@@ -30,6 +30,14 @@ namespace {
 constexpr std::size_t kMaxIdentLength = 24;
 constexpr int kAirborneTicksAtAirStart = Seconds(150); // long enough for the takeoff to be over
 constexpr double kFuelTemperatureColdStopC = -56;
+
+// The fuel has stood at the air's temperature in an aircraft that the simulator starts with its generators on line.
+// The buses of our own are not up yet, so the simulator's switches tell; a dark aircraft's gauge starts at its stop.
+double StartingFuelTemperatureC() {
+    const bool generatorsOn =
+        Sim(kGeneratorSwitchToken[Side::Left]).IsSet() || Sim(kGeneratorSwitchToken[Side::Right]).IsSet();
+    return generatorsOn ? OutsideAirTemperatureC() * 0.7 + 5 : kFuelTemperatureColdStopC;
+}
 
 void ReadDatabaseIdent() {
     const IniFile file = IniFile::Load(R"(.\Vyrn\737VE\navdata\fmc_ident.txt)");
@@ -84,6 +92,6 @@ void DoFirstCallWork() {
     SendMcpValuesToSimulator();
     StartFmc();
     if (!OnGround()) g_AirborneTicks = kAirborneTicksAtAirStart;
-    g_FuelTemperature = Any(g_AcBusPowered) ? OutsideAirTemperatureC() * 0.7 + 5 : kFuelTemperatureColdStopC;
+    g_FuelTemperature = StartingFuelTemperatureC();
     g_StandbyAltimeterError = 0.4 + Random() % 50 / 100.0;
 }

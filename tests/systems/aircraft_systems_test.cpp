@@ -121,6 +121,7 @@ TEST_F(AircraftSystems, FromColdAndDarkToBothEnginesRunning) {
     StartWithEverythingOff();
     EXPECT_EQ(g_ElectricalPowerState, ElectricalPower::None);
     EXPECT_FALSE(Any(g_TransferBusOffLight));
+    EXPECT_LT(g_FuelTemperature, -55);
     ExpectNoKeyEventRepeats();
 
     g_ElecBatterySwitch.Move(BatteryPosition::On);
@@ -257,6 +258,12 @@ TEST_F(AircraftSystems, RefuellingEndsAtAFullTank) {
     RunSeconds(4);
     EXPECT_FALSE(g_RefuelActive[Tank::Left]);
     EXPECT_EQ(g_TankLevel[Tank::Left], 1);
+}
+
+// At 1200 ft in a standard atmosphere the air is at 12.6 degrees, so the fuel stands at 12.6 * 0.7 + 5.
+TEST_F(AircraftSystems, AFlightStartedWithEnginesRunningHasItsFuelAtTheAirsTemperature) {
+    StartReadyToTaxi();
+    EXPECT_NEAR(g_FuelTemperatureShown, 13.8, 0.2);
 }
 
 TEST_F(AircraftSystems, TheCabinFollowsItsScheduleUpAndDown) {
