@@ -119,13 +119,15 @@ void PressCduKeys(Simulator& simulator, Side cdu, std::span<const Word> keys) {
     simulator.Tick(kScreenDelayTicks);
 }
 
+// The module's render thread may be writing the screens meanwhile, as it would for any outside program.
 std::vector<std::string> ReadCduScreen(Simulator& simulator, Side cdu) {
-    const auto& text = simulator.companion.CduScreens().text[Index(cdu)];
-    const auto& codes = simulator.companion.CduScreens().colour[Index(cdu)];
+    auto& text = simulator.companion.CduScreens().text[Index(cdu)];
+    auto& codes = simulator.companion.CduScreens().colour[Index(cdu)];
+    const auto read = [](auto& word) { return std::atomic_ref(word).load(std::memory_order_relaxed); };
     std::vector<std::string> lines(std::size(text));
     for (size_t row = 0; row < std::size(text); ++row) {
         for (size_t column = 0; column < std::size(text[row]); ++column) {
-            lines[row] += CellText(text[row][column], codes[row][column]);
+            lines[row] += CellText(read(text[row][column]), read(codes[row][column]));
         }
     }
     return lines;

@@ -1,5 +1,6 @@
 #include "external/cdu_screens.h"
 
+#include "outputs/shared_words.h"
 #include "state/cdu/lamps.h"
 #include "state/cdu/screen.h"
 #include "state/external/sdk_blocks.h"
@@ -12,21 +13,23 @@ void ExportCells(CduScreenBlock& block, Side cdu) {
     for (int row = 0; row < kCduRows; ++row) {
         for (int column = 0; column < kCduColumns; ++column) {
             const CduCell& cell = g_CduScreen[cdu][row][column];
-            block.text[screen][row][column] = cell.character ? static_cast<unsigned char>(cell.character) : u' ';
-            block.size[screen][row][column] = Index(cell.size);
-            block.colour[screen][row][column] = Index(cell.colour);
+            const char16_t character = cell.character ? static_cast<unsigned char>(cell.character) : u' ';
+            WriteSharedField(block.text[screen][row][column], character);
+            WriteSharedField(block.size[screen][row][column], Index(cell.size));
+            WriteSharedField(block.colour[screen][row][column], Index(cell.colour));
         }
     }
 }
 
 void ExportStatus(CduScreenBlock& block, Side cdu) {
     const int screen = Index(cdu);
-    block.screenLit[screen] = AircraftPowered() && !g_CduBlankCountdown[cdu].Running();
-    block.msgLamp[screen] = g_CduLampMsg[cdu];
-    block.execLamp[screen] = g_CduLampExec[cdu];
-    block.callLamp[screen] = g_CduLampDspy[cdu];
-    block.ofstLamp[screen] = g_CduLampOfst[cdu];
-    block.testPattern[screen] = g_CduTestPattern[cdu] == CduTestPattern::None ? 0 : Index(g_CduTestPatternShown[cdu]);
+    WriteSharedField(block.screenLit[screen], AircraftPowered() && !g_CduBlankCountdown[cdu].Running());
+    WriteSharedField(block.msgLamp[screen], g_CduLampMsg[cdu]);
+    WriteSharedField(block.execLamp[screen], g_CduLampExec[cdu]);
+    WriteSharedField(block.callLamp[screen], g_CduLampDspy[cdu]);
+    WriteSharedField(block.ofstLamp[screen], g_CduLampOfst[cdu]);
+    const bool testing = g_CduTestPattern[cdu] != CduTestPattern::None;
+    WriteSharedField(block.testPattern[screen], testing ? Index(g_CduTestPatternShown[cdu]) : 0);
 }
 
 } // namespace
@@ -38,6 +41,6 @@ void ExportCduScreens() {
         ExportCells(block, cdu);
         ExportStatus(block, cdu);
     }
-    for (std::int32_t& word : block.reserved) word = 0;
-    block.valid = 1;
+    for (std::int32_t& word : block.reserved) WriteSharedField(word, 0);
+    WriteSharedWord(block.valid, 1);
 }
