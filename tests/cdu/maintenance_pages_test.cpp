@@ -46,9 +46,11 @@ protected:
 
     static int Shown() { return ShownPage(Side::Left).subPage; }
 
-    // Pushes the key up to four times, with OK typed and every test's time run out, until the page changes.
-    static int PageBehind(int page, CduKey key) {
+    // Pushes the key up to four times, with OK typed and every test's time run out, until the page changes. A page
+    // key may first be pushed, to reach a key of another sheet of the page.
+    static int PageBehind(int page, CduKey key, CduKey pageKey = CduKey::NextPage, int pageKeyPushes = 0) {
         ShowPage(Side::Left, {PageFamily::InitRef, page});
+        for (int push = 0; push < pageKeyPushes && Shown() == page; ++push) PressCduKey(Side::Left, pageKey);
         for (int push = 0; push < 4 && Shown() == page; ++push) {
             g_Scratchpad[Side::Left] = "OK";
             g_EecSortCountdown.Stop();
@@ -59,9 +61,11 @@ protected:
         return Shown();
     }
 
-    // On the page as it now stands.
-    static std::vector<std::string> DeadPrompts(const BitePage& page) {
+    // On the sheet that the page key, pushed so often, has brought up; none where it has brought up another page.
+    static std::vector<std::string> DeadPrompts(const BitePage& page, int nextPagePushes) {
         ShowPage(Side::Left, page.id);
+        for (int push = 0; push < nextPagePushes; ++push) PressCduKey(Side::Left, CduKey::NextPage);
+        if (ShownPage(Side::Left) != PageId(page.id)) return {};
         BuildCduPage(Side::Left);
         std::vector<std::string> dead;
         for (CduKey key : kValuesOf<CduKey>) {
@@ -84,12 +88,17 @@ TEST_F(MaintPages, KeysReachEveryPageButDfcsAutothrottleAndTheEecSteps) {
         const int page = open.back();
         open.pop_back();
         for (CduKey key : kValuesOf<CduKey>) {
-            if (key > CduKey::R6 && key != CduKey::NextPage) continue;
-            const int next = PageBehind(page, key);
-            if (next != Index(InitRefPage::Index) && reached.insert(next).second) open.push_back(next);
+            if (key > CduKey::R6) continue;
+            // Whether or not the sheets wrap around, some number of pushes of one page key or the other reaches each.
+            for (CduKey pageKey : {CduKey::NextPage, CduKey::PrevPage}) {
+                for (int pushes = 0; pushes < 7; ++pushes) {
+                    const int next = PageBehind(page, key, pageKey, pushes);
+                    if (next != Index(InitRefPage::Index) && reached.insert(next).second) open.push_back(next);
+                }
+            }
         }
     }
-    std::set<int> expected{170, 171, 175, 176, 177, 178, 179, 180, 181, 208, 210};
+    std::set<int> expected{170, 171, 175, 176, 177, 178, 179, 180, 181, 204, 208, 210};
     for (const auto& [first, last] : {std::pair{17, 52}, {74, 95}, {101, 119}}) {
         for (int page = first; page <= last; ++page) expected.insert(page);
     }
@@ -99,15 +108,18 @@ TEST_F(MaintPages, KeysReachEveryPageButDfcsAutothrottleAndTheEecSteps) {
 TEST_F(MaintPages, EveryPageExistsOnceAndOnlyTheKnownPromptsAreDead) {
     StartAt("");
     std::set<InitRefPage> ids;
-    std::vector<std::string> dead;
+    std::set<std::string> dead;
     for (const BitePage& page : BitePages()) {
         ids.insert(page.id);
-        if (page.id != InitRefPage::DfcsLruReplace) std::ranges::copy(DeadPrompts(page), std::back_inserter(dead));
+        if (page.id == InitRefPage::DfcsLruReplace) continue;
+        for (int pushes = 0; pushes < 7; ++pushes)
+            std::ranges::copy(DeadPrompts(page, pushes), std::inserter(dead, dead.end()));
     }
     EXPECT_EQ(BitePages().size(), 103u);
     EXPECT_EQ(ids.size(), 103u);
-    EXPECT_THAT(dead,
-                UnorderedElementsAre("<DFCS", "<A/T", "APU>", "CROSSLOAD>", "<H/W CONFIG", "<ERASE FAULT HISTORY"));
+    // The "<INDEX" is that of the second sheet of the FQIS BITE INDEX.
+    EXPECT_THAT(dead, UnorderedElementsAre("<DFCS", "<A/T", "APU>", "CROSSLOAD>", "<H/W CONFIG", "<ERASE FAULT HISTORY",
+                                           "<INDEX"));
 }
 
 TEST_F(MaintPages, AdirsNeedsOneUnitPowered) {
