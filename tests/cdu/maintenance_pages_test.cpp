@@ -402,19 +402,34 @@ TEST_F(MaintPages, ActuatorsTestRunsOnBothChannels) {
 
 TEST_F(MaintPages, IgniterTestRunsOnOneChannelOrBoth) {
     const auto screen = [this] { return Text(4) + "|" + Text(6) + "|" + Text(7); };
+    const auto runTo = [this](int ticksLeft) {
+        while (g_IgniterTestCountdown[g_BiteEngine[Side::Left]].TicksLeft() > ticksLeft) RunTicks(1);
+    };
     StartAt("1R 1L 4L 5L 6R 'OK' 6R");
     EXPECT_EQ(screen(), " ENERGIZED BY EEC CH A|TIME REMAINING  : 25 SEC|R IGNITER IS ON : 10 SEC");
-    RunSeconds(11);
+    runTo(272);
+    EXPECT_THAT(screen(), HasSubstr("IGNITER IS ON"));
+    runTo(271);
+    EXPECT_EQ(screen(), "|TIME REMAINING  : 25 SEC|R IGNITER IS OFF:  5 SEC");
+    runTo(251);
     EXPECT_EQ(screen(), "|TIME REMAINING  : 15 SEC|R IGNITER IS OFF:  5 SEC");
-    RunSeconds(5);
+    runTo(182);
+    EXPECT_THAT(screen(), HasSubstr("IGNITER IS OFF"));
+    runTo(181);
+    EXPECT_EQ(screen(), " ENERGIZED BY EEC CH B|TIME REMAINING  : 15 SEC|R IGNITER IS ON : 10 SEC");
+    runTo(161);
     EXPECT_EQ(screen(), " ENERGIZED BY EEC CH B|TIME REMAINING  : 10 SEC|R IGNITER IS ON : 10 SEC");
-    RunSeconds(10);
+    RunSeconds(11);
     EXPECT_EQ(Text(12), "<END TEST   REPEAT TEST>");
 
     Open(InitRefPage::EngineIndex);
     Cdu("4L 4L 4L 6R 'OK' 6R");
     EXPECT_THAT(screen(), HasSubstr(": 15 SEC|L IGNITER IS ON"));
-    RunSeconds(11);
+    runTo(92);
+    EXPECT_THAT(screen(), HasSubstr("L IGNITER IS ON"));
+    runTo(91);
+    EXPECT_THAT(screen(), HasSubstr(": 15 SEC|L IGNITER IS OFF"));
+    runTo(89);
     EXPECT_THAT(screen(), HasSubstr(":  5 SEC|L IGNITER IS OFF"));
     Cdu("6L");
     EXPECT_EQ(Text(4), "   TEST NOT COMPLETED");

@@ -85,13 +85,17 @@ void EndTestsWithTheirPages() {
     if (!AnyCduShows(InitRefPage::AtInteractiveTest)) g_AtInteractiveTestStep = 0;
 }
 
-// With both channels: on and off for A, then on and off for B.
+// With both channels: on and off for A, then on and off for B. Each phase ends a tick short of its whole seconds.
 void RunIgniterTest(Side engine) {
+    constexpr int kOffAtTicksWithBothChannels = Seconds(15) + 1;
+    constexpr int kOffAtTicksWithChannelA = Seconds(5) + 1;
+    constexpr int kChannelBAtTicks = Seconds(10) + 1;
     Countdown& countdown = g_IgniterTestCountdown[engine];
     IgniterTestPhase& phase = g_IgniterTestPhase[engine];
     if (countdown.Idle()) phase = IgniterTestPhase::Ended;
-    if (TickTo(countdown, g_EecBothChannels[engine] ? Seconds(15) : Seconds(5))) phase = IgniterTestPhase::Off;
-    if (g_EecBothChannels[engine] && countdown.TicksLeft() == Seconds(10)) {
+    const int offAtTicks = g_EecBothChannels[engine] ? kOffAtTicksWithBothChannels : kOffAtTicksWithChannelA;
+    if (TickTo(countdown, offAtTicks)) phase = IgniterTestPhase::Off;
+    if (g_EecBothChannels[engine] && countdown.TicksLeft() == kChannelBAtTicks) {
         phase = IgniterTestPhase::On;
         g_IgniterTestOnChannelB[engine] = true;
     }
