@@ -96,7 +96,7 @@ void WriteEntry(IniFile& config, const FleetEntry& entry, const std::string& opt
     set("atc_flight_number", identity.atcFlightNumber);
     set("atc_id", identity.atcId);
     set("atc_airline", identity.atcAirline);
-    set("ui_manufacturer", Quoted("Vyrn"));
+    set("ui_manufacturer", "Vyrn");
     set("ui_type", Quoted(DisplayName(identity.variant) + (normalPanel ? " (Normal screen)" : " (Wide screen)")));
     set("ui_variation", Quoted(identity.uiVariation));
     set("ui_createdby", Quoted("Vyrn"));
