@@ -20,6 +20,7 @@ void RecordCrowdedMap(benchmark::State& state) {
     g_IrsState.Fill(IrsState::Nav);
     g_EfisRangeIndex[side] = kMaxEfisRangeIndex;
     g_EfisStations[side] = g_EfisWaypoints[side] = g_EfisAirports[side] = g_EfisPosition[side] = true;
+    g_EfisData[side] = g_EfisTraffic[side] = true;
     g_NdHighNavaids.clear();
     g_NdAirports.clear();
     for (int i = 0; i < kPlaces; ++i) {
