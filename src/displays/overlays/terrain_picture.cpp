@@ -124,15 +124,48 @@ Path TerrainArea(const MapTarget& target) {
     return ExpandedMapTop(map, fullSize ? 53 : 35).LineTo({rightX, map.centre.y}).LineTo({leftX, map.centre.y}).Close();
 }
 
-void PaintAreas(Canvas& canvas, const ClassAreas& areas, const MapTarget& target, double angleDeg) {
-    // Turned textures are slow to paint, so none is painted on the rows that the mask will cover.
-    const double top = std::floor(TerrainArea(target).Bounds().y);
-    const auto ahead = canvas.ClipTo(Rect{0, top, kDisplayUnitSize.width, target.map.centre.y - top});
-    const auto aircraft = canvas.Place(target.map.centre, angleDeg);
+void FillAreas(Canvas& canvas, const ClassAreas& areas, const MapTarget& target) {
     for (TerrainClass terrainClass : kValuesOf<TerrainClass>) {
         if (terrainClass != None && !areas[terrainClass].Steps().empty())
             canvas.Fill(areas[terrainClass], BrushOf(terrainClass, target));
     }
+}
+
+// What the rows seen on the display cover of the map turned by that angle, in whole pixels about the aircraft.
+Rect UprightBounds(Rect seen, Point aircraft, double angleDeg) {
+    const Transform fromDisplay = Transform::Rotation(-angleDeg) * Transform::Translation(Point{} - aircraft);
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    for (const Point corner : {seen.TopLeft(), Point{seen.Right(), seen.y}, Point{seen.x, seen.Bottom()},
+                               Point{seen.Right(), seen.Bottom()}}) {
+        const Point upright = fromDisplay(corner);
+        left = std::min(left, upright.x);
+        top = std::min(top, upright.y);
+        right = std::max(right, upright.x);
+        bottom = std::max(bottom, upright.y);
+    }
+    const Point topLeft{std::floor(left) - 1, std::floor(top) - 1};
+    return {topLeft, {std::ceil(right) + 1 - topLeft.x, std::ceil(bottom) + 1 - topLeft.y}};
+}
+
+// Turned textures are slow to paint, so a turned map is painted upright on a picture of its own, which is then
+// turned as a whole. The textures keep their places about the aircraft either way.
+void PaintAreas(Canvas& canvas, const ClassAreas& areas, const MapTarget& target, double angleDeg) {
+    // None is painted on the rows that the mask will cover.
+    const double top = std::floor(TerrainArea(target).Bounds().y);
+    const Rect seen{0, top, kDisplayUnitSize.width, target.map.centre.y - top};
+    const auto ahead = canvas.ClipTo(seen);
+    const auto aircraft = canvas.Place(target.map.centre, angleDeg);
+    if (Wrap360(angleDeg) == 0) return FillAreas(canvas, areas, target);
+
+    const Rect upright = UprightBounds(seen, target.map.centre, angleDeg);
+    const int width = ToInt(upright.width);
+    const int height = ToInt(upright.height);
+    Canvas uprightCanvas({width, height});
+    {
+        const auto fromCorner = uprightCanvas.Place(Point{} - upright.TopLeft());
+        FillAreas(uprightCanvas, areas, target);
+    }
+    canvas.DrawImage(Share(Rasterize(uprightCanvas, width, height, kTransparent)), upright);
 }
 
 } // namespace
