@@ -53,7 +53,8 @@ Digits<3> WithLeadingZeroAs(int picture, int number) {
 Digits<3> SelectedSpeedDigits() {
     if (!HudHasSelections()) return BlankDigits<3>();
     if (g_McpSpeedIsIas) return PaddedDigits<3>(g_McpSpeed);
-    const Digits<2> hundredths = PaddedDigits<2>((g_McpSpeed + 5) / 10);
+    // Rounded to the hundredth without adding first: a glitch of the simulator can leave the largest int here.
+    const Digits<2> hundredths = PaddedDigits<2>(g_McpSpeed / 10 + (g_McpSpeed % 10 >= 5 ? 1 : 0));
     return {kHudPoint, hundredths[0], hundredths[1]};
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -323,6 +324,10 @@ TEST_F(Hud, ReadoutsRoundAndBlankTheirDigits) {
     EXPECT_EQ(Spelled(shown.pathAbove) + Spelled(shown.pathBelow), " 1234     ");
     EXPECT_EQ(Spelled(shown.waypointDistance), "1234");
     EXPECT_EQ(Spelled(shown.baroSetting), "29.92");
+
+    g_McpSpeed = std::numeric_limits<int>::max(); // what a glitch of the simulator leaves
+    UpdateHudSymbology();
+    EXPECT_EQ(Spelled(shown.selectedSpeed), ".65");
 }
 
 TEST_F(Hud, ConformalSymbolsLieWhereTheWorldDoes) {
