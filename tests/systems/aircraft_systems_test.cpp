@@ -30,6 +30,7 @@
 #include "systems/adiru_faults.h"
 #include "systems/failures.h"
 #include "tests/support/cockpit.h"
+#include "tests/support/routes.h"
 
 namespace {
 
@@ -287,6 +288,26 @@ TEST_F(AircraftSystems, TheCabinFollowsItsScheduleUpAndDown) {
     FlyTo(5000, -2000);
     RunSeconds(60);
     EXPECT_NEAR(g_CabinAltitude, 1050, 60);
+}
+
+TEST_F(AircraftSystems, OffScheduleDescentLightsBelowTheHighestAltitudeUntilTheAircraftClimbsAgain) {
+    Flight().frozen = true;
+    StartInFlight(15000, 250);
+    OnEngineGeneratorsAlone();
+    LoadUsualRoute();
+    g_PressFlightAltitude = 37000;
+    FlyTo(20000, 2000);
+    FlyTo(19100, -1000);
+    EXPECT_FALSE(g_OffSchedDescentLight);
+    FlyTo(18900, -1000);
+    EXPECT_TRUE(g_OffSchedDescentLight);
+    FlyTo(19000, 500); // the memory is now 19000 ft
+    EXPECT_FALSE(g_OffSchedDescentLight);
+    FlyTo(18100, -1000);
+    EXPECT_FALSE(g_OffSchedDescentLight);
+    FlyTo(37000, 3000);
+    FlyTo(30000, -3000); // once the planned altitude is reached, a descent is on schedule
+    EXPECT_FALSE(g_OffSchedDescentLight);
 }
 
 TEST_F(AircraftSystems, APackTripsUntilItIsResetAndTheOtherTakesOver) {

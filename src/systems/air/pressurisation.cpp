@@ -66,7 +66,6 @@ constexpr double kLowCabinPressurePsi = 8.0;
 constexpr double kExcessDifferentialPsi = 8.65;
 constexpr double kExcessRateFpm = 2000;
 
-double g_OffSchedMaxAltitude = 0; // ft
 bool g_FlightAltitudeReached = false;
 
 constexpr double Psi(double hpa) { return hpa * 14.69227 / 1013; }
@@ -171,7 +170,8 @@ void UpdateHighAltitudeLanding() {
         g_HighAltitudeLandingActive || (g_HighAltitudeLandingMode && g_CabinAltitude >= kHighAltitudeModeEndsFt);
 }
 
-// The aircraft descends again before it has come near the FLT ALT.
+// The aircraft descends again before it has come near the FLT ALT. Climbing or level, the memory follows the
+// aircraft, so a step down and a climb again start it afresh.
 bool MonitorOffScheduleDescent() {
     const double altitudeFt = BaroAltitudeFt();
     if (OnGround()) {
@@ -181,8 +181,12 @@ bool MonitorOffScheduleDescent() {
     }
     if (g_FlightAltitudeReached || g_ActiveRoute.Empty()) return false;
     g_FlightAltitudeReached = altitudeFt + kOffScheduleBandFt > g_PressFlightAltitude;
-    g_OffSchedMaxAltitude = std::max(g_OffSchedMaxAltitude, altitudeFt);
-    return !g_FlightAltitudeReached && altitudeFt < g_OffSchedMaxAltitude - kOffScheduleBandFt;
+    if (g_FlightAltitudeReached) return false;
+    if (VerticalSpeedFpm() >= 0) {
+        g_OffSchedMaxAltitude = altitudeFt;
+        return false;
+    }
+    return altitudeFt < g_OffSchedMaxAltitude - kOffScheduleBandFt;
 }
 
 bool AutoFail() {
