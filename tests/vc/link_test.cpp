@@ -88,6 +88,7 @@ TEST_F(Cockpit3d, CodesMoveTheirControls) {
         const char* variable;
         double change;
     } kClicks[] = {
+        {"Engine_APU", 6, "Fuel_Flow_SW", -1},
         {"Air_System", 13, "Isolation_Valve_SW", -1},
         {"Air_System", 32, "Temperature_Selector_2_SW", 1},
         {"Anti_Ice", 1, "Window_Heat_Test_SW", 1},
@@ -121,6 +122,14 @@ TEST_F(Cockpit3d, CodesMoveTheirControls) {
         ClickCode(click.panel, click.code, kRoundTicks + 1);
         EXPECT_NEAR(Shown(click.variable) - before, click.change, 1e-9) << click.variable;
     }
+}
+
+TEST_F(Cockpit3d, TheSysAndEngKeysOfTheEngineDisplayControlHaveTheirOwnCodes) {
+    StartWithEnginesRunning();
+    ClickCode("Engine_APU", 11);
+    EXPECT_EQ(g_LowerDuPage, LowerDuPage::Systems);
+    ClickCode("Engine_APU", 12);
+    EXPECT_EQ(g_LowerDuPage, LowerDuPage::EngineSecondary);
 }
 
 TEST_F(Cockpit3d, ThePushModeStretchesTheRoundOrFreezesIt) {
@@ -306,6 +315,8 @@ TEST_F(Cockpit3d, GridCellsPassOnTheMouseEvent) {
     ClickCell(39, kMouseRightPress);
     EXPECT_EQ(g_McpHeadingKnob.frame, 1);
     ClickCell(106);
+    EXPECT_EQ(g_FuelFlowSwitch.position, FuelFlowPosition::Reset);
+    ClickCell(107);
     EXPECT_EQ(g_FuelFlowSwitch.position, FuelFlowPosition::Used);
     ClickCell(269);
     EXPECT_EQ(g_YokeWheels[2], 9);

@@ -150,7 +150,7 @@ void AddElectrical(Grid& grid) {
 void AddEngines(Grid& grid) {
     grid.LeftRight(104, EngineDisplayControlN1SetSelectStep);
     grid.LeftRight(275, EngineDisplayControlN1SetKnobStep, kWhileHeld);
-    grid.DownUp(106, EngineDisplayControlFuelFlowUsed, EngineDisplayControlFuelFlowReset);
+    grid.DownUp(106, EngineDisplayControlFuelFlowReset, EngineDisplayControlFuelFlowUsed);
     grid.LeftRight(108, EngineDisplayControlSpdRefSelectStep);
     grid.LeftRight(110, EngineDisplayControlSpdRefKnobTurn, kWhileHeld);
     grid.LeftRight(112, IgnitionSelectorStep);

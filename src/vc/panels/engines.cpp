@@ -34,20 +34,23 @@ double TurnStartSwitch(Side engine, double shown) {
     return passesLock ? 0.5 : MoveTowards(shown, position, 1.0);
 }
 
+// The model counts the FUEL FLOW switch from its lower position: 0 USED, 2 RESET.
+double FuelFlowSwitchShown() { return Index(FuelFlowPosition::Used) - Index(g_FuelFlowSwitch.position); }
+
 void AddDisplayControl(VcPanel& panel) {
     panel.Show("VC_N1_Set_SW_VAL", &g_N1SetSelector)
         .Steps(1, EngineDisplayControlN1SetSelectStep)
         .Steps(3, EngineDisplayControlN1SetKnobStep);
-    panel.Show("VC_Fuel_Flow_SW_VAL", &g_FuelFlowSwitch)
-        .Click(5, EngineDisplayControlFuelFlowUsed)
-        .Click(6, EngineDisplayControlFuelFlowReset);
+    panel.Show("VC_Fuel_Flow_SW_VAL", FuelFlowSwitchShown)
+        .Click(5, EngineDisplayControlFuelFlowReset)
+        .Click(6, EngineDisplayControlFuelFlowUsed);
     panel.Show("VC_SPD_Ref_SW_VAL", &g_SpdRefSelector)
         .Steps(7, EngineDisplayControlSpdRefSelectStep)
         .Steps(9, EngineDisplayControlSpdRefKnobTurn);
 
     // These three choose the look of their key.
-    panel.Show("VC_MFD_ENG_SW_VAL", &g_Options.pfdStyle).Click(11, EngineDisplayControlEngClick);
-    panel.Show("VC_MFD_SYS_SW_VAL", &g_Options.pfdStyle).Click(12, EngineDisplayControlSysClick);
+    panel.Show("VC_MFD_ENG_SW_VAL", &g_Options.pfdStyle).Click(12, EngineDisplayControlEngClick);
+    panel.Show("VC_MFD_SYS_SW_VAL", &g_Options.pfdStyle).Click(11, EngineDisplayControlSysClick);
     panel.Show("VC_MFD_CR_SW_VAL", CancelRecallKeyFitted).Click(25, EngineDisplayControlCancelRecallClick);
 }
 
