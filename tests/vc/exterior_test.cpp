@@ -1,0 +1,39 @@
+#include "state/vc/exterior.h"
+#include "common/side.h"
+#include "panels/anti_ice.h"
+#include "state/panels/anti_ice.h"
+#include "tests/support/healthy_aircraft.h"
+
+namespace {
+
+using Exterior = HealthyAircraft;
+
+const Wiper& LeftWiper() { return g_Wiper[Side::Left]; }
+
+TEST_F(Exterior, AWiperSetToParkFinishesItsStrokeAndThenTheRainGathers) {
+    Park();
+    const auto rain = [this] { return Host().panelServer.NamedVariable("Animation_Wiper_L_Rain_VAL"); };
+    for (int click = 0; click < 2; ++click) WiperSelectorStep(Side::Left, Step::Forward);
+    RunTicks(3);
+    EXPECT_EQ(LeftWiper().sweepPosition, 30);
+    EXPECT_EQ(rain(), 0);
+
+    for (int click = 0; click < 2; ++click) WiperSelectorStep(Side::Left, Step::Back);
+    EXPECT_EQ(RunUntil([] { return LeftWiper().sweepPosition == 0; }), 17);
+    EXPECT_EQ(rain(), 1);
+    RunTicks(10);
+    EXPECT_EQ(rain(), 21);
+    RunSeconds(5);
+    EXPECT_EQ(rain(), 100);
+}
+
+TEST_F(Exterior, TheIntermittentWiperSweepsOnceAndWaitsSevenSeconds) {
+    Park();
+    WiperSelectorStep(Side::Left, Step::Forward);
+    EXPECT_EQ(RunUntil([] { return LeftWiper().waiting; }), 20);
+    EXPECT_EQ(LeftWiper().sweepPosition, 0);
+    EXPECT_EQ(RunUntil([] { return LeftWiper().sweepPosition > 0; }), 107);
+    EXPECT_EQ(Host().panelServer.NamedVariable("Animation_Wiper_L_Rain_VAL"), 0);
+}
+
+} // namespace
