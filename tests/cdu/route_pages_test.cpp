@@ -299,6 +299,22 @@ TEST_F(RoutePagesTest, ArrivalsListApproachesAndThenRunways) {
     EXPECT_EQ(LegNames(ShownRoute()), kUsualRouteLegs);
 }
 
+// GROVE1 has no runway of its own, so it serves all four of KBBB.
+TEST_F(RoutePagesTest, AChosenStarLeadsToEveryRunwayThatItServes) {
+    StartWithEnginesRunning();
+    Cdu("RTE 'KAAA' 1L 'KBBB' 1R DEPARR 2R");
+    Pick("GROVE1", "L");
+    EXPECT_EQ(Title(), "KBBB ARRIVALS 1/2");
+    EXPECT_EQ(Data("5R"), "18");
+    Cdu("NEXT");
+    EXPECT_EQ(Row(1), "                 RUNWAYS");
+    EXPECT_EQ(Data("1R"), "27");
+    EXPECT_EQ(Data("2R"), "36");
+    Cdu("1R");
+    EXPECT_EQ(Title(), "KBBB ARRIVALS 1/1");
+    EXPECT_EQ(Row(2), "GROVE1 <SEL><SEL>     27");
+}
+
 TEST_F(RoutePagesTest, AFixTakesEffectAtOnceInEveryForm) {
     StartWithRoute();
     Cdu("FIX");

@@ -90,13 +90,21 @@ int CountApproachesFromStar(const ArrivalLists& lists, const Procedure& chosen) 
     return count;
 }
 
+// Every runway for which the STAR has a variant, as the page lists them.
+int CountRunwaysServed(DepArrView view, const Procedure& star) {
+    const ProcedureFileType stars = ArrivalListsOf(view).stars;
+    return static_cast<int>(std::ranges::count_if(RunwayTableOf(view), [&](const RunwayEntry& runway) {
+        return FindProcedure(stars, star.name, runway.runway) != nullptr;
+    }));
+}
+
 int CountApproachesAndRunways(DepArrView view, const DepArrPageState& state) {
     const ArrivalLists lists = ArrivalListsOf(view);
     if (state.runwayChosen) return 1;
     if (!state.procedureChosen) return CountNames(lists.approaches) + CountRunways(view);
     if (view == DepArrView::OtherArrivals) return CountRunways(view);
     const ProcedureRef& star = ChosenProcedure(lists.stars);
-    return star ? CountApproachesFromStar(lists, *star) + CountRunways(view, star->runwayOrProcedure) : 0;
+    return star ? CountApproachesFromStar(lists, *star) + CountRunwaysServed(view, *star) : 0;
 }
 
 int CountApproachTransitions(const ArrivalLists& lists, const DepArrPageState& state) {
