@@ -16,6 +16,7 @@
 #include "state/panels/standby.h"
 #include "state/sim/airframe.h"
 #include "state/sim/clock.h"
+#include "state/systems/clocks.h"
 #include "state/systems/failures.h"
 #include "state/systems/fire_protection.h"
 #include "state/systems/irs.h"
@@ -187,6 +188,21 @@ TEST_F(Pedestal, ClockSetsTheFieldsOfTheDisplayThatItShows) {
     EXPECT_THAT(TakeSentEvents(), IsEmpty());
     for (int click = 0; click < 2; ++click) ClockSetClick(Right);
     EXPECT_EQ(g_ClockSetField[Right], ClockSetField::None);
+}
+
+TEST_F(Pedestal, TheFieldBeingSetBlinksBlankForTenTicksOfEighteen) {
+    UseVariant(kVariantBBJ);
+    Start();
+    ClockSetClick(Right);
+    ASSERT_EQ(g_ClockSetField[Right], ClockSetField::Hours);
+    int blankHours = 0;
+    for (int tick = 0; tick < 36; ++tick) {
+        RunTicks(1);
+        const ClockWindow& window = g_ClockUpperWindow[Right];
+        if (window.digits[0] == kDigitBlank && window.digits[1] == kDigitBlank) ++blankHours;
+        EXPECT_NE(window.digits[2], kDigitBlank) << "the minutes are not being set";
+    }
+    EXPECT_EQ(blankHours, 20);
 }
 
 TEST_F(Pedestal, ElapsedTimeKeepsRunningWhenStartedStraightAfterAReset) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kDateCycleTicks = 50;
 constexpr int kBlinkCycleTicks = 18;
+constexpr int kBlankTicks = 10; // of the blink cycle; a little longer than the field is shown
 
 PerSide<int> g_BlinkCycle{};
 double g_PartTick = 0; // left over at a simulation rate below 1
@@ -35,10 +36,10 @@ void Count(Side clock, int ticks) {
     g_ChrSecondHand[clock] = g_ChrTicks[clock] / kTicksPerSecond % 60 * 6;
 }
 
-// True for the first half of the cycle.
-bool Cycle(int& phase, int ticks) {
+// True for the first ticks of the cycle.
+bool Cycle(int& phase, int ticks, int firstTicks) {
     phase = (phase + 1) % ticks;
-    return phase < ticks / 2;
+    return phase < firstTicks;
 }
 
 ClockWindow Pair(int left, int right, bool colon) { return {PaddedDigits<4>(left * 100 + right), colon}; }
@@ -56,7 +57,7 @@ ClockWindow FieldBeingSet(Side clock) {
     using enum ClockSetField;
     const ClockSetField field = g_ClockSetField[clock];
     ClockWindow window = field == Year ? YearWindow() : IsOneOf(field, Hours, Minutes) ? Time() : DayAndMonth();
-    if (Cycle(g_BlinkCycle[clock], kBlinkCycleTicks)) {
+    if (Cycle(g_BlinkCycle[clock], kBlinkCycleTicks, kBlankTicks)) {
         if (IsOneOf(field, Hours, Day, Year)) window.digits[0] = window.digits[1] = kDigitBlank;
         if (IsOneOf(field, Minutes, Month, Year)) window.digits[2] = window.digits[3] = kDigitBlank;
     }
@@ -68,7 +69,7 @@ ClockWindow TimeOrDate(Side clock) {
     if (!g_ClockDateDisplay[clock]) return Time();
     const ClockSetPosition selector = Variant().businessJet ? ClockSetPosition::Run : g_ClockSetSelector[clock];
     if (selector == ClockSetPosition::Run)
-        return Cycle(g_ClockDateCycle[clock], kDateCycleTicks) ? DayAndMonth() : YearWindow();
+        return Cycle(g_ClockDateCycle[clock], kDateCycleTicks, kDateCycleTicks / 2) ? DayAndMonth() : YearWindow();
     return selector == ClockSetPosition::HoldOrYear ? YearWindow() : DayAndMonth();
 }
 
