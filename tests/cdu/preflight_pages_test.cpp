@@ -293,6 +293,8 @@ TEST_F(Preflight, RefNavDataLooksUpOnePlaceAfterAnother) {
             {"2L", "KCCC", "", "KCCC"},
             {"1L", "09", "NOT IN DATA BASE"},
             {"1L", "RW4L", "", "RW04L"},
+            {"1L", "4L", "", "RW04L"},
+            {"1L", "RW044", "NOT IN DATA BASE"},
             {"2L", "KBBB", ""}});
     EXPECT_EQ(Data("1L"), "-----");
     Expect({{"2L", "DELETE", "", "----"}, {"1L", "TWINS", ""}});
@@ -335,3 +337,33 @@ TEST_F(Preflight, NoEntryDoesHarm) {
 }
 
 } // namespace
+
+TEST_F(Preflight, SetIrsPosAndHdgServeOnlyTheUnitsThatAskForThem) {
+    StartWithEnginesRunning();
+    g_IrsModeSelector.Fill(IrsModePosition::Nav);
+    Open(InitRefPage::PosInit);
+    const auto entryAt = [](double northDeg, double eastDeg) {
+        return CompactLatLonText(
+            FormatLatLonSpaced({g_AircraftPosition.lat + northDeg, g_AircraftPosition.lon + eastDeg}));
+    };
+
+    // A unit that has its position already judges a second one at once.
+    g_IrsState = {IrsState::AligningWithPosition, IrsState::Off};
+    g_IrsPosition.Fill(kNoPosition);
+    g_IrsAlignCountdown[Side::Left].Start(Minutes(5));
+    Enter(entryAt(1.5, 0), "4R");
+    EXPECT_TRUE(HasBiteFault(Side::Left, AdiruFault::AlignFault));
+    EXPECT_EQ(g_IrsState, (PerSide<IrsState>{IrsState::AligningWithPosition, IrsState::Off}));
+
+    g_IrsState = {IrsState::AwaitingPosition, IrsState::Nav};
+    EXPECT_EQ(Enter(entryAt(0.5, -0.5), "4R"), "");
+    EXPECT_EQ(g_IrsState[Side::Left], IrsState::Nav);
+    EXPECT_EQ(Enter(entryAt(1.5, 0), "4R"), entryAt(1.5, 0));
+
+    g_IrsState = {IrsState::Attitude, IrsState::Nav};
+    RunTicks(1);
+    Expect({{"5R", "361", kInvalid}, {"5R", "36", kInvalid}, {"5R", "360", "", "000*"}});
+    EXPECT_EQ(g_IrsEnteredHeading, 0);
+    RunTicks(Seconds(2) + 1);
+    EXPECT_TRUE(AsciiRow(10).ends_with("---*")) << Row(10);
+}
