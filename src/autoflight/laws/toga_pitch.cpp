@@ -51,9 +51,9 @@ double TakeoffSpeedKt() {
 
 void DirectTakeoffClimb() {
     using enum TogaTakeoffPhase;
-    if (g_TogaTakeoffPhase == None) return;
     g_PitchTarget = g_TogaTakeoffPhase == Speed ? PathForTakeoffSpeed(TakeoffSpeedKt()) : PathForPitch(kClimbPitchDeg);
     const bool climbing = PitchUpDeg() >= kClimbingPitchDeg && VerticalSpeedFpm() > kClimbingFpm;
+    // A press after lift-off starts here too, with the ground phases never run.
     if (g_TogaTakeoffPhase < PitchUp) {
         g_TogaTakeoffPhase = PitchUp;
     } else if (climbing || !BothEnginesRunning()) {
