@@ -7,6 +7,7 @@
 #include "autoflight/monitors/disconnect_warning.h"
 #include "autoflight/sensors.h"
 #include "outputs/sounds.h"
+#include "state/autoflight/approach.h"
 #include "state/autoflight/autothrottle.h"
 #include "state/autoflight/channels.h"
 #include "state/autoflight/disconnect.h"
@@ -58,7 +59,7 @@ void EngageCmdForApproach(Side channel) {
         IsTunedToLocalizer(ReceiverOf(channel)) && NavFrequencyBcd(Side::Left) == NavFrequencyBcd(Side::Right);
     if (onOneIls && (!g_CmdEngaged[Other(channel)] || RadioHeightFt() > kLowestSecondChannelHeightFt)) {
         g_CwsEngaged.Fill(false);
-        if (g_GenPowersBus[channel] || (FailOperationalFitted() && g_ApuPowersBus[channel])) EngageCmd(channel);
+        if (g_GenPowersBus[channel] || (g_FailOperationalAvailable && g_ApuPowersBus[channel])) EngageCmd(channel);
     } else if (UpdateIanApproachDeviations()) {
         EngageCmdAlone(channel);
     }
