@@ -83,7 +83,7 @@ double WantedStepDeg(const Situation& now) {
     SpeedOnElevatorGains gains = ScheduledGains(now);
     const double pathSumDeg = SumAbove(g_FlightHistory.flightPathAngle, 0);
     const auto damping = [&] {
-        return LimitedPitchRateDeg() * gains.pitchRate + g_FlightPathAngle * gains.pathAngle -
+        return Degrees(PitchPlaneRate()) * gains.pitchRate + g_FlightPathAngle * gains.pathAngle -
                g_SpeedTrend * gains.acceleration;
     };
     if (now.kind == ClimbKind::Descent && now.ErrorKt() < -kFarTooSlowKt) {
