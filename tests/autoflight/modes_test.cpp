@@ -7,6 +7,7 @@
 #include "state/autoflight/approach.h"
 #include "state/autoflight/autothrottle.h"
 #include "state/autoflight/disconnect.h"
+#include "state/autoflight/flight_history.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/fma.h"
 #include "state/autoflight/pitch.h"
@@ -58,7 +59,7 @@ protected:
         RunTicks(1);
     }
 
-    void FlyDualChannelApproach() {
+    void CaptureIlsOnCmdA() {
         Cruise(3000, 150);
         Hold(Token::RadioHeight, 400); // metres
         g_AirborneTicks = Minutes(10);
@@ -67,6 +68,10 @@ protected:
         for (CommandId command : {AtArmOn, McpCmdA, McpApp}) Press(command);
         g_RequestedPitchMode = PitchMode::None;
         g_PitchMode = PitchMode::Glideslope;
+    }
+
+    void FlyDualChannelApproach() {
+        CaptureIlsOnCmdA();
         Press(McpCmdB);
         ASSERT_EQ(g_RollMode, RollMode::Approach);
         ASSERT_TRUE(All(g_CmdEngaged));
@@ -164,6 +169,17 @@ TEST_F(Modes, ATakeoffEndsInLevelChangeAtV2Plus20WhenAnAutopilotEngages) {
     EXPECT_EQ(g_FdMasterSide, Right);
 }
 
+TEST_F(Modes, TogaPressedJustAfterLiftOffGuidesTheTakeoffClimb) {
+    Cruise(800, 170);
+    g_AirborneTicks = Seconds(30);
+    FlightDirectorsOn();
+    Press(Toga);
+    ASSERT_EQ(g_PitchMode, PitchMode::Takeoff);
+    EXPECT_EQ(g_PitchFmaShown.code, PitchFma::Toga);
+    EXPECT_NE(g_TogaTakeoffPhase, TogaTakeoffPhase::None);
+    EXPECT_NEAR(g_PitchTarget, g_FlightPathAngle + 15 + IndicatorPitchDownDeg(), 0.01) << "the bars ask for 15 degrees";
+}
+
 TEST_F(Modes, TheHeldMcpAltitudeIsLeftOnlyAfterANewOneIsDialled) {
     Cruise();
     SimKey(KeyEvent::ApAltitudeSet, 8000);
@@ -248,6 +264,18 @@ TEST_F(Modes, TwoChannelsGiveLand3AndFlyTheGoAround) {
     Press(McpAltHold);
     EXPECT_THAT(g_CmdEngaged.items, ElementsAre(true, false));
     EXPECT_EQ(g_RollMode, RollMode::Cws);
+}
+
+TEST_F(Modes, TheSecondAutopilotJoinsOnApuPowerOnlyWhenTheBusesHaveSeparateSources) {
+    CaptureIlsOnCmdA();
+    // Generator 2 is off its bus, and the APU feeds bus 2.
+    g_GenPowersBus[Right] = false;
+    g_ApuPowersBus[Right] = true;
+    for (bool separate : {false, true}) {
+        g_FailOperationalAvailable = separate;
+        Send(McpCmdB);
+        EXPECT_EQ(g_CmdEngaged[Right], separate) << separate;
+    }
 }
 
 TEST_F(Modes, ReceiversThatDisagreeEndADualChannelApproach) {
