@@ -1,7 +1,12 @@
 #include "state/vc/exterior.h"
 #include "common/side.h"
 #include "panels/anti_ice.h"
+#include "panels/gear.h"
 #include "state/panels/anti_ice.h"
+#include "state/sim/key_events.h"
+#include "state/sim/tokens.h"
+#include "state/systems/failures.h"
+#include "systems/failures.h"
 #include "tests/support/healthy_aircraft.h"
 
 namespace {
@@ -34,6 +39,34 @@ TEST_F(Exterior, TheIntermittentWiperSweepsOnceAndWaitsSevenSeconds) {
     EXPECT_EQ(LeftWiper().sweepPosition, 0);
     EXPECT_EQ(RunUntil([] { return LeftWiper().sweepPosition > 0; }), 107);
     EXPECT_EQ(Host().panelServer.NamedVariable("Animation_Wiper_L_Rain_VAL"), 0);
+}
+
+TEST_F(Exterior, TheReverserSleeveRunsOutAndBackInTwentyTicks) {
+    Park();
+    Hold(Token::Engine1ThrustLever, -0.2);
+    EXPECT_EQ(RunUntil([] { return g_ReverserPosition[Side::Left] == 100; }), 20);
+    EXPECT_EQ(g_ReverserPosition[Side::Right], 0);
+    Hold(Token::Engine1ThrustLever, 0);
+    EXPECT_EQ(RunUntil([] { return g_ReverserPosition[Side::Left] == 0; }), 20);
+}
+
+TEST_F(Exterior, AJammedNoseGearFallsOutWhenThePilotPullsG) {
+    FlyAt(5000, 200);
+    ASSERT_EQ(g_GearPosition[GearLeg::Nose], 0);
+    ActivateFailure(Failure::Gear);
+    GearLeverDown();
+    EXPECT_EQ(RunUntil([] { return g_GearPosition[GearLeg::Nose] == 25; }), 50);
+    RunSeconds(2);
+    EXPECT_EQ(g_GearPosition[GearLeg::Nose], 25);
+
+    TakeSentEvents();
+    Hold(Token::LoadFactor, 1.7 * 624);
+    RunTicks(17);
+    EXPECT_EQ(g_GearPosition[GearLeg::Nose], 25);
+    RunTicks(1);
+    EXPECT_EQ(g_GearPosition[GearLeg::Nose], 25.5);
+    EXPECT_EQ(RunUntil([] { return g_GearPosition[GearLeg::Nose] == 100; }), 149);
+    EXPECT_THAT(TakeSent(KeyEvent::GearSet), testing::ElementsAre(1));
 }
 
 } // namespace
