@@ -21,6 +21,7 @@ test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
 include cmake/checks.mk
+include cmake/windows.mk
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,10 +1,10 @@
 #include "host/installation.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 #include "common/paths.h"
+#include "host/operating_system.h"
 #include "variants/names.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +23,7 @@ void CopyTree(const fs::path& from, const fs::path& to) {
             fs::create_directory(copy);
             CopyTree(entry.path(), copy);
         } else if (entry.file_size() > kLargestCopyBytes) {
-            fs::create_symlink(entry.path(), copy);
+            ShareFile(entry.path().string(), copy.string());
         } else {
             fs::copy_file(entry.path(), copy);
         }
@@ -32,18 +32,18 @@ void CopyTree(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-std::string SampleFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "sim"; }
+std::string SampleFolder() { return (fs::path(ProgramFolder()).parent_path() / "sim").string(); }
 
 std::string ModuleName(const VariantProfile& variant) { return "Vyrn" + ModelName(variant); }
 
 std::string ModulePath(const std::string& root, const VariantProfile& variant) {
-    return root + "/Gauges/" + ModuleName(variant) + ".so";
+    return root + "/Gauges/" + ModuleName(variant) + LibrarySuffix();
 }
 
-TemporaryInstallation::TemporaryInstallation() : m_root(fs::temp_directory_path() / "vyrn-sim-XXXXXX") {
+TemporaryInstallation::TemporaryInstallation() {
     if (!fs::is_directory(SampleFolder()))
         throw std::runtime_error("there is no sample installation " + SampleFolder());
-    if (!mkdtemp(m_root.data())) throw std::runtime_error("cannot create the folder " + m_root);
+    m_root = MakeTemporaryFolder("vyrn-sim-");
     CopyTree(SampleFolder(), m_root);
 }
 

@@ -50,7 +50,7 @@ uint32_t SeedFrom(const std::string& text) {
 
 std::string RootFrom(const std::string& folder) {
     if (!std::filesystem::is_directory(folder)) throw std::runtime_error("there is no folder " + folder);
-    return std::filesystem::absolute(folder);
+    return std::filesystem::absolute(folder).string();
 }
 
 Options ParseOptions(int count, char** arguments) {

@@ -62,3 +62,8 @@ Path Typeface::Outline(std::string_view text, double size, Anchor anchor) const 
     }
     return outline;
 }
+
+void CentreNarrowPunctuation(char32_t character, Glyph& glyph) {
+    if (character != U'.' && character != U':') return;
+    glyph.outline = glyph.outline.Moved({glyph.advance / 2 - glyph.outline.Bounds().Center().x, 0});
+}

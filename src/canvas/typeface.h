@@ -40,6 +40,19 @@ private:
 
 using SharedTypeface = std::shared_ptr<const Typeface>;
 
+struct CharacterRange {
+    char32_t first;
+    char32_t last;
+};
+
+// All that the cockpit writes, and so all that a back end reads: Latin-1, Greek capitals, arrows and geometric shapes.
+inline constexpr CharacterRange kTypefaceCharacters[] = {
+    {0x20, 0xFF}, {0x391, 0x3A9}, {0x2190, 0x2195}, {0x25A0, 0x25CF}};
+
+// Some fixed-pitch faces push their punctuation to one side, which would read as a gap in "29.92". A back end calls
+// this for every glyph that it reads.
+void CentreNarrowPunctuation(char32_t character, Glyph& glyph);
+
 // The back end reads the fonts. Null when the file is missing or is no font.
 SharedTypeface ReadTypeface(const std::string& nativePath);
 // The installed font of that family, else the system's plain sans-serif; null on a system without fonts.

@@ -9,14 +9,6 @@
 
 namespace {
 
-struct CharacterRange {
-    char32_t first;
-    char32_t last;
-};
-
-// All that the cockpit writes: Latin-1, Greek capitals, arrows and geometric shapes.
-constexpr CharacterRange kCharacters[] = {{0x20, 0xFF}, {0x391, 0x3A9}, {0x2190, 0x2195}, {0x25A0, 0x25CF}};
-
 // Fonts count y upwards.
 Point PointOf(const FT_Vector* vector) { return {vector->x, -vector->y}; }
 
@@ -51,16 +43,13 @@ std::optional<Glyph> ReadGlyph(FT_Face face, char32_t character) {
     Glyph glyph{{}, static_cast<double>(face->glyph->advance.x)};
     if (FT_Outline_Decompose(&face->glyph->outline, &kTracer, &glyph.outline) != 0) return std::nullopt;
     glyph.outline.Close();
-    // Some fixed-pitch faces push their punctuation to one side, which would read as a gap in "29.92".
-    if (character == U'.' || character == U':') {
-        glyph.outline = glyph.outline.Moved({glyph.advance / 2 - glyph.outline.Bounds().Center().x, 0});
-    }
+    CentreNarrowPunctuation(character, glyph);
     return glyph;
 }
 
 Typeface::Glyphs ReadGlyphs(FT_Face face) {
     Typeface::Glyphs glyphs;
-    for (CharacterRange range : kCharacters) {
+    for (CharacterRange range : kTypefaceCharacters) {
         for (char32_t character = range.first; character <= range.last; ++character) {
             if (auto glyph = ReadGlyph(face, character)) glyphs.emplace(character, std::move(*glyph));
         }
