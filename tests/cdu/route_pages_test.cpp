@@ -1,5 +1,6 @@
 #include "cdu/keys.h"
 #include "common/text.h"
+#include "fmc/route/dep_arr_lists.h"
 #include "nav/geodesy.h"
 #include "nav/lookup.h"
 #include "state/cdu/lamps.h"
@@ -313,6 +314,26 @@ TEST_F(RoutePagesTest, AChosenStarLeadsToEveryRunwayThatItServes) {
     Cdu("1R");
     EXPECT_EQ(Title(), "KBBB ARRIVALS 1/1");
     EXPECT_EQ(Row(2), "GROVE1 <SEL><SEL>     27");
+}
+
+// As at an airport whose runways the navigation data names otherwise: ALDER1 from four more, and 04 unknown.
+TEST_F(RoutePagesTest, EveryVariantOfAChosenSidHasALineThatCanBeReached) {
+    StartWithEnginesRunning();
+    Cdu("RTE 'KAAA' 1L 'KBBB' 1R DEPARR 1L");
+    const Procedure alder = *FindProcedure(ProcedureFileType::OriginSid, "ALDER1");
+    for (const char* runway : {"04", "13", "22", "31"}) {
+        Procedure variant = alder;
+        variant.runwayOrProcedure = runway;
+        g_ProcedureLists[ProcedureFileType::OriginSid].push_back(std::make_shared<const Procedure>(variant));
+        if (runway != std::string("04")) g_OriginRunways.active.push_back({.airport = "KAAA", .runway = runway});
+    }
+    Pick("ALDER1", "L");
+    EXPECT_EQ(Title(), "KAAA DEPARTURES 1/2");
+    EXPECT_EQ(Data("2R"), "27");
+    EXPECT_EQ(Data("3R"), "");
+    EXPECT_EQ(Data("4R"), "13");
+    Cdu("NEXT");
+    EXPECT_EQ(Data("1R"), "31");
 }
 
 TEST_F(RoutePagesTest, AFixTakesEffectAtOnceInEveryForm) {

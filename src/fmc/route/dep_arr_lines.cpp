@@ -16,10 +16,6 @@ int CountBelongingTo(ProcedureFileType type, std::string_view runwayOrProcedure)
         std::ranges::count(g_ProcedureLists[type], runwayOrProcedure, &Procedure::runwayOrProcedure));
 }
 
-int CountRunways(DepArrView view, std::string_view runway) {
-    return static_cast<int>(std::ranges::count(RunwayTableOf(view), runway, &RunwayEntry::runway));
-}
-
 int CountRunways(DepArrView view) { return static_cast<int>(RunwayTableOf(view).size()); }
 
 // The runway variants of a procedure follow each other and share a line.
@@ -54,13 +50,10 @@ int CountDepartureRunways(DepArrView view, const DepArrPageState& state) {
     if (state.runwayChosen) return 1;
     if (!state.procedureChosen) return CountRunways(view);
 
+    // A variant for a runway that the airport's table lacks keeps its line, blank.
     const ProcedureFileType sids = DepartureListsOf(view).sids;
     const ProcedureRef& chosen = ChosenProcedure(sids);
-    int count = 0;
-    for (const ProcedureRef& sid : g_ProcedureLists[sids]) {
-        if (chosen && sid->name == chosen->name) count += CountRunways(view, sid->runwayOrProcedure);
-    }
-    return count;
+    return chosen ? static_cast<int>(std::ranges::count(g_ProcedureLists[sids], chosen->name, &Procedure::name)) : 0;
 }
 
 DepArrLineCounts CountDepartures(DepArrView view, const DepArrPageState& state) {
