@@ -95,6 +95,37 @@ TEST_F(LoadPlanning, EverySeatIsUnderThePointerWhereItIsDrawnAndCarriesWeight) {
     }
 }
 
+TEST_F(LoadPlanning, AClickOnASharedEdgeOrAboveTheCabinFindsTheSeatThatAnswersIt) {
+    struct Case {
+        Variant variant;
+        double x, y;
+        int position; // -1: nobody is seated
+    };
+    for (const Case& c : std::initializer_list<Case>{{B600, 120, 240, 2}, // the upper seat wins the edge
+                                                     {B800, 70, 90, 6},   // row 1 answers from well above the picture
+                                                     {B800, 130, 160, 19},
+                                                     {B800, 775, 140, 162},
+                                                     {B800, 775.5, 140, -1}, // the last row stops short of its pitch
+                                                     {B900ER, 765, 140, 29 * 6},
+                                                     {B900ER, 766, 140, -1},
+                                                     {B700, 163, 150, -1}, // between two rows
+                                                     {B700ER, 680, 240, 36},
+                                                     {Bbj3, 700, 160, 43}}) {
+        SCOPED_TRACE(Format("%s at %.1f, %.1f", ModelName(c.variant).c_str(), c.x, c.y));
+        VariantLoad& load = g_LoadPlan[c.variant];
+        planner.ShowVariantLoads(c.variant);
+        load.changed = false;
+        planner.Click(c.x, c.y);
+        EXPECT_EQ(load.seats.count(), c.position < 0 ? 0u : 1u);
+        if (c.position >= 0) {
+            EXPECT_TRUE(load.seats[c.position]);
+        }
+        EXPECT_EQ(load.changed, c.position >= 0);
+        planner.Click(c.x, c.y);
+        EXPECT_TRUE(load.seats.none()) << "a second click empties the seat again";
+    }
+}
+
 TEST_F(LoadPlanning, AClickFillsACompartmentToItsHeight) {
     const VariantLoad& load = g_LoadPlan[B700C];
     planner.ShowVariantLoads(B700C);
