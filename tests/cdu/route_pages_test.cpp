@@ -316,10 +316,11 @@ TEST_F(RoutePagesTest, AChosenStarLeadsToEveryRunwayThatItServes) {
     EXPECT_EQ(Row(2), "GROVE1 <SEL><SEL>     27");
 }
 
-// As at an airport whose runways the navigation data names otherwise: ALDER1 from four more, and 04 unknown.
+// As at an airport whose runways the navigation data names otherwise: ALDER1 from four more, 09 and 04 unknown.
 TEST_F(RoutePagesTest, EveryVariantOfAChosenSidHasALineThatCanBeReached) {
     StartWithEnginesRunning();
     Cdu("RTE 'KAAA' 1L 'KBBB' 1R DEPARR 1L");
+    std::erase_if(g_OriginRunways.active, [](const RunwayEntry& entry) { return entry.runway == "09"; });
     const Procedure alder = *FindProcedure(ProcedureFileType::OriginSid, "ALDER1");
     for (const char* runway : {"04", "13", "22", "31"}) {
         Procedure variant = alder;
@@ -329,10 +330,13 @@ TEST_F(RoutePagesTest, EveryVariantOfAChosenSidHasALineThatCanBeReached) {
     }
     Pick("ALDER1", "L");
     EXPECT_EQ(Title(), "KAAA DEPARTURES 1/2");
+    EXPECT_EQ(Row(1), " SIDS                   ");
+    EXPECT_EQ(Row(2), "ALDER1   <SEL>          ");
     EXPECT_EQ(Data("2R"), "27");
     EXPECT_EQ(Data("3R"), "");
     EXPECT_EQ(Data("4R"), "13");
     Cdu("NEXT");
+    EXPECT_EQ(Label("1R"), "RUNWAYS");
     EXPECT_EQ(Data("1R"), "31");
 }
 

@@ -20,7 +20,7 @@ void WritePickList(const PageWriter& page, const PickList& list, CduKey (*keyOf)
     for (int line = 0; line < kPickLinesPerPage && position < list.size(); ++line, ++position) {
         const PickLine& pick = list[position];
         const CduKey key = keyOf(line);
-        if (line == 0 || pick.heading != list[position - 1].heading) page.Label(key, pick.heading);
+        if (pick.headed && (line == 0 || pick.heading != list[position - 1].heading)) page.Label(key, pick.heading);
         page.Data(key, pick.text);
         page.Left(DataRowOf(key), pick.marker, pick.markerColumn);
         if (!pick.name.empty()) g_CduDataLineText[page.cdu][Index(key)] = pick.name;

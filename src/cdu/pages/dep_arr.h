@@ -19,6 +19,7 @@ struct PickLine {
     std::string marker = {}; // of what the route has chosen
     int markerColumn = 0;
     std::string name = {}; // by which a key picks it, where that is not its text
+    bool headed = true;    // a line left blank may go without its heading
 };
 
 using PickList = std::vector<PickLine>;

@@ -59,6 +59,7 @@ PickList RunwayColumn(Side cdu) {
     for (const std::string& runway : OfferedRunways(view, g_DepArrPageState[cdu])) {
         const bool chosen = !runway.empty() && runway == ChosenRunway(view);
         list.push_back({"RUNWAYS", runway, chosen ? ChoiceMarker() : "", kRunwayMarkerColumn});
+        list.back().headed = !runway.empty();
     }
     return list;
 }
