@@ -19,9 +19,13 @@
 #include "state/route/route_status.h"
 #include "state/sim/engines.h"
 #include "state/systems/autobrake.h"
+#include "state/systems/doors.h"
 #include "state/systems/engine_control.h"
+#include "state/systems/equipment/lamp_supplies.h"
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
+#include "state/systems/trim_indications.h"
+#include "systems/doors.h"
 #include "tests/support/cockpit.h"
 
 namespace {
@@ -400,6 +404,27 @@ TEST_F(Sdk, TheApuStartsOnItsSetCommands) {
     EXPECT_EQ(Int(1500), 1);
     Command(517);
     EXPECT_EQ(Int(1528), 3);
+}
+
+// The flight deck door annunciator shares a panel with the stabiliser trim, not its lamp.
+TEST_F(Sdk, TheDoorAnnunciatorLightsForTheLightsTestAlone) {
+    StartWithEnginesRunning();
+    RunTicks(1);
+    g_LampStabOutOfTrim = true;
+    PublishSdkState();
+    EXPECT_EQ(Int(4272), 0);
+    EXPECT_EQ(g_CabDoorLights, CabDoorLights::Dark);
+
+    Command(1240);
+    RunTicks(1);
+    PublishSdkState();
+    EXPECT_EQ(Int(4272), 1);
+    EXPECT_EQ(g_CabDoorLights, CabDoorLights::Both);
+
+    g_LampSupplyLost[Side::Right] = true;
+    UpdateDoors();
+    PublishSdkState();
+    EXPECT_EQ(Int(4272), 0);
 }
 
 TEST_F(Sdk, GroundPowerIsConnectedOnStandEvenWithoutTheMainBlock) {

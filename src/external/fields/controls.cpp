@@ -8,6 +8,7 @@
 #include "state/panels/hydraulics.h"
 #include "state/panels/yoke.h"
 #include "state/systems/autobrake.h"
+#include "state/systems/doors.h"
 #include "state/systems/flaps.h"
 #include "state/systems/flight_controls.h"
 #include "state/systems/gear.h"
@@ -41,7 +42,7 @@ void WriteTrim(FieldWriter& fields) {
     fields.Ints(1736, g_AileronTrimSwitch, g_RudderTrimKnob);
     fields.Ints(1820, CutOut(StabTrimChannel::Autopilot), CutOut(StabTrimChannel::MainElectric));
     fields.Ints(3272, g_YokeWheels);
-    fields.Ints(4272, g_LampStabOutOfTrim); // AUTO UNLK, on the same panel, lights with it
+    fields.Ints(4272, CabDoorAutoUnlockLit());
     fields.Ints(4276, g_StabTrimOverrideSwitch, g_StabTrimOverrideSwitch.position);
     fields.Reals(4304, g_RudderTrimIndication);
 }

@@ -5,9 +5,9 @@
 #include "state/panels/control_stand.h"
 #include "state/panels/flight_controls.h"
 #include "state/panels/hydraulics.h"
+#include "state/systems/doors.h"
 #include "state/systems/flaps.h"
 #include "state/systems/flight_controls.h"
-#include "state/systems/trim_indications.h"
 #include "variants/variant_profile.h"
 
 namespace {
@@ -127,17 +127,15 @@ Gauge LeDevicesAnnunciator() {
         .When([](const GaugeHeader& instance) { return !IsUnlitInVirtualCockpit(instance); });
 }
 
-// Both legends of the door annunciator are on one circuit.
-int CabDoorLights() { return g_LampStabOutOfTrim ? 0b11 : 0; }
-
 Gauge StabTrimOverride() {
-    return Panel("Stabilizer_Switch_Doors", {257, 106},
-                 {
-                     GuardedToggle({44, 14, 58, 85}, "STAB TRIM", "OVERRIDE|NORMAL", &g_StabTrimOverrideSwitch)
-                         .Click(StabTrimOverrideSwitchClick),
-                     Label({197, 26}, "CAB DOOR"),
-                     SplitLamp({173, 35, 48, 44}, {{"AUTO\nUNLK", Amber, 0}, {"LOCK\nFAIL", Amber, 1}}, CabDoorLights),
-                 });
+    return Panel(
+        "Stabilizer_Switch_Doors", {257, 106},
+        {
+            GuardedToggle({44, 14, 58, 85}, "STAB TRIM", "OVERRIDE|NORMAL", &g_StabTrimOverrideSwitch)
+                .Click(StabTrimOverrideSwitchClick),
+            Label({197, 26}, "CAB DOOR"),
+            SplitLamp({173, 35, 48, 44}, {{"AUTO\nUNLK", Amber, 0}, {"LOCK\nFAIL", Amber, 1}}, &g_CabDoorLights),
+        });
 }
 
 } // namespace

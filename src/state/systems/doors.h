@@ -24,3 +24,12 @@ enum class Door {
 };
 
 inline EnumArray<Door, bool> g_DoorLights{};
+
+// The flight deck door annunciator beside the STAB TRIM override switch, one bit a legend.
+enum class CabDoorLights { Dark = 0, AutoUnlock = 1, LockFail = 2, Both = 3 };
+
+inline CabDoorLights g_CabDoorLights = CabDoorLights::Dark;
+
+inline bool CabDoorAutoUnlockLit() {
+    return g_CabDoorLights == CabDoorLights::AutoUnlock || g_CabDoorLights == CabDoorLights::Both;
+}

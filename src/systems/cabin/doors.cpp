@@ -25,4 +25,8 @@ bool IsOpen(Door door) {
 
 void UpdateDoors() {
     for (Door door : kValuesOf<Door>) g_DoorLights[door] = PanelLamp(g_LampSupplyLost[Side::Right], IsOpen(door));
+    // No flight deck door lock is modelled, so its annunciator lights for the lights test alone.
+    constexpr bool kDoorLockAnnunciates = false;
+    g_CabDoorLights =
+        PanelLamp(g_LampSupplyLost[Side::Right], kDoorLockAnnunciates) ? CabDoorLights::Both : CabDoorLights::Dark;
 }

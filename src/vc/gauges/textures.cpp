@@ -305,7 +305,7 @@ Gauge LitButtons() {
     return sheet.Finish("VC_Button");
 }
 
-Gauge SingleLamp(std::string name, std::string legend, const bool* lit, InTheDark inTheDark) {
+Gauge SingleLamp(std::string name, std::string legend, Reading lit, InTheDark inTheDark) {
     TextureSheet sheet;
     sheet.Light(std::move(legend), lit);
     return sheet.Finish(std::move(name), inTheDark);
@@ -322,5 +322,5 @@ void AddTextureGauges(std::vector<Gauge>& gauges) {
     gauges.push_back(
         SingleLamp("GPWS_Light_VC", "BELOW G/S\nP-INHIBIT", &g_GlideSlopeInhibit.light, InTheDark::Background));
     gauges.push_back(
-        SingleLamp("Stabilizer_Switch_Doors_VC", "AUTO UNLK\nLOCK FAIL", &g_LampStabOutOfTrim, InTheDark::LitLamps));
+        SingleLamp("Stabilizer_Switch_Doors_VC", "AUTO UNLK\nLOCK FAIL", CabDoorAutoUnlockLit, InTheDark::LitLamps));
 }
