@@ -1,11 +1,27 @@
 #include "panels/brightness.h"
 
+#include <cmath>
+
 #include "displays/palettes.h"
 #include "panels/switch_kinds.h"
 #include "state/panels/brightness.h"
 
+namespace {
+
+// Steps of 0.05 do not add up exactly in binary: two steps down from full would otherwise come to a shade under 0.9,
+// and the knob would show the picture and the percentage of the step below. (The legend backlights keep the shades:
+// their knobs stop where the sums fall.)
+double OnTheKnobsScale(double brightness) {
+    constexpr double kResolution = 1e6;
+    return std::round(brightness * kResolution) / kResolution;
+}
+
+} // namespace
+
 void DisplayBrightnessKnobStep(DisplayIndex display, Step step) {
-    StepLevel(g_DisplayBrightness[display], step, kBrightnessStep, 0.0, 1.0);
+    double& brightness = g_DisplayBrightness[display];
+    StepLevel(brightness, step, kBrightnessStep, 0.0, 1.0);
+    brightness = OnTheKnobsScale(brightness);
     BuildPalette(display);
 }
 

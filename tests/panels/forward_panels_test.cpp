@@ -1,5 +1,7 @@
 #include "core/gauge_table.h"
+#include "external/sdk_state.h"
 #include "gauge/gauge_set.h"
+#include "host/sdk_client.h"
 #include "outputs/panel_windows.h"
 #include "panels/display_select.h"
 #include "panels/efis.h"
@@ -104,6 +106,21 @@ TEST_F(ForwardPanels, ReferencesAreSetByHandWithinTheirLimits) {
     g_SpdRefSelector = SpdRefPosition::Vr;
     EngineDisplayControlSpdRefKnobTurn(Step::Forward, kMousePress);
     EXPECT_EQ(g_TakeoffSpeed[VSpeed::Vr], 111);
+}
+
+TEST_F(ForwardPanels, ADisplayKnobShowsEveryStepItTakes) {
+    constexpr int kCaptainOutboardPercent = 2120;
+    Start();
+    for (int percent = 95; percent >= 0; percent -= 5) {
+        Click("Captain_Brightness_Controls", 85, 40);
+        PublishSdkState();
+        EXPECT_EQ(host::ReadSdkInt(Host(), kCaptainOutboardPercent), percent);
+    }
+    for (int percent = 5; percent <= 100; percent += 5) {
+        Click("Captain_Brightness_Controls", 120, 40);
+        PublishSdkState();
+        EXPECT_EQ(host::ReadSdkInt(Host(), kCaptainOutboardPercent), percent);
+    }
 }
 
 TEST_F(ForwardPanels, TrimmingDisengagesTheAutopilotExceptInAnAutoland) {
