@@ -82,8 +82,8 @@ bool StartAtAircraft(RouteList& route) {
 
 // An active leg that ends at a condition is flown from wherever the aircraft is.
 void MoveFromRecordsToAircraft() {
-    if (StartAtAircraft(g_ActiveRoute) && StartAtAircraft(g_GuidanceRoute))
-        AlignWithAircraft(*g_GuidanceRoute.prevFrom);
+    StartAtAircraft(g_ActiveRoute);
+    if (StartAtAircraft(g_GuidanceRoute)) AlignWithAircraft(*g_GuidanceRoute.prevFrom);
 }
 
 double PlannedCasKt(const RouteLeg& leg, const Air& air) {

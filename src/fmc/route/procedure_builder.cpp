@@ -263,7 +263,7 @@ void ProcedureBuilder::ResolveRadiusArc(ProcedureLeg& leg) {
 void ProcedureBuilder::ResolveDmeArc(ProcedureLeg& leg) {
     const NavaidRecord* station = ResolveNavaid(leg, m_lastPosition);
     const int wholeNm = std::min(RoundToInt(leg.distance), kLongestArcNameNm);
-    if (!station || wholeNm < 1) {
+    if (!station || !IsValidPosition(station->position) || wholeNm < 1 || leg.radial < 0) {
         leg.refNavaid = leg.refIdent = "";
         leg.position = kNoPosition;
         return;

@@ -222,6 +222,14 @@ TEST_F(RouteEditing, ConditionalLegsEndWhereTheirConditionsAreMet) {
     EXPECT_NEAR(MagneticCourse(kThreshold, climb.fix), 90, 0.1);
     EXPECT_NEAR(MagneticCourse({34.996548, -96.984278}, climb.next->fix), 60, 0.2);
     EXPECT_NEAR(MagneticCourse(climb.next->next->fix, Leg("MAPLE").fix), 10, 0.2);
+
+    // LNAV's copy starts at the aircraft even when the active route lacks the record before its FROM record.
+    ASSERT_TRUE(g_GuidanceRoute.from);
+    ASSERT_FALSE(g_ActiveRoute.prevFrom);
+    g_GuidanceRoute.prevFrom = g_GuidanceRoute.from;
+    g_PresentPosition = {35.01, -97};
+    UpdateConditionalLegPositions();
+    EXPECT_THAT(g_GuidanceRoute.from->fix, IsAt(g_PresentPosition));
 }
 
 TEST_F(RouteEditing, AChoiceWhoseProcedureIsMissingLeavesTheRouteAlone) {

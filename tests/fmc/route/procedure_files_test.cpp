@@ -132,6 +132,10 @@ TEST_F(Procedures, ArcsGetTheirEndsAndNames) {
     EXPECT_NEAR(dme.course, 180, 0.01);
     EXPECT_EQ(dme.refNavaid, "112.00");
 
+    const ProcedureLeg tooClose = Departure({start, ",,,0,3,,0,0,,0,,,0,,90,0.4,,,ABC,"})->legs[1];
+    EXPECT_EQ(tooClose.position, kNoPosition);
+    EXPECT_EQ(tooClose.refNavaid + tooClose.refIdent, "");
+
     EXPECT_THAT(Departure({start, "END,,,0,4,L360,0,0,,0,,,0,,,3,,,,"})->legs[1].position, IsAt(Nm(15.5, 3)));
 
     const std::string wide = ",,,0,3,,0,0,,0,,,2,,90,30,,,ABC,";
