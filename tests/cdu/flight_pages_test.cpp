@@ -236,6 +236,26 @@ TEST_F(InFlightPages, CruiseTakesSpeedsAStepAndANewAltitude) {
     EXPECT_EQ(Data("6L"), "<FORECAST");
 }
 
+// The passage is a time of day, and so is the clock: midnight comes between them now and then.
+TEST_F(InFlightPages, AStepPointJustPassedShowsNowAlsoAcrossMidnight) {
+    FlyAt(33000, FlightPhase::Cruise, 33000);
+    Cdu("CRZ");
+    const struct {
+        int passedAt;
+        int hour, minute;
+        bool now;
+    } cases[] = {{43200, 12, 4, true}, {43200, 12, 6, false}, {86340, 0, 3, true}, {86340, 0, 5, false}};
+    for (const auto& each : cases) {
+        Hold(Token::ZuluHour, each.hour);
+        Hold(Token::ZuluMinute, each.minute);
+        Hold(Token::ZuluSecond, 0);
+        RunTicks(1);
+        g_StepClimbPoints.front().distanceFlown = kStepNowDistance;
+        g_StepClimbPoints.front().time = each.passedAt;
+        EXPECT_EQ(Data("2R") == "NOW", each.now) << each.hour << ":" << each.minute;
+    }
+}
+
 TEST_F(InFlightPages, DescentTakesItsSpeedsAndStartsEarly) {
     FlyAt(35000, FlightPhase::Cruise);
     Cdu("DES");

@@ -31,7 +31,10 @@ PathEvent NextCruiseEvent(double stepGateNm) {
     const auto isPassed = [](const VnavPseudoWaypoint& point) { return point.distanceFlown == kStepNowDistance; };
 
     const auto next = std::ranges::find_if_not(g_StepClimbPoints, isPassed);
-    if (next != g_StepClimbPoints.begin() && std::abs(ZuluSecondsOfDay() - next[-1].time) < kStepNowShownSeconds) {
+    const auto passedSeconds = [](const VnavPseudoWaypoint& point) {
+        return std::abs(SecondsBetween(point.time, ZuluSecondsOfDay()));
+    };
+    if (next != g_StepClimbPoints.begin() && passedSeconds(next[-1]) < kStepNowShownSeconds) {
         return {PathEvent::Kind::StepNow, next[-1]};
     }
     const bool roomForStep = g_RouteActivated && !g_ActiveRoute.Empty() && g_DisplayedTopOfDescentNm > stepGateNm;
