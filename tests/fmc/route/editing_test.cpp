@@ -7,7 +7,9 @@
 #include "fmc/route/leg_geometry.h"
 #include "fmc/route/modification.h"
 #include "fmc/route/place_lookup.h"
+#include "fmc/route/procedure_checks.h"
 #include "fmc/route/procedure_selection.h"
+#include "fmc/route/route_lists.h"
 #include "state/cdu/page.h"
 #include "state/cdu/scratchpad.h"
 #include "state/cdu/screen.h"
@@ -230,6 +232,91 @@ TEST_F(RouteEditing, ConditionalLegsEndWhereTheirConditionsAreMet) {
     g_PresentPosition = {35.01, -97};
     UpdateConditionalLegPositions();
     EXPECT_THAT(g_GuidanceRoute.from->fix, IsAt(g_PresentPosition));
+}
+
+// A STAR DUNE1 for 07L and for 25R, whose variants may differ in one altitude.
+void ListStarVariants(int altitudeFor25RFt) {
+    using enum ProcedureFileType;
+    g_DestinationRunways.active = {{.runway = "07L"}, {.runway = "09"}, {.runway = "25R"}};
+    ProcedureLeg fix;
+    fix.fixText = "DUNES";
+    fix.position = {35, -96};
+    fix.altType = AltType::At;
+    fix.altUpper = 9000;
+    Procedure star{.name = "DUNE1", .ident = "DUNE1", .runwayOrProcedure = "07L", .legs = {fix}};
+    g_ProcedureLists[DestinationStar] = {std::make_shared<const Procedure>(star)};
+    star.runwayOrProcedure = "25R";
+    star.legs[0].altUpper = altitudeFor25RFt;
+    g_ProcedureLists[DestinationStar].push_back(std::make_shared<const Procedure>(star));
+    g_ChosenProcedure.active[DestinationStar] = g_ProcedureLists[DestinationStar][0];
+}
+
+TEST_F(RouteEditing, AStarIsSwitchedToTheLandingRunwaysVariantOnlyWhenItIsFlownTheSame) {
+    constexpr DepArrView kView = DepArrView::DestinationArrivals;
+    const auto chosenRunway = [] {
+        return g_ChosenProcedure.active[ProcedureFileType::DestinationStar]->runwayOrProcedure;
+    };
+    ListStarVariants(9000);
+    EXPECT_TRUE(MatchStarToApproachRunway(kView)); // nothing chosen to land on
+    g_ChosenApproachRunway.active[RouteEnd::Destination] = 2;
+    EXPECT_TRUE(MatchStarToApproachRunway(kView));
+    EXPECT_EQ(chosenRunway(), "25R");
+
+    ListStarVariants(8000);
+    EXPECT_FALSE(MatchStarToApproachRunway(kView));
+    EXPECT_EQ(chosenRunway(), "07L");
+    g_ChosenApproachRunway.active[RouteEnd::Destination] = 1; // 09, for which there is no variant
+    EXPECT_FALSE(MatchStarToApproachRunway(kView));
+}
+
+TEST_F(RouteEditing, ARunwayLineOfArrivalsShowsARunwayOfTheChosenStar) {
+    ListStarVariants(9000);
+    g_DepArrView[kCdu] = DepArrView::DestinationArrivals;
+    for (const int n : {0, 4, 30}) EXPECT_EQ(DepArrLineToIndex(kCdu, n), -1) << n;
+    EXPECT_EQ(DepArrLineToIndex(kCdu, 3), 2);
+
+    g_DepArrPageState[kCdu].procedureChosen = true;
+    EXPECT_EQ(DepArrLineToIndex(kCdu, 1), 0);
+    EXPECT_EQ(DepArrLineToIndex(kCdu, 2), 2);
+    EXPECT_EQ(DepArrLineToIndex(kCdu, 3), -2);
+    EXPECT_EQ(DepArrLineToIndex(kCdu, 30), -1);
+    g_DepArrView[kCdu] = DepArrView::OriginDepartures;
+    EXPECT_EQ(DepArrLineToIndex(kCdu, 1), -2);
+}
+
+TEST_F(RouteEditing, AWaypointWhereOnePartOfTheRouteMeetsTheNextIsKeptOnce) {
+    const auto add = [](const char* ident, LatLon fix, SegmentSource segment, LegKind kind) -> RouteLeg& {
+        RouteLeg& leg = g_ActiveRoute.Append(NewWaypointLeg(ident, fix));
+        leg.segment = segment;
+        leg.kind = kind;
+        return leg;
+    };
+    using enum SegmentSource;
+    RouteLeg& sidEnd = add("XYZ", {35, -96}, Sid, LegKind::Sid);
+    sidEnd.via = "NORTH3";
+    sidEnd.altType = AltType::AtOrAbove;
+    sidEnd.altLower = 5000;
+    g_ActiveRoute.Append(NewDiscontinuity());
+    add("XYZ", {35.001, -96}, ByHand, LegKind::Airway).via = "J10";
+    add("ABC", {36, -95}, StarTransition, LegKind::StarTransition);
+    add("ABC", {36.001, -95}, Star, LegKind::Star);
+    add("ABC", {36.1, -95}, Star, LegKind::Star); // 6 nm on: another waypoint
+    add("ABC", {36.1, -95}, Approach, LegKind::Runway);
+
+    RemoveDuplicateProcedureWaypoints();
+    EXPECT_EQ(LegNames(g_ActiveRoute), "XYZ ABC ABC ABC");
+    const RouteLeg& joined = *g_ActiveRoute.First();
+    EXPECT_EQ(joined.via, "NORTH3");
+    EXPECT_EQ(joined.segment, Sid);
+    EXPECT_EQ(joined.altLower, 5000);
+    EXPECT_EQ(joined.next->segment, Star);
+
+    ClearApproachEndMark();
+    EXPECT_EQ(g_ActiveRoute.Last()->kind, LegKind::Direct);
+    g_ActiveRoute.Last()->kind = LegKind::Runway;
+    g_ActiveRoute.Last()->ident = "RW25R";
+    ClearApproachEndMark();
+    EXPECT_EQ(g_ActiveRoute.Last()->kind, LegKind::Runway);
 }
 
 TEST_F(RouteEditing, AChoiceWhoseProcedureIsMissingLeavesTheRouteAlone) {
