@@ -24,7 +24,6 @@ constexpr EnumArray<NdFormat, Ring> kFullSizeRing{{{209, 177}, {329, 287}, {225,
 constexpr EnumArray<NdFormat, Ring> kSmallRing{{{192, 125}, {315, 250}, {215, 120}}};
 
 constexpr double kSmallRoseRadius = 95; // centred APP and VOR
-constexpr double kVsdLift = 40;
 constexpr double kShortestRangeNm = 5;
 
 MapGeometry UnliftedGeometry(Side side, NdLayout layout, NdFormat format) {

@@ -23,7 +23,8 @@ NdFormat AircraftMapFormat(Side side);
 // At the side's selected range. The centre of a small map moves up while the vertical situation is shown below it.
 MapGeometry MapGeometryOf(DisplayIndex display, Side side, NdLayout layout, NdFormat format);
 
-// By how much; 0 for any other map.
+// By how much; 0 for any other map. The projection lifts only while an IRS navigates.
+inline constexpr double kVsdLift = 40;
 double VsdLift(DisplayIndex display, Side side, NdLayout layout);
 
 // The waypoint that the side's CDU has stepped to, or the aircraft.

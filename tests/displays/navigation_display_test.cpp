@@ -191,6 +191,22 @@ TEST_F(NavigationDisplay, FlagsHeadingAndMapWithoutItsIrsOrFmc) {
     EXPECT_FALSE(ShowsText(Nd(MapLeft), "MAP"));
 }
 
+// The tip of the heading pointer touches the rose straight above the aircraft.
+TEST_F(NavigationDisplay, RaisesTheSmallRoseOverTheProfileEvenWithoutAPosition) {
+    Select(EfisMode::Map, true);
+    g_EfisVsd.Fill(true);
+    const auto pointerTipsRose = [&](NdLayout layout, Point centre, double radius) {
+        return ShowsLine(Nd(layout), centre - Point{0, radius}, PolarPoint(centre, radius + 10, -2), colors.white);
+    };
+    for (IrsState state : {IrsState::Nav, IrsState::Attitude}) {
+        g_IrsState.Fill(state);
+        EXPECT_TRUE(pointerTipsRose(MapRight, {297, 175}, 120)) << Index(state);
+        EXPECT_TRUE(pointerTipsRose(Full, {213, 225}, 148)) << Index(state);
+    }
+    g_EfisVsd.Fill(false);
+    EXPECT_TRUE(pointerTipsRose(MapRight, {297, 215}, 120));
+}
+
 TEST_F(NavigationDisplay, ShowsSpeedsWindAndTheActiveWaypoint) {
     Sim(Token::GroundSpeed).value = 128.6;
     Sim(Token::WindDirection).value = 5;

@@ -70,10 +70,12 @@ NdFrameContext BuildNdFrameContext(DisplayIndex display, Side efisSide, NdLayout
     nd.mode = g_EfisMode[efisSide];
     nd.format = MapFormat(efisSide);
     nd.rangeIndex = g_EfisRangeIndex[efisSide];
-    nd.vsdOffset = VsdLift(display, efisSide, layout);
     nd.mapUp = g_NdMapUp[efisSide];
     nd.trackLineAngle = g_Options.headingUp ? g_DriftAngle : 0;
     nd.headingAngle = g_Options.headingUp ? 0 : -g_DriftAngle;
+    // The rose makes room for the profile box whenever the box is drawn, with or without a position to map.
+    nd.vsdOffset = !nd.IsFullSize() && nd.VsdSelected() ? kVsdLift : 0;
+    nd.centre.y += VsdLift(display, efisSide, layout) - nd.vsdOffset;
 
     nd.irs = SourceFor(SideOf(display), g_IrsTransferSelector);
     nd.fmc = SourceFor(SideOf(display), g_FmcTransferSwitch);
