@@ -319,6 +319,25 @@ TEST_F(RouteEditing, AWaypointWhereOnePartOfTheRouteMeetsTheNextIsKeptOnce) {
     EXPECT_EQ(g_ActiveRoute.Last()->kind, LegKind::Runway);
 }
 
+TEST_F(RouteEditing, AnApproachToAnotherRunwayRebuildsTheStarFromItsVariantInPlace) {
+    EnterAirports("KAAA", "KBBB");
+    OpenProcedures(DepArrView::DestinationArrivals);
+    PickProcedure("GROVE1");
+    PickProcedure("FALLS");
+    ASSERT_EQ(g_ChosenProcedure.active[ProcedureFileType::DestinationStar]->runwayOrProcedure, "09");
+    const RouteLeg oldHaven = Leg("HAVEN");
+    PickRunway("R27");
+
+    EXPECT_EQ(LegNames(g_ActiveRoute), "FALLS GROVE HAVEN IVORY | SPRUS ROWAN QUILL RW27 (1500) KELLY hold");
+    EXPECT_NE(Leg("HAVEN").tag, oldHaven.tag);
+    for (const char* name : {"GROVE", "HAVEN", "IVORY"}) {
+        EXPECT_EQ(Leg(name).via, "GROVE1.FALLS") << name;
+        EXPECT_EQ(Leg(name).kind, LegKind::StarTransition) << name;
+        EXPECT_EQ(Leg(name).segment, SegmentSource::Star) << name;
+    }
+    EXPECT_EQ(g_ChosenProcedure.active[ProcedureFileType::DestinationStar]->runwayOrProcedure, "09");
+}
+
 TEST_F(RouteEditing, AChoiceWhoseProcedureIsMissingLeavesTheRouteAlone) {
     EnterAirports("KAAA", "KBBB");
     To("MID", 0);
