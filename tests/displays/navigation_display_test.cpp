@@ -353,6 +353,41 @@ TEST_F(NavigationDisplay, ShowsTrafficByItsThreatAndHeight) {
     }
 }
 
+TEST_F(NavigationDisplay, RingsThreeMilesForTrafficWhereTheMapShowsIt) {
+    g_Options.tcasRangeRing = 1;
+    EXPECT_TRUE(ShowsStroke(Nd(), Circle({213, 329 - 86.1}, 2.5), colors.white));
+    EXPECT_TRUE(ShowsFill(Nd(),
+                          Polygon({{0, -2.5}, {2.5, 0}, {0, 2.5}, {-2.5, 0}}).Moved(PolarPoint(kAircraft, 86.1, 150)),
+                          colors.white));
+
+    const auto ringCircles = [&] {
+        return std::ranges::count_if(StrokesIn(Nd(), colors.white), [](const Path& shape) {
+            const Rect box = shape.Bounds();
+            return std::abs(box.width - 5) < 0.01 && std::abs(box.height - 5) < 0.01;
+        });
+    };
+    const struct {
+        EfisMode mode;
+        bool centred;
+        int rangeIndex;
+        IrsState irs;
+        bool traffic;
+        int circles;
+    } cases[] = {
+        {EfisMode::Map, false, 4, IrsState::Nav, true, 4},      {EfisMode::Map, false, 5, IrsState::Nav, true, 0},
+        {EfisMode::Map, true, 1, IrsState::Nav, true, 4},       {EfisMode::App, false, 1, IrsState::Nav, true, 4},
+        {EfisMode::Vor, true, 1, IrsState::Nav, true, 0},       {EfisMode::Plan, false, 1, IrsState::Nav, true, 0},
+        {EfisMode::Map, false, 1, IrsState::Attitude, true, 0}, {EfisMode::Map, false, 1, IrsState::Nav, false, 0},
+    };
+    for (const auto& expected : cases) {
+        Select(expected.mode, expected.centred);
+        g_EfisRangeIndex[kCaptain] = expected.rangeIndex;
+        g_IrsState.Fill(expected.irs);
+        g_EfisTraffic[kCaptain] = expected.traffic;
+        EXPECT_EQ(ringCircles(), expected.circles) << Index(expected.mode) << expected.centred << expected.rangeIndex;
+    }
+}
+
 TEST_F(NavigationDisplay, TellsTheStateOfTcas) {
     const auto status = [] { return TextsIn(Nd(), {0, 330, 10, 25}); };
     EXPECT_THAT(status(), ElementsAre("TFC"));
