@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "common/text.h"
 #include "nav/geodesy.h"
+#include "nav/map_projection.h"
 #include "state/autoflight/approach.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/lnav.h"
@@ -25,6 +26,7 @@
 #include "state/panels/transfer.h"
 #include "state/panels/transponder.h"
 #include "state/panels/warnings.h"
+#include "state/panels/weather_radar.h"
 #include "state/perf/ground_tests.h"
 #include "state/perf/nav_tuning.h"
 #include "state/perf/path_points.h"
@@ -553,6 +555,66 @@ TEST_F(NavigationDisplay, ShowsPathDeviationAndNavigationPerformance) {
     }
     g_RnpAlertCountdown = 0;
     EXPECT_TRUE(ShowsText(Nd(), "UNABLE REQD NAV PREF-RNP", {213, 227}, colors.amber));
+}
+
+// The lines lean with the bank that the attitude indicators show, not with the flight model's own.
+TEST_F(NavigationDisplay, OpensTheProfileSwathTowardsTheTurn) {
+    Select(EfisMode::Map, true);
+    g_EfisVsd[kCaptain] = g_VsdSwathEnabled = true;
+    const Point centre{213, 225};
+    const double mileUnits = NmToNdPixels(1, kCaptain, Full);
+    const auto swath = [&](double fromUpDeg, double side) {
+        const Point from = centre + Point{side * mileUnits, 0};
+        return ShowsStroke(Nd(), Spoke(from, 0, 148, fromUpDeg), colors.cyan);
+    };
+    Sim(Token::Bank).value = 10;
+    Sim(Token::IndicatorBank).value = 350; // 10 degrees to the right
+    EXPECT_TRUE(swath(10, 1));
+    EXPECT_TRUE(swath(0, -1));
+    Sim(Token::IndicatorBank).value = 10;
+    EXPECT_TRUE(swath(0, 1));
+    EXPECT_TRUE(swath(-10, -1));
+
+    g_GpwsFailed = true;
+    EXPECT_FALSE(swath(0, 1));
+}
+
+TEST_F(NavigationDisplay, TellsTheInsetMapOfItsRadiosAndRadar) {
+    Select(EfisMode::Vor);
+    ReceiveVor(kNav1);
+    const auto shows = [](const char* text, Point at, Color color) { return ShowsText(Nd(MapRight), text, at, color); };
+    EXPECT_TRUE(shows("DME", {167, 5}, colors.white));
+    EXPECT_TRUE(shows("12.3", {197, 2}, colors.white));
+    Sim(kNavStationFlagsToken[kNav1]).value = 0;
+    EXPECT_TRUE(shows("---", {197, 2}, colors.white));
+    g_NavInvalid[kNav1] = true;
+    EXPECT_TRUE(shows("DME", {189, 11}, colors.amber));
+    EXPECT_FALSE(ShowsText(Nd(MapRight), "---"));
+
+    g_NavInvalid[kNav2] = true;
+    g_AdfInvalid = {true, true};
+    Select(EfisMode::Map);
+    EXPECT_FALSE(ShowsText(Nd(MapRight), "VOR1"));
+    g_EfisPosition[kCaptain] = true;
+    for (const auto& [text, at] : {std::pair{"VOR1", Point{197, 260}},
+                                   {"VOR2", Point{399, 260}},
+                                   {"ADF1", Point{197, 110}},
+                                   {"ADF2", Point{399, 110}}}) {
+        EXPECT_TRUE(shows(text, at, colors.amber)) << text;
+    }
+    EXPECT_FALSE(ShowsText(Nd(MapRight), "DME"));
+
+    g_EfisWeather[kCaptain] = true;
+    for (const auto& [knob, tilt] : {std::pair{15, "0"}, {30, "+15"}, {0, "-15"}, {14, "-1"}}) {
+        g_WeatherRadarTilt = knob;
+        EXPECT_TRUE(shows(tilt, {427, 44}, colors.cyan)) << knob;
+    }
+    EXPECT_TRUE(shows("WXR", {427, 30}, colors.cyan));
+    EXPECT_FALSE(ShowsText(Nd(MapRight), "VAR"));
+    g_WeatherRadarGain = 1;
+    EXPECT_TRUE(shows("VAR", {427, 58}, colors.cyan));
+    EXPECT_TRUE(shows("FMC L", {167, 394}, colors.green));
+    EXPECT_TRUE(ShowsText(Nd(MapLeft), "FMC R", {1, 394}, colors.green));
 }
 
 TEST_F(NavigationDisplay, LaysTerrainOrElseWeatherUnderTheMap) {

@@ -103,11 +103,12 @@ Rect DrawVsdFrame(Canvas& canvas, const NdFrameContext& nd) {
     return {x - 127, 306, 252, 101};
 }
 
-// The strip of ground that the profile shows. It opens towards the inside of a turn.
+// The strip of ground that the profile shows. It opens towards the inside of a turn, by the bank that the attitude
+// indicators show.
 void DrawVsdSwath(Canvas& canvas, const NdFrameContext& nd) {
     const Pen pen = Pen(nd.colors.cyan).Dashed({8, 8});
     const Point toRight{nd.ToPixels(kSwathHalfWidthNm), 0};
-    const double bankRightDeg = -BankLeftDeg();
+    const double bankRightDeg = -IndicatorBankLeftDeg();
     canvas.Stroke(Spoke(nd.centre + toRight, 0, nd.radius, std::max(bankRightDeg, 0.0)), pen);
     canvas.Stroke(Spoke(nd.centre - toRight, 0, nd.radius, std::min(bankRightDeg, 0.0)), pen);
 }

@@ -138,9 +138,14 @@ void DrawInsetFlags(Canvas& canvas, const NdFrameContext& nd) {
     const auto middle = canvas.Place({nd.centre.x, 0});
     const bool showsVors = nd.IsMap() && g_EfisPosition[nd.side];
     for (Side radio : kSides) {
-        const auto& [vor, adf, textX] = kInsetFlags[radio];
-        if (showsVors && VorFlagged(radio)) DrawOutlineFlag(canvas, nd, FlagText("VOR", radio), vor, {textX, 260});
-        if (g_AdfInvalid[radio]) DrawOutlineFlag(canvas, nd, FlagText("ADF", radio), adf, {textX, 110});
+        const InsetFlags& flags = kInsetFlags[radio];
+        if (showsVors && VorFlagged(radio)) {
+            DrawOutlineFlag(canvas, nd, FlagText("VOR", radio), flags.vor, {flags.textX, 260});
+        }
+    }
+    for (Side radio : kSides) {
+        const InsetFlags& flags = kInsetFlags[radio];
+        if (g_AdfInvalid[radio]) DrawOutlineFlag(canvas, nd, FlagText("ADF", radio), flags.adf, {flags.textX, 110});
     }
 }
 
