@@ -22,7 +22,8 @@ EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight) {
     const double kinetic = 0.7 * Square(mach);
     const double ram = RamFactor(mach);
     const double densityRatio = Square(ram) * std::sqrt(ram);
-    double bracket = (densityRatio * ram - 1) / (kinetic * densityRatio);
+    // At rest the quotient is 0/0; its limit there is 1.
+    double bracket = kinetic > 0 ? (densityRatio * ram - 1) / (kinetic * densityRatio) : 1;
     if (coolsWithHeight) bracket -= kLapseRateKelvin / Kelvin(TemperatureC(air));
     return {bracket, kinetic * bracket};
 }

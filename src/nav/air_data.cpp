@@ -30,10 +30,12 @@ double IsaTemperatureRatio(double altitudeFt) {
     return altitudeFt < kTropopauseFt ? 1 - altitudeFt / 145442 : kTropopauseTemperatureRatio;
 }
 
-double PressureAltitudeFt(double hpa) { return (1 - std::pow(hpa / kSeaLevelHpa, 0.190284)) * 145366.45; }
+// A pressure of nothing or less, which only a broken simulator reports, lies at the top of the formula's range.
+double PressureAltitudeFt(double hpa) { return (1 - std::pow(std::fmax(hpa, 0) / kSeaLevelHpa, 0.190284)) * 145366.45; }
 
+// Air below absolute zero, which only a broken simulator reports, carries no sound.
 double SpeedOfSoundKt(double temperatureC) {
-    return kSoundAtFreezingKt * std::sqrt((temperatureC + kFreezingKelvin) / kFreezingKelvin);
+    return kSoundAtFreezingKt * std::sqrt(std::fmax(temperatureC + kFreezingKelvin, 0) / kFreezingKelvin);
 }
 
 template <std::size_t count>

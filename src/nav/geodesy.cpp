@@ -55,7 +55,8 @@ Radial RadialOf(LatLon fix, double magneticCourse) {
 }
 
 // Solves the triangle of the two fixes and the crossing. Taken in the wrong order the radials can give a wrong point,
-// so only CourseIntersection, which tries both, may rely on it. An impossible triangle gives NaN.
+// so only CourseIntersection, which tries both, may rely on it. An impossible triangle, or a crossing at a pole, gives
+// no position; it is found before its sine leaves the range of one, so that no NaN is ever computed.
 LatLon RadialIntersection(Radial one, Radial two) {
     const double angle1 = FoldAbovePi(Radians(one.trueCourse) - Radians(InitialCourse(one.fix, two.fix)));
     const double angle2 = FoldAbovePi(Radians(InitialCourse(two.fix, one.fix)) - Radians(two.trueCourse));
@@ -65,12 +66,17 @@ LatLon RadialIntersection(Radial one, Radial two) {
     const double base = CentralAngle(one.fix, two.fix);
     const double sine1 = std::sin(std::abs(angle1));
     const double sine2 = std::sin(std::abs(angle2));
-    const double angle3 = std::acos(sine1 * sine2 * std::cos(base) - std::cos(angle1) * std::cos(angle2));
-    const double side = std::asin(std::sin(base) * sine2 / std::sin(angle3));
+    const double angle3 = ClampedAcos(sine1 * sine2 * std::cos(base) - std::cos(angle1) * std::cos(angle2));
+    const double sine3 = std::sin(angle3);
+    if (sine3 == 0 || std::abs(std::sin(base) * sine2) > sine3) return kNoPosition;
+    const double side = std::asin(std::sin(base) * sine2 / sine3);
 
-    const double lat =
-        std::asin(CosDeg(one.fix.lat) * std::sin(side) * CosDeg(one.trueCourse) + std::cos(side) * SinDeg(one.fix.lat));
-    const double eastward = std::asin(SinDeg(one.trueCourse) * std::sin(side) / std::cos(lat));
+    const double lat = ClampedAsin(CosDeg(one.fix.lat) * std::sin(side) * CosDeg(one.trueCourse) +
+                                   std::cos(side) * SinDeg(one.fix.lat));
+    const double eastwardSine = SinDeg(one.trueCourse) * std::sin(side);
+    const double cosLat = std::cos(lat);
+    if (cosLat == 0 || std::abs(eastwardSine) > cosLat) return kNoPosition;
+    const double eastward = std::asin(eastwardSine / cosLat);
     return {Degrees(lat), Degrees(FoldAbovePi(eastward + Radians(one.fix.lon)))};
 }
 

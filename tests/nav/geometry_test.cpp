@@ -1,3 +1,5 @@
+#include <cfenv>
+
 #include "nav/air_data.h"
 #include "nav/map_projection.h"
 #include "state/core/nd_data.h"
@@ -51,6 +53,18 @@ TEST(Geodesy, FindsCrossingsOnlyAhead) {
     EXPECT_NEAR(AlongTrackDistanceNm(Nm(0, 0), Nm(0, 30), Nm(-2, -0.3)), 0.3, 1e-3);
 }
 
+// A NaN would reach a key event as 0, so an impossible triangle must be found before its sines go out of range.
+TEST(Geodesy, AnImpossibleCrossingIsNoPositionWithoutANaN) {
+    std::feclearexcept(FE_INVALID);
+    for (double course1 = 0; course1 < 360; course1 += 7.5) {
+        for (double course2 = 0; course2 < 360; course2 += 7.5) {
+            const LatLon crossing = CourseIntersection({0, 0}, course1, {20, 150}, course2);
+            EXPECT_TRUE(crossing == kNoPosition || IsValidPosition(crossing)) << course1 << " " << course2;
+        }
+    }
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+}
+
 TEST(AirData, FollowsTheStandardAtmosphere) {
     EXPECT_DOUBLE_EQ(IsaPressure(0), 1013.25);
     EXPECT_NEAR(IsaPressure(40000), 187.5, 0.1);
@@ -76,6 +90,16 @@ TEST(AirData, ConvertsSpeedsByItsTables) {
         EXPECT_NEAR(MachToCas(CasToMach(263, {altitudeFt}), {altitudeFt}), 263, 0.2);
     }
     EXPECT_NEAR(TasToCas(2000, {}), 399.8, 0.01);
+}
+
+// Only a broken simulator reports no pressure or less, which lies at the top of the tables, or air below absolute
+// zero, which carries no sound.
+TEST(AirData, ImpossibleAirComputesNoNaN) {
+    std::feclearexcept(FE_INVALID);
+    EXPECT_DOUBLE_EQ(CasToTas(250, {0, std::nullopt, -16}), CasToTas(250, {0, std::nullopt, 0}));
+    EXPECT_GT(CasToTas(250, {0, std::nullopt, -16}), CasToTas(250, {40000}));
+    EXPECT_TRUE(std::isfinite(CasToTas(250, {0, -20000.0})));
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
 }
 
 MATCHER_P2(IsPoint, x, y, "") { return std::hypot(arg.x - x, arg.y - y) < 0.01; }

@@ -23,7 +23,10 @@ void DrawDistanceCircle(Canvas& canvas, const NdFrameContext& nd, Point fix, dou
 // The label hangs below the middle of the line.
 void DrawBearingLine(Canvas& canvas, const NdFrameContext& nd, Point from, Point to, double bearingDeg) {
     canvas.Line(from, to, FixPen(nd));
-    const auto middle = canvas.Place((from + to) * 0.5, Degrees(std::atan((to.y - from.y) / (to.x - from.x))));
+    // Along the line, never upside down; a line of no length has no direction, and its label stands level.
+    const Point along = to - from;
+    const double angleDeg = along.x == 0 && along.y == 0 ? 0 : Degrees(std::atan(along.y / along.x));
+    const auto middle = canvas.Place((from + to) * 0.5, angleDeg);
     canvas.Text(Format("R%03d", ToInt(bearingDeg)), {0, 1}, {12, nd.colors.green}, Anchor::Top);
 }
 

@@ -41,7 +41,8 @@ double IdleDescentRateFpm() {
 CduText CabinRateText() {
     constexpr double kCabinShareOfDescent = 0.2;
 
-    if (g_GrossWeight.active <= 0 || OnGround()) return {};
+    // At a Mach of 0 the rate's compressibility quotient is 0/0, and there is no rate to show.
+    if (g_GrossWeight.active <= 0 || OnGround() || Mach() == 0) return {};
     const double rateFpm = std::abs(IdleDescentRateFpm()) * kCabinShareOfDescent;
     return std::isfinite(rateFpm) ? Format("%3.0f", std::min(rateFpm, 999.0)) + Small("FPM") : CduText();
 }

@@ -21,6 +21,8 @@ namespace {
 constexpr double kLowestShownMach = 0.6;
 constexpr double kSameMach = 0.002;
 constexpr double kConstraintToleranceFt = 100;
+// The LEGS page has three digits for a speed; absurd air from the simulator can predict more.
+constexpr int kFastestShownKt = 999;
 
 bool AwaitsClearance(const RouteLeg& leg) { return leg.hold && leg.hold->efcTime > ZuluSecondsOfDay() + g_PredElapsed; }
 
@@ -28,7 +30,7 @@ bool AwaitsClearance(const RouteLeg& leg) { return leg.hold && leg.hold->efcTime
 void PredictSpeed(RouteLeg& leg, const FlightModel& model) {
     const bool descending = leg.phase == LegPhase::Descent;
     const double casKt = descending && leg.predDescentCas > kSlowestPredictedKt ? leg.predDescentCas : g_PredCas;
-    leg.speedKnots = ToInt(std::ceil(casKt - 0.5));
+    leg.speedKnots = Clamp(ToInt(std::ceil(casKt - 0.5)), 0, kFastestShownKt);
     leg.speedMach = CasToMach(casKt, model.PresentAir());
 
     const std::optional<double> targetMach = model.LastStep().targetMach;
