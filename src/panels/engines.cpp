@@ -55,31 +55,26 @@ void ShowEnginePageAfterShutdown() {
     if (g_LowerDuPage == LowerDuPage::Systems || !g_LowerDuCompactEngine) g_LowerDuPage = LowerDuPage::EngineSecondary;
 }
 
-} // namespace
-
-void ApuSwitchStep(Step step) {
-    const bool moved = StepSwitch(g_ApuSwitch.position, step);
+// What the switch does once it stands where it was turned, by hand or by a command.
+void TakeUpApuSwitch(Step request, bool moved) {
     if (g_ApuSwitch.position != ApuSwitchPosition::Start) {
         g_ApuSwitch.returnTimer.Stop();
     } else if (moved) {
         g_ApuSwitch.Hold(ApuSwitchPosition::Start);
         if (g_ApuEgt < kApuColdBelowEgtC) g_ApuStartDelay.Start(kApuInletDoorTicks);
     }
-    if (step == Step::Forward && RequestApuStart()) SendKeyEvent(KeyEvent::ApuStart);
-    if (step == Step::Back && RequestApuStop()) SendKeyEvent(KeyEvent::ApuStop);
+    if (request == Step::Forward && RequestApuStart()) SendKeyEvent(KeyEvent::ApuStart);
+    if (request == Step::Back && RequestApuStop()) SendKeyEvent(KeyEvent::ApuStop);
 }
 
+} // namespace
+
+void ApuSwitchStep(Step step) { TakeUpApuSwitch(step, StepSwitch(g_ApuSwitch.position, step)); }
+
+// ON asks for the APU as a step right does (a cooling APU runs again); only OFF asks it to stop.
 void ApuSwitchSet(ApuSwitchPosition position) {
-    if (!MoveSwitch(g_ApuSwitch.position, position)) return;
-    g_ApuSwitch.returnTimer.Stop();
-    if (position == ApuSwitchPosition::Off) {
-        RequestApuStop();
-    } else if (position == ApuSwitchPosition::Start) {
-        g_ApuSwitch.Hold(position);
-        RequestApuStart();
-    } else if (g_ApuState == ApuState::Cooling && !g_ApuFailedEcho && !g_ApuFireDetected) {
-        g_ApuState = ApuState::Running;
-    }
+    const Step request = position == ApuSwitchPosition::Off ? Step::Back : Step::Forward;
+    if (MoveSwitch(g_ApuSwitch.position, position)) TakeUpApuSwitch(request, true);
 }
 
 void EngineStartSwitchStep(Side engine, Step step) {

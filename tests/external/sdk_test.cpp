@@ -7,6 +7,7 @@
 #include "external/sdk_commands.h"
 #include "external/sdk_state.h"
 #include "host/sdk_client.h"
+#include "panels/engines.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/mcp.h"
 #include "state/autoflight/roll.h"
@@ -14,10 +15,12 @@
 #include "state/external/sdk_blocks.h"
 #include "state/pages/flight_ident.h"
 #include "state/panels/efis.h"
+#include "state/panels/engine_display_control.h"
 #include "state/perf/perf_init.h"
 #include "state/route/route.h"
 #include "state/route/route_status.h"
 #include "state/sim/engines.h"
+#include "state/systems/apu.h"
 #include "state/systems/autobrake.h"
 #include "state/systems/doors.h"
 #include "state/systems/engine_control.h"
@@ -395,6 +398,18 @@ TEST_F(Sdk, ALandingAutobrakeArmsOnTheRunwayOnlyAfterATouchdown) {
     EXPECT_EQ(g_LandingAutobrakeState, AutobrakeState::Armed);
 }
 
+// The block and the command numbers count the FUEL FLOW switch from USED, the other way round from the panel.
+TEST_F(Sdk, FuelFlowCommandsAndFieldCountFromUsed) {
+    StartWithEnginesRunning();
+    Command(482);
+    EXPECT_EQ(g_FuelFlowSwitch.position, FuelFlowPosition::Used);
+    EXPECT_EQ(Int(1444), 0);
+    RunSeconds(1);
+    Command(483);
+    EXPECT_EQ(g_FuelFlowSwitch.position, FuelFlowPosition::Reset);
+    EXPECT_EQ(Int(1444), 2);
+}
+
 TEST_F(Sdk, TheApuStartsOnItsSetCommands) {
     StartColdAndDark();
     Command(430);
@@ -426,6 +441,30 @@ TEST_F(Sdk, TheDoorAnnunciatorLightsForTheLightsTestAlone) {
     PublishSdkState();
     EXPECT_EQ(Int(4272), 0);
 }
+
+// A cold APU waits for its inlet door and the simulator hears of the start at once, whichever road turned the switch.
+class ColdApuStart : public Sdk, public testing::WithParamInterface<bool> {};
+
+TEST_P(ColdApuStart, ToStartBySwitchOrCommand) {
+    StartColdAndDark();
+    Command(430);
+    RunSeconds(1);
+    ApuSwitchStep(Step::Forward);
+    TakeSentEvents();
+    if (GetParam()) {
+        Command(519);
+    } else {
+        ApuSwitchStep(Step::Forward);
+    }
+    EXPECT_EQ(g_ApuState, ApuState::Starting);
+    EXPECT_THAT(TakeSent(KeyEvent::ApuStart), testing::SizeIs(1));
+    RunTicks(161);
+    EXPECT_EQ(g_ApuSpeed, 0);
+    RunTicks(2);
+    EXPECT_GT(g_ApuSpeed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdk, ColdApuStart, testing::Bool());
 
 TEST_F(Sdk, GroundPowerIsConnectedOnStandEvenWithoutTheMainBlock) {
     Start();

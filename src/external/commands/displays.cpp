@@ -77,8 +77,8 @@ void AddEngineDisplayControl(CommandTable& table) {
     AddN1Set(table);
     AddStepsAndPositions<SpdRefPosition>(table, SpdRefLeft, EngineDisplayControlSpdRefSelectStep, SetSpdRef);
     AddKnob(table, SpdRefDecrease, SpdRefIncrease, EngineDisplayControlSpdRefKnobTurn);
-    table.Add(FuelFlowReset, EngineDisplayControlFuelFlowReset);
     table.Add(FuelFlowUsed, EngineDisplayControlFuelFlowUsed);
+    table.Add(FuelFlowReset, EngineDisplayControlFuelFlowReset);
     table.Add(MfdEng, EngineDisplayControlEngClick);
     table.Add(MfdSys, EngineDisplayControlSysClick);
     table.Add(MfdCancelRecall, EngineDisplayControlCancelRecallClick);

@@ -17,5 +17,8 @@ inline int g_SpeedRefMarker = 100;       // kt
 
 inline SpringSwitch<FuelFlowPosition::Rate> g_FuelFlowSwitch;
 
+// The 3D model and the SDK block count the switch from its lower position: 0 USED, 1 RATE, 2 RESET.
+inline int FuelFlowSwitchFromUsed() { return Index(FuelFlowPosition::Used) - Index(g_FuelFlowSwitch.position); }
+
 inline LowerDuPage g_LowerDuPage = LowerDuPage::EngineSecondary;
 inline bool g_LowerDuCompactEngine = false;

@@ -34,8 +34,7 @@ double TurnStartSwitch(Side engine, double shown) {
     return passesLock ? 0.5 : MoveTowards(shown, position, 1.0);
 }
 
-// The model counts the FUEL FLOW switch from its lower position: 0 USED, 2 RESET.
-double FuelFlowSwitchShown() { return Index(FuelFlowPosition::Used) - Index(g_FuelFlowSwitch.position); }
+double FuelFlowSwitchShown() { return FuelFlowSwitchFromUsed(); }
 
 void AddDisplayControl(VcPanel& panel) {
     panel.Show("VC_N1_Set_SW_VAL", &g_N1SetSelector)
