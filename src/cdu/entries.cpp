@@ -63,11 +63,6 @@ std::optional<double> ParseMach(std::string_view text, Limits limits) {
     return ParseNumber(text, ".d|.dd|.ddd|0.d|0.dd|0.ddd", limits);
 }
 
-std::optional<double> ParseSpeedOrMach(std::string_view text, Limits speedKt, Limits mach) {
-    if (const auto speed = ParseSpeedKt(text, speedKt)) return *speed;
-    return ParseMach(text, mach);
-}
-
 std::optional<double> ParseWeightKg(std::string_view text, std::string_view forms, Limits limitsKg) {
     const auto thousands = ParseNumber(text, forms);
     return thousands ? Within(limitsKg, *thousands * KgPerShownWeight()) : std::nullopt;

@@ -40,8 +40,6 @@ std::optional<int> ParseAltitudeFt(std::string_view text, AltitudeRule rule = {}
 std::optional<int> ParseSpeedKt(std::string_view text, Limits limits = {});
 // ".78" or "0.785".
 std::optional<double> ParseMach(std::string_view text, Limits limits = {});
-// Knots, or a Mach number below 1.
-std::optional<double> ParseSpeedOrMach(std::string_view text, Limits speedKt, Limits mach);
 
 // Typed in thousands of the crew's unit.
 inline constexpr char kAircraftWeightForms[] = "dd|ddd|dd.d|ddd.d";

@@ -9,9 +9,11 @@
 namespace {
 
 // The position texts leave a blank after the degrees.
-CduText WithDegreeSign(const std::string& degreesAndMinutes) {
+// Each blank between degrees and minutes is where the degree sign stands.
+CduText WithDegreeSigns(const std::string& degreesAndMinutes) {
     const std::size_t blank = degreesAndMinutes.find(' ');
-    return degreesAndMinutes.substr(0, blank) + DegreeSign() + degreesAndMinutes.substr(blank + 1);
+    if (blank == std::string::npos) return degreesAndMinutes;
+    return degreesAndMinutes.substr(0, blank) + DegreeSign() + WithDegreeSigns(degreesAndMinutes.substr(blank + 1));
 }
 
 } // namespace
@@ -72,10 +74,10 @@ CduText EtaText(int secondsToGo, TimeFormat format) {
     return TimeFigure(ZuluSecondsOfDay() + secondsToGo % kSecondsPerDay, format) + Small("Z");
 }
 
-CduText LatitudeText(LatLon position) { return WithDegreeSign(FormatLatitude(position)); }
-CduText LongitudeText(LatLon position) { return WithDegreeSign(FormatLongitude(position)); }
+CduText LatitudeText(LatLon position) { return WithDegreeSigns(FormatLatitude(position)); }
+CduText LongitudeText(LatLon position) { return WithDegreeSigns(FormatLongitude(position)); }
 CduText SpacedPositionText(LatLon position) { return LatitudeText(position) + " " + LongitudeText(position); }
-CduText CompactPositionText(LatLon position) { return LatitudeText(position) + LongitudeText(position); }
+CduText CompactPositionText(LatLon position) { return WithDegreeSigns(FormatLatLonCompact(position)); }
 
 std::string RouteAltitudeText(int altitudeFt, bool descending) {
     const std::string text =

@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // from_chars accepts neither white space nor a plus sign.
 std::string_view BareNumber(std::string_view text) {
@@ -59,12 +58,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::string ToUpper(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), UpperCase);
-    return result;
-}
-
-std::string ToLower(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), LowerCase);
     return result;
 }
 

@@ -19,7 +19,6 @@ bool Contains(std::string_view text, std::string_view wanted);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string ToUpper(std::string_view text);
-std::string ToLower(std::string_view text);
 
 // Without the blanks, tabs and line ends at either end.
 std::string_view Trim(std::string_view text);

@@ -44,7 +44,6 @@ void ReadDatabaseIdent() {
     const auto read = [&](const char* key) { return file.Get("Ident", key).substr(0, kMaxIdentLength); };
     g_NavDataIdent = read("NavData");
     g_OpProgramIdent = read("OpProgram");
-    g_CoDataIdent = read("CoData");
 }
 
 // Loading stops at the first file that cannot be read; what was loaded before it stays in use.

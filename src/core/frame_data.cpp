@@ -119,7 +119,6 @@ void TakeFrameData(std::span<const std::byte> record) {
     g_BodyYawRate = FiniteOrZero(frame.yawRate);
     g_BodyRollRate = FiniteOrZero(frame.rollRate);
     g_AircraftWindX = FiniteOrZero(frame.windX);
-    g_AircraftWindY = FiniteOrZero(frame.windY);
     g_AircraftWindZ = FiniteOrZero(frame.windZ);
     for (Side radio : kSides) TakeStation(radio, frame);
     g_AircraftTitle.assign(frame.title, std::find(frame.title, std::end(frame.title) - 1, '\0'));

@@ -45,7 +45,6 @@ void ForgetChanges() {
     std::ranges::for_each(g_Tokens, forget);
     std::ranges::for_each(g_ThrustLeverAtTick, forget);
     std::ranges::for_each(g_IndicatedAltitude, forget);
-    g_SensedOnGroundPrevious = g_SensedOnGround;
 }
 
 void CorrectTokens() {
@@ -69,10 +68,7 @@ void SmoothAirspeed(Refresh refresh) {
     airspeed.value = std::min(airspeed.value, kMaxAirspeedKt);
 }
 
-void SenseAirOrGround() {
-    g_SensedOnGroundPrevious = g_SensedOnGround;
-    g_SensedOnGround = OnGround() && !g_AirGroundSensingLost;
-}
+void SenseAirOrGround() { g_SensedOnGround = OnGround() && !g_AirGroundSensingLost; }
 
 void ReadAltimeters() {
     for (Altimeter altimeter : kValuesOf<Altimeter>) {

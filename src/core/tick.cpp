@@ -89,7 +89,6 @@
 
 namespace {
 
-constexpr int kAirborneAtLoadTick = 20;
 constexpr int kTicksPerSystemCycleStep = 5;
 constexpr int kSystemCycleSteps = 19;
 
@@ -104,7 +103,6 @@ bool IsFirstTick() { return g_TickCount == 1; }
 void CountTick() {
     ++g_TickCount;
     g_TickViewPrevious = std::exchange(g_TickView, g_ViewKind);
-    if (g_TickCount == kAirborneAtLoadTick) g_AirborneAtLoad = !OnGround();
     if (SimTickCount() % kTicksPerSystemCycleStep == 0) g_SystemCycle = (g_SystemCycle + 1) % kSystemCycleSteps;
     g_StartupCountdown.Tick();
     g_VcRegisterCountdown.Tick();

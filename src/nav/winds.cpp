@@ -49,7 +49,6 @@ void UpdateWindComponents() {
 
     g_CrosswindComponent = g_UsesAxisWind ? -g_AircraftWindX : AmbientWind().Crosswind(g_IrsTrack);
     g_TailwindComponent = g_UsesAxisWind ? -g_AircraftWindZ : AmbientWind().Tailwind(g_IrsTrack);
-    g_VerticalWind = g_AircraftWindY;
 }
 
 double MeasureDrift() {

@@ -85,9 +85,12 @@ TEST(CduEntries, Altitudes) {
 TEST(CduEntries, SpeedsTemperaturesWindsAndTimes) {
     constexpr Limits kKnots{110, 335};
     constexpr Limits kMach{0.25, 0.809};
-    EXPECT_EQ(ParseSpeedOrMach("335", kKnots, kMach), 335);
-    EXPECT_EQ(ParseSpeedOrMach(".809", kKnots, kMach), 0.809);
-    for (const char* entry : {"336", "90", ".81", ".7801", "."}) EXPECT_FALSE(ParseSpeedOrMach(entry, kKnots, kMach));
+    EXPECT_EQ(ParseSpeedKt("335", kKnots), 335);
+    EXPECT_EQ(ParseMach(".809", kMach), 0.809);
+    for (const char* entry : {"336", "90", ".81", ".7801", "."}) {
+        EXPECT_FALSE(ParseSpeedKt(entry, kKnots)) << entry;
+        EXPECT_FALSE(ParseMach(entry, kMach)) << entry;
+    }
 
     EXPECT_EQ(ParseTemperatureC("-40F", TemperatureKind::Absolute), -40);
     EXPECT_EQ(ParseTemperatureC("+8C", TemperatureKind::Absolute), 8);

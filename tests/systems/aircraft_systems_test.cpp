@@ -166,7 +166,7 @@ TEST_F(AircraftSystems, FromColdAndDarkToBothEnginesRunning) {
     g_AirPackSwitch[Left] = PackPosition::Auto;
     g_EngineStartSwitch[Right] = EngineStartPosition::Ground;
     RunSeconds(1);
-    EXPECT_TRUE(g_GroundStartInhibited[Right]) << "the APU cannot serve a pack as well";
+    EXPECT_FALSE(StarterEngaged(Right)) << "the APU cannot serve a pack as well";
     g_AirPackSwitch[Left] = PackPosition::Off;
     g_FuelFwdPump = g_FuelAftPump = {true, true};
     StartEngine(Right);

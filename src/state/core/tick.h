@@ -10,7 +10,6 @@ inline int g_TickCount = 0;   // since the module was loaded
 inline int g_SystemCycle = 0; // 0 to 18, one step every fifth tick; the systems spread their slow work over it
 
 inline Countdown g_StartupCountdown{54}; // holds back the APU logic and the ambient sounds
-inline bool g_AirborneAtLoad = false;    // judged on the 20th tick
 
 inline ViewKind g_TickView = ViewKind::Outside;
 inline ViewKind g_TickViewPrevious = ViewKind::Outside;

@@ -18,4 +18,3 @@ inline int g_FixDatabaseCount = 0; // how many of them were loaded
 // The database's identification; empty unless all of it loaded.
 inline std::string g_NavDataIdent;
 inline std::string g_OpProgramIdent;
-inline std::string g_CoDataIdent;

@@ -7,7 +7,6 @@
 
 inline double g_TailwindComponent = 0;  // kt along the track
 inline double g_CrosswindComponent = 0; // kt; negative for a wind from the right
-inline double g_VerticalWind = 0;       // kt
 inline double g_DriftAngle = 0;         // degrees, track minus heading
 
 struct ForecastLevel {

@@ -17,7 +17,6 @@ inline bool JustTouchedDown() { return !WasOnGround() && OnGround(); }
 
 // What the aircraft's own air/ground sensing reports: "air" while the sensing is lost.
 inline bool g_SensedOnGround = false;
-inline bool g_SensedOnGroundPrevious = false;
 
 inline double AltitudeM() { return Sim(Token::Altitude).value; }
 inline double AltitudeFt() { return AltitudeM() * kRoundFeetPerMetre; }

@@ -11,7 +11,6 @@ inline double g_BodyRollRate = 0;  // rad/s, left positive
 
 // The wind along the aircraft's own axes, kt.
 inline double g_AircraftWindX = 0; // lateral
-inline double g_AircraftWindY = 0; // vertical
 inline double g_AircraftWindZ = 0; // longitudinal
 
 inline bool g_GpuSwitch = false;

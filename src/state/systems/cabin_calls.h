@@ -8,6 +8,5 @@
 inline Countdown g_AttendantChimeTimer;
 inline Countdown g_GroundCallChimeTimer;
 
-inline bool g_CallPanelLight = false;
 inline bool g_EmergencyLightPanelLight = false; // NOT ARMED
 inline bool g_FlightRecorderLight = false;      // OFF

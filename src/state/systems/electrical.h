@@ -30,7 +30,6 @@ inline PerSide<bool> g_XferBusPowered{};
 inline PerSide<bool> g_AcBusPowered{}; // the pumps' supply; follows the transfer bus a tick later
 inline PerSide<bool> g_DcBusPowered{};
 inline bool g_BatteryBusPowered = false;
-inline bool g_DcSteady = false; // the battery bus had power on the last tick as well
 
 // The standby buses ride through a short loss of their feed.
 inline bool g_AcStandbyBusPowered = false;

@@ -45,5 +45,4 @@ inline PerSide<Countdown> g_EgtStartLineDelay;
 
 // As they are to be drawn on this tick, flashing included.
 inline PerSide<bool> g_StartValveOpenAlert{};
-inline PerSide<bool> g_OilFilterBypassAlert{};
 inline PerSide<bool> g_LowOilPressureAlert{};

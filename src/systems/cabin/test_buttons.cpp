@@ -22,6 +22,5 @@ void UpdateTestButtonTimers() {
 
     const bool notArmed = !Variant().businessJet && !g_EmerExitLightsSwitch.AtGuardedPosition();
     g_EmergencyLightPanelLight = PanelLamp(g_OverheadLampsUnpowered, notArmed);
-    g_CallPanelLight = PanelLamp(g_OverheadLampsUnpowered, false);
     g_FlightRecorderLight = PanelLamp(g_OxygenLampSupplyLost, false);
 }

@@ -51,7 +51,6 @@ bool RideThrough(bool fed, Countdown& hold) {
 
 void PowerDcBuses() {
     g_BatteryBusPowered = BatteryOn() || Any(g_XferBusPowered);
-    g_DcSteady = g_BatteryBusPowered && !g_BatteryBusLost;
     g_DcBusPowered[Side::Left] = g_BatteryBusPowered || !g_Tr1Unavailable;
     g_DcBusPowered[Side::Right] = g_BatteryBusPowered || !g_Tr2Unavailable;
 }

@@ -83,7 +83,6 @@ void UpdateEngineAlerts() {
 
         const bool starting = valveOpen && (StarterEngaged(engine) || g_LightOffTimer[engine].Running());
         g_StartValveOpenAlert[engine] = starting || g_StartValveAlerts[engine].Shown();
-        g_OilFilterBypassAlert[engine] = false;
         g_LowOilPressureAlert[engine] = g_OilPressureAlerts[engine].Shown();
     }
 }

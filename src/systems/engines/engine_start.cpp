@@ -107,7 +107,6 @@ void EngageStarter(Side engine) {
         SetStarter(engine, true);
     } else if (g_EngineStartSwitch[engine] == Ground) {
         SetStarter(engine, false);
-        g_GroundStartInhibited[engine] = true;
     }
 }
 
@@ -135,7 +134,6 @@ bool StarterCutOut(Side engine) {
 void UpdateEngineStart() {
     g_InflightStartEnvelope = CurrentEnvelope();
     for (Side engine : kSides) {
-        g_GroundStartInhibited[engine] = false;
         RunTimers(engine);
         FollowStartSwitch(engine);
         WatchForHotStart(engine);
