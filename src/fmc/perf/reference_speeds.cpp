@@ -38,8 +38,6 @@ double OverVref40Kt(int flaps) {
 // Until the crew has entered a gross weight, the simulator's stands in.
 double OrSimWeight(double weightKg) { return g_GrossWeight.active > 0 ? weightKg : g_SimTotalWeight; }
 
-Air AmbientAirAt(double altitudeFt) { return {altitudeFt, OutsideAirTemperatureC(), AmbientPressure16thHpa()}; }
-
 constexpr int kSlowestClimbKt = 200;
 constexpr double kFastestClimbKt = 340;
 
@@ -94,14 +92,6 @@ double FlapManeuverSpeed(double weightKg, int flaps) {
 }
 
 double FlapsUpManeuverSpeed(double weightKg) { return VrefForFlaps(OrSimWeight(weightKg), 40) + kFlapsUpOverVref40Kt; }
-
-double LowSpeedBuffetSpeed(double altitudeFt) {
-    return MachToCas(LowSpeedBuffetMach(Variant(), altitudeFt, g_SimTotalWeight / kKgPerLb), AmbientAirAt(altitudeFt));
-}
-
-double HighSpeedBuffetSpeed(double altitudeFt) {
-    return MachToCas(HighSpeedBuffetMach(Variant(), altitudeFt, g_SimTotalWeight / kKgPerLb), AmbientAirAt(altitudeFt));
-}
 
 int HoldingSpeed(int altitudeFt) {
     return ToInt(HoldingSpeedKt(OrSimWeight(g_GrossWeight.active) / kKgPerLb, altitudeFt));

@@ -8,8 +8,6 @@ double FinalApproachSpeed(double weightKg);
 double FlapManeuverSpeed(double weightKg, int flaps);
 double FlapsUpManeuverSpeed(double weightKg);
 
-double LowSpeedBuffetSpeed(double altitudeFt);
-double HighSpeedBuffetSpeed(double altitudeFt);
 int HoldingSpeed(int altitudeFt);
 
 // At the present weight and altitude; 0 when they cannot be found.

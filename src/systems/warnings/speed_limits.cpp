@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "airframe/aerodynamics.h"
 #include "common/countdown.h"
 #include "common/interpolation.h"
 #include "common/numeric.h"
 #include "common/side.h"
-#include "fmc/perf/reference_speeds.h"
 #include "nav/air_data.h"
 #include "outputs/sounds.h"
 #include "state/markers.h"
@@ -12,6 +12,7 @@
 #include "state/persistence/options.h"
 #include "state/sim/airframe.h"
 #include "state/sim/flight.h"
+#include "state/sim/fuel.h"
 #include "state/sim/link.h"
 #include "state/sim/sounds.h"
 #include "state/sim/tokens.h"
@@ -27,6 +28,16 @@ constexpr double kMmo = 0.82;
 constexpr double kGearPlacardKt = 320;
 constexpr double kFlaps1To5PlacardKt = 250;
 constexpr double kFlaps10PlacardKt = 210;
+
+Air AmbientAirAt(double altitudeFt) { return {altitudeFt, OutsideAirTemperatureC(), AmbientPressure16thHpa()}; }
+
+double LowSpeedBuffetSpeed(double altitudeFt) {
+    return MachToCas(LowSpeedBuffetMach(Variant(), altitudeFt, g_SimTotalWeight / kKgPerLb), AmbientAirAt(altitudeFt));
+}
+
+double HighSpeedBuffetSpeed(double altitudeFt) {
+    return MachToCas(HighSpeedBuffetMach(Variant(), altitudeFt, g_SimTotalWeight / kKgPerLb), AmbientAirAt(altitudeFt));
+}
 
 constexpr double kBuffetModeFt = 20000;
 constexpr int kBuffetModeChangeTicks = 92;
