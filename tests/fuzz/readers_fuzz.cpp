@@ -141,6 +141,9 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
            cdu 2 PROG)");
     for (StateFileKind kind : {StateFileKind::FlightPlan, StateFileKind::PanelState}) SaveStateFile(kStateName, kind);
     g_Readers = ListReaders();
+    // The module's own tables were made when it loaded, after the session, and so would be gone before the session
+    // shuts the module down at exit. It is shut down first.
+    std::atexit([] { TheSession().End(); });
 
     const std::filesystem::path corpus = std::filesystem::absolute((*arguments)[*count - 1]);
     for (size_t i = 0; i < g_Readers.size() && std::filesystem::is_directory(corpus); ++i) {
