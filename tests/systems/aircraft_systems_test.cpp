@@ -6,6 +6,7 @@
 #include "state/panels/fuel.h"
 #include "state/panels/hydraulics.h"
 #include "state/panels/irs.h"
+#include "state/panels/lights.h"
 #include "state/panels/pressurisation.h"
 #include "state/panels/warnings.h"
 #include "state/sim/engines.h"
@@ -26,6 +27,7 @@
 #include "state/systems/oxygen.h"
 #include "state/systems/position.h"
 #include "state/systems/pressurisation.h"
+#include "state/systems/trim_indications.h"
 #include "state/systems/wheel_brakes.h"
 #include "systems/adiru_faults.h"
 #include "systems/failures.h"
@@ -391,6 +393,28 @@ TEST_F(AircraftSystems, TheStallWarningTestShakesOneColumn) {
     EXPECT_TRUE(IsPlaying(Sound::StickShaker));
     RunSeconds(1);
     EXPECT_FALSE(IsPlaying(Sound::StickShaker));
+}
+
+// Nothing that the aircraft can meet here puts the stabiliser out of trim, so the lamp is dark outside the lights test,
+// on the battery alone too, and the test lights it only while its bus has power.
+TEST_F(AircraftSystems, StabOutOfTrimLightsForTheLightsTestWhileItsBusIsLive) {
+    StartWithEverythingOff();
+    g_LightsTestSwitch = LightsTestPosition::Test;
+    RunTicks(2);
+    EXPECT_FALSE(g_LampStabOutOfTrim);
+
+    g_ElecBatterySwitch.Move(BatteryPosition::On);
+    RunSeconds(2);
+    EXPECT_TRUE(g_LampStabOutOfTrim);
+    g_LightsTestSwitch = LightsTestPosition::Bright;
+    RunTicks(2);
+    EXPECT_FALSE(g_LampStabOutOfTrim);
+
+    StartReadyToTaxi();
+    EXPECT_FALSE(g_LampStabOutOfTrim);
+    g_LightsTestSwitch = LightsTestPosition::Test;
+    RunTicks(2);
+    EXPECT_TRUE(g_LampStabOutOfTrim);
 }
 
 TEST_F(AircraftSystems, ARejectedTakeoffBrakesFullyUntilThrustIsAdvanced) {
