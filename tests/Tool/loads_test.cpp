@@ -154,6 +154,103 @@ TEST_F(LoadPlanning, ASeedAlwaysGivesTheSameRandomLoad) {
     EXPECT_TRUE(load.seats[213 % 19 * 6 + 12761 % 6]);
 }
 
+// The position of a row's nth seat on the map.
+int MapSeatPosition(Variant variant, int row, int seat) {
+    const SeatMapLayout& seats = SeatMapOf(variant);
+    return (std::ranges::find(seats, row, &MapSeat::row) + seat)->position;
+}
+
+// How far a generator seeded with 12345 has gone.
+int DrawsMade(const RandomDraws& draws) {
+    RandomDraws fresh(12345);
+    for (int made = 0;; ++made, fresh.Next()) {
+        RandomDraws ours = fresh, theirs = draws;
+        if (ours.Next() == theirs.Next() && ours.Next() == theirs.Next() && ours.Next() == theirs.Next()) return made;
+    }
+}
+
+TEST(RigwrightPayloads, RandomDrawsInTheirOrder) {
+    RandomDraws first(12345);
+    EXPECT_EQ(first.Next(), 7584);
+    EXPECT_EQ(first.Next(), 19164);
+    EXPECT_EQ(first.Next(), 25795);
+
+    const struct {
+        Variant variant;
+        int passengers, row, seat, draws;
+    } cases[] = {{B600, 24, 12, 1, 50}, {B700ER, 22, 4, 3, 46}};
+    for (const auto& c : cases) {
+        RandomDraws draws(12345);
+        VariantLoad load;
+        load.seats.set();
+        LoadRandom(c.variant, load, draws);
+        EXPECT_EQ(CountPassengers(load), c.passengers) << "the cabin is cleared first";
+        EXPECT_TRUE(load.seats[MapSeatPosition(c.variant, c.row, c.seat)]);
+        EXPECT_EQ(DrawsMade(draws), c.draws);
+    }
+
+    RandomDraws draws(12345);
+    VariantLoad freighter;
+    LoadRandom(B700C, freighter, draws);
+    EXPECT_THAT(freighter.mainDeckCargo, testing::Each(testing::DoubleEq(0.164 * 4853.52)));
+    EXPECT_DOUBLE_EQ(freighter.kg[CargoFwd], 0.795 * 3538.08);
+    EXPECT_DOUBLE_EQ(freighter.kg[CargoAft], 0.795 * 6683);
+    EXPECT_EQ(DrawsMade(draws), 3);
+}
+
+TEST(RigwrightPayloads, EveryRandomPassengerFindsASeatOnTheMap) {
+    for (Variant variant : {B600, B700, B700ER, B800, B900, B900ER}) {
+        const SeatMapLayout& seats = SeatMapOf(variant);
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            RandomDraws draws(seed);
+            VariantLoad load;
+            LoadRandom(variant, load, draws);
+            RandomDraws again(seed);
+            EXPECT_EQ(CountPassengers(load), again.Next() % static_cast<int>(seats.size())) << ModelName(variant);
+            for (const MapSeat& seat : seats) load.seats.reset(seat.position);
+            EXPECT_EQ(CountPassengers(load), 0) << ModelName(variant) << " has a passenger off the map";
+        }
+    }
+
+    VariantLoad load;
+    load.seats.set(MapSeatPosition(B900, 30, 2));
+    PlaceRandomPassenger(B900, load, 30, 2);
+    EXPECT_TRUE(load.seats[MapSeatPosition(B900, 0, 0)]) << "past the last row it goes on from the front";
+    EXPECT_FALSE(load.seats[SeatPosition(B900, 30, 3)]);
+    load = {};
+    load.seats.set(MapSeatPosition(B900ER, 22, 4));
+    PlaceRandomPassenger(B900ER, load, 22, 4);
+    EXPECT_TRUE(load.seats[MapSeatPosition(B900ER, 23, 0)]);
+    EXPECT_EQ(CountPassengers(load), 2);
+}
+
+TEST_F(LoadPlanning, EmptyClearsEveryPlaceAndFullOrRandomOnlyThoseOnTheMap) {
+    const int offTheMap = SeatPosition(B900, 30, 3);
+    VariantLoad load;
+    load.seats.set(offTheMap);
+    LoadFull(B900, load);
+    EXPECT_EQ(CountPassengers(load), 177 + 1);
+    LoadEmpty(B900, load);
+    EXPECT_EQ(CountPassengers(load), 0);
+
+    RandomDraws draws(12345);
+    VariantLoad jet;
+    jet.seats.set();
+    LoadRandom(Bbj, jet, draws);
+    for (const MapSeat& seat : SeatMapOf(Bbj)) jet.seats.reset(seat.position);
+    EXPECT_EQ(CountPassengers(jet), kMaxSeats - 43) << "places off the map keep their passengers";
+    EXPECT_EQ(DrawsMade(draws), 43 + 1);
+
+    g_LoadPlan[B800].kg[CargoFwd] = 1000;
+    planner.ShowVariantLoads(std::nullopt);
+    g_LoadPlan[B800].changed = false;
+    for (Payload payload : {Payload::Empty, Payload::Random, Payload::Full}) planner.LoadPayload(payload);
+    EXPECT_EQ(planner.Percentage(CargoFwd), "0");
+    EXPECT_EQ(planner.Percentage(CargoAft), "0");
+    EXPECT_DOUBLE_EQ(g_LoadPlan[B800].kg[CargoFwd], 1000);
+    EXPECT_FALSE(g_LoadPlan[B800].changed);
+}
+
 TEST_F(LoadPlanning, TheLoadFileIsShownInWholePercentages) {
     Write(g_ToolPaths.loadFile, "[737-900ER]\nSeat0=7101001\nSeat1=1\nCargoFWD=1000\nFuelCenter=6533kg\nFuelFWD=790\n");
     Install(B900ER, "");

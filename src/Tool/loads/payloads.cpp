@@ -16,13 +16,6 @@ double RandomLevel(RandomDraws& draws) {
     return static_cast<double>(draws.Below(kSteps)) / kSteps;
 }
 
-// A passenger whose seat is taken walks aft to the next free one, and starts again from the front.
-void PlaceRandomPassenger(const SeatMapLayout& seats, VariantLoad& load, int row, int seat) {
-    std::size_t index = std::ranges::find(seats, row, &MapSeat::row) - seats.begin() + seat;
-    while (load.seats[seats[index].position]) index = (index + 1) % seats.size();
-    load.seats.set(seats[index].position);
-}
-
 // Never a full cabin, so there is always a free seat.
 void BoardAirliner(Variant variant, VariantLoad& load, RandomDraws& draws) {
     const SeatMapLayout& seats = SeatMapOf(variant);
@@ -30,11 +23,18 @@ void BoardAirliner(Variant variant, VariantLoad& load, RandomDraws& draws) {
     for (int waiting = draws.Below(static_cast<int>(seats.size())); waiting > 0; --waiting) {
         const int row = draws.Below(ConstantsOf(variant).seatRows);
         const int seat = draws.Below(static_cast<int>(std::ranges::count(seats, row, &MapSeat::row)));
-        PlaceRandomPassenger(seats, load, row, seat);
+        PlaceRandomPassenger(variant, load, row, seat);
     }
 }
 
 } // namespace
+
+void PlaceRandomPassenger(Variant variant, VariantLoad& load, int row, int seat) {
+    const SeatMapLayout& seats = SeatMapOf(variant);
+    std::size_t index = std::ranges::find(seats, row, &MapSeat::row) - seats.begin() + seat;
+    while (load.seats[seats[index].position]) index = (index + 1) % seats.size();
+    load.seats.set(seats[index].position);
+}
 
 void LoadEmpty(Variant variant, VariantLoad& load) {
     load.seats.reset();

@@ -24,6 +24,10 @@ private:
     std::uint32_t m_state;
 };
 
+// The given seat of the map, or when it is taken the next free one aft of it, going on from the front. The cabin
+// must have a free seat.
+void PlaceRandomPassenger(Variant variant, VariantLoad& load, int row, int seat);
+
 void LoadEmpty(Variant variant, VariantLoad& load);
 void LoadFull(Variant variant, VariantLoad& load);
 void LoadRandom(Variant variant, VariantLoad& load, RandomDraws& draws);
