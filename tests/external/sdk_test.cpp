@@ -2,6 +2,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <source_location>
 
 #include "external/command_table.h"
 #include "external/sdk_commands.h"
@@ -16,6 +17,7 @@
 #include "state/pages/flight_ident.h"
 #include "state/panels/efis.h"
 #include "state/panels/engine_display_control.h"
+#include "state/panels/lights.h"
 #include "state/perf/perf_init.h"
 #include "state/route/route.h"
 #include "state/route/route_status.h"
@@ -23,6 +25,7 @@
 #include "state/systems/apu.h"
 #include "state/systems/autobrake.h"
 #include "state/systems/doors.h"
+#include "state/systems/electrical.h"
 #include "state/systems/engine_control.h"
 #include "state/systems/equipment/lamp_supplies.h"
 #include "state/systems/irs.h"
@@ -294,6 +297,65 @@ TEST_F(Sdk, ABusinessJetHasItsOwnRadiosAndAuxiliaryTanks) {
         Command(command);
         EXPECT_EQ(Int(offset), 1 - before) << command;
     }
+}
+
+TEST_F(Sdk, AllLightsOnBringsAStraySwitchAlongAndLeavesTheOthers) {
+    Start();
+    g_LandingLightsAll = true;
+    g_LandingLightSwitches.Fill(true);
+    g_LandingLightSwitches[LandingLight::FixedLeft] = false;
+    Command(1);
+    EXPECT_TRUE(g_LandingLightsAll);
+    EXPECT_TRUE(All(g_LandingLightSwitches));
+
+    g_RunwayTurnoffSwitches = {false, true};
+    Command(4);
+    EXPECT_TRUE(All(g_RunwayTurnoffSwitches));
+    g_RunwayTurnoffSwitches = {false, true};
+    Command(5);
+    EXPECT_FALSE(Any(g_RunwayTurnoffSwitches));
+}
+
+// The chime sounds once per sign change from a powered aircraft, and one that is sounding is not begun again. An
+// airliner's cabin hears every road; a business jet's only the window message.
+class PassengerSigns : public Sdk {
+protected:
+    void ExpectSounds(auto move, int selectorClicks, int chimes,
+                      std::source_location where = std::source_location::current()) {
+        SCOPED_TRACE(testing::Message() << "from line " << where.line());
+        const int selectorBefore = TimesPlayed(Sound::Selector);
+        const int chimesBefore = TimesPlayed(Sound::PassengerSigns);
+        move();
+        EXPECT_EQ(TimesPlayed(Sound::Selector) - selectorBefore, selectorClicks);
+        EXPECT_EQ(TimesPlayed(Sound::PassengerSigns) - chimesBefore, chimes);
+    }
+
+    void LetTheChimeEnd() {
+        RunUntil([&] { return !IsPlaying(Sound::PassengerSigns); });
+    }
+};
+
+TEST_F(PassengerSigns, AnAirlinersCabinHearsEveryRoad) {
+    StartWithEnginesRunning();
+    ExpectSounds([&] { Key(35); }, 1, 1);
+    RunTicks(1);
+    ExpectSounds([&] { Command(40); }, 1, 0); // while the first chime sounds
+    LetTheChimeEnd();
+    ExpectSounds([&] { Command(39); }, 1, 1);
+    LetTheChimeEnd();
+    ExpectSounds([&] { Message(34, 0); }, 1, 1);
+    LetTheChimeEnd();
+    ExpectSounds([&] { Message(34, 0); }, 0, 0); // the selector is there already
+    g_ElectricalPowerState = ElectricalPower::None;
+    ExpectSounds([&] { Message(33, 0); }, 1, 0);
+}
+
+TEST_F(PassengerSigns, ABusinessJetsCabinHearsOnlyTheWindowMessage) {
+    UseVariant(kVariantBBJ3);
+    StartWithEnginesRunning();
+    ExpectSounds([&] { Key(35); }, 1, 0);
+    ExpectSounds([&] { Command(40); }, 1, 0);
+    ExpectSounds([&] { Message(33, 0); }, 1, 1);
 }
 
 TEST_F(Sdk, AClosedGuardStopsSomeCommandsAndSomeKeys) {
