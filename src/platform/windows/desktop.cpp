@@ -11,9 +11,6 @@
 
 namespace {
 
-// Whose message box sits over the simulator.
-constexpr char kSimulatorWindowClass[] = "FS98MAIN";
-
 // Bit 30 of a keystroke's lParam: the key was down before; bit 31: it is being released.
 constexpr LPARAM kWasDownBit = LPARAM{1} << 30;
 constexpr LPARAM kReleasedBit = LPARAM{1} << 31;
@@ -102,9 +99,9 @@ public:
     uint32_t RegisterMessage(const char* name) override { return RegisterWindowMessageA(name); }
     bool IsKeyDown(int virtualKey) override { return (GetKeyState(virtualKey) & kKeyDownBit) != 0; }
 
+    // Owned by no window, so that the simulator's window stays live behind it.
     void ShowErrorBox(const std::string& title, const std::string& text) override {
-        MessageBoxA(FindWindowA(kSimulatorWindowClass, nullptr), text.c_str(), title.c_str(),
-                    MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+        MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     }
 };
 

@@ -1,5 +1,5 @@
-// DirectSound 8: one secondary buffer for each sound, with volume and frequency control, heard also while the
-// simulator's window is not in front.
+// DirectSound 8: one secondary buffer for each sound, with volume and frequency control, on the simulator's main
+// window at the normal cooperative level, so that the simulator keeps the primary buffer's format.
 
 #include <windows.h>
 
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr char kSimulatorWindowClass[] = "FS98MAIN";
-constexpr DWORD kBufferCapabilities = DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLFREQUENCY | DSBCAPS_GLOBALFOCUS;
+constexpr DWORD kBufferCapabilities = DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLFREQUENCY;
 
 template <typename Interface>
 void Release(Interface*& object) {
@@ -26,7 +26,7 @@ void Release(Interface*& object) {
 
 class DirectSoundBuffer final : public SoundBuffer {
 public:
-    explicit DirectSoundBuffer(IDirectSoundBuffer* buffer) : m_buffer(buffer) {}
+    explicit DirectSoundBuffer(IDirectSoundBuffer8* buffer) : m_buffer(buffer) {}
     ~DirectSoundBuffer() override { Release(m_buffer); }
     DirectSoundBuffer(const DirectSoundBuffer&) = delete;
     DirectSoundBuffer& operator=(const DirectSoundBuffer&) = delete;
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    IDirectSoundBuffer* m_buffer;
+    IDirectSoundBuffer8* m_buffer;
 };
 
 // The format block of the file, with whatever further bytes a format other than PCM has.
@@ -66,7 +66,7 @@ std::string FormatOf(const Wave& wave) {
     return bytes + wave.formatExtra;
 }
 
-bool CopySamples(IDirectSoundBuffer* buffer, const std::string& samples) {
+bool CopySamples(IDirectSoundBuffer8* buffer, const std::string& samples) {
     void* first = nullptr;
     void* second = nullptr;
     DWORD firstBytes = 0;
@@ -83,8 +83,9 @@ public:
     bool Open() override {
         if (m_device) return true;
         if (DirectSoundCreate8(nullptr, &m_device, nullptr) != DS_OK) return false;
+        // Without the simulator's window there is no sound.
         HWND window = FindWindowA(kSimulatorWindowClass, nullptr);
-        if (m_device->SetCooperativeLevel(window ? window : GetDesktopWindow(), DSSCL_PRIORITY) != DS_OK) {
+        if (!window || m_device->SetCooperativeLevel(window, DSSCL_NORMAL) != DS_OK) {
             Release(m_device);
             return false;
         }
@@ -102,8 +103,12 @@ public:
         description.dwBufferBytes = static_cast<DWORD>(wave.samples.size());
         description.lpwfxFormat = reinterpret_cast<WAVEFORMATEX*>(format.data());
 
-        IDirectSoundBuffer* buffer = nullptr;
-        if (m_device->CreateSoundBuffer(&description, &buffer, nullptr) != DS_OK) return nullptr;
+        IDirectSoundBuffer* created = nullptr;
+        if (m_device->CreateSoundBuffer(&description, &created, nullptr) != DS_OK) return nullptr;
+        IDirectSoundBuffer8* buffer = nullptr;
+        const HRESULT asked = created->QueryInterface(IID_IDirectSoundBuffer8, reinterpret_cast<void**>(&buffer));
+        Release(created);
+        if (asked != S_OK || !buffer) return nullptr;
         auto sound = std::make_unique<DirectSoundBuffer>(buffer);
         return CopySamples(buffer, wave.samples) ? std::move(sound) : nullptr;
     }
