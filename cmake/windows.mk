@@ -15,4 +15,5 @@ windows: | packages windows-packages
 	cmake --build --preset windows
 
 windows-flight: windows
+	scripts/check-windows-libraries
 	scripts/fly-on-windows $(VARIANT)
