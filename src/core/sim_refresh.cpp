@@ -62,6 +62,15 @@ void KeepAirPhysical() {
     Sim(Token::AmbientPressure).value = std::max(AmbientPressure16thHpa(), kThinnest16thHpa);
 }
 
+// The times of day are added up in seconds, which an hour far outside the day would overflow.
+void KeepClockInTheDay() {
+    constexpr struct {
+        Token token;
+        double largest;
+    } kClock[] = {{Token::ZuluHour, 23}, {Token::ZuluMinute, 59}, {Token::ZuluSecond, 59}};
+    for (const auto& [token, largest] : kClock) Sim(token).value = Clamp(Sim(token).value, 0.0, largest);
+}
+
 void SmoothAirspeed(Refresh refresh) {
     TokenVar& airspeed = Sim(Token::Airspeed);
     if (refresh == Refresh::Tick) airspeed.value = 0.8 * airspeed.previous + 0.2 * airspeed.value;
@@ -135,6 +144,7 @@ void RefreshSimVariables(Refresh refresh) {
     if (refresh == Refresh::First) ForgetChanges();
     CorrectTokens();
     KeepAirPhysical();
+    KeepClockInTheDay();
     SmoothAirspeed(refresh);
     SmoothEngineIndications();
     SenseAirOrGround();

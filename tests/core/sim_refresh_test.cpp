@@ -86,6 +86,21 @@ TEST_F(SimRefresh, TheDateKnowsLeapYears) {
     }
 }
 
+TEST_F(SimRefresh, TheClockStaysInTheDay) {
+    const struct {
+        double hour, minute, second;
+        int secondsOfDay;
+    } cases[] = {{13, 45, 30, 49530}, {0, 0, 0, 0}, {23, 59, 59, 86399}, {1e7, 1e7, 1e7, 86399}, {-1e7, -1, -5, 0}};
+    Load();
+    for (const auto& [hour, minute, second, secondsOfDay] : cases) {
+        Hold(Token::ZuluHour, hour);
+        Hold(Token::ZuluMinute, minute);
+        Hold(Token::ZuluSecond, second);
+        Read();
+        EXPECT_EQ(ZuluSecondsOfDay(), secondsOfDay) << hour << ' ' << minute << ' ' << second;
+    }
+}
+
 TEST_F(SimRefresh, TurningIntoTheWindAddsToTheSpeedTrend) {
     Load();
     Hold(Token::LongitudinalAcceleration, 1);
