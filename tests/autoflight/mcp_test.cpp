@@ -161,6 +161,21 @@ TEST_F(Mcp, VerticalSpeedStartsFromThePresentOneAndKeepsItsLimits) {
     EXPECT_EQ(g_McpVerticalSpeed, 6000);
 }
 
+TEST_F(Mcp, ASpeedFromTheSimulatorIsKeptToTheWindowsDigits) {
+    Cruise();
+    for (auto [stored, taken] : {std::pair{250.0, 250}, {1e9, 999}, {-1e9, 0}}) {
+        Hold(Token::ApAirspeed, stored);
+        RunTicks(1);
+        EXPECT_EQ(g_McpSpeed, taken) << stored;
+    }
+    g_McpSpeedIsIas = false;
+    for (auto [stored, taken] : {std::pair{0.785, 785}, {1e9, 999}, {-1e9, 0}}) {
+        Hold(Token::ApMach, stored);
+        RunTicks(1);
+        EXPECT_EQ(g_McpSpeed, taken) << stored;
+    }
+}
+
 TEST_F(Mcp, SpeedBecomesMachTenSecondsAfterClimbingThrough26000) {
     Cruise(25900, 280);
     Flight().altitudeFt = 26100;

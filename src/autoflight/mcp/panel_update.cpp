@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kOwnEventMark = 10; // tells our key-event handler that the pilot has not touched the A/T switch
 constexpr double kMirroredVerticalSpeedFpm = 500;
+// The speed window has three digits: what lies beyond them is no setting that it could show.
+constexpr int kLargestWindowSpeed = 999; // kt, or Mach x 1000
 constexpr int kMostKnobClicks = 6;
 
 constexpr double kLevelFlightFpm = 250;
@@ -55,9 +57,9 @@ void ReadVerticalSpeed() {
 void ReadSpeed() {
     const double mach = Sim(Token::ApMach).value;
     if (g_McpSpeedIsIas) {
-        g_McpSpeed = ToInt(Sim(Token::ApAirspeed).value);
+        g_McpSpeed = Clamp(ToInt(Sim(Token::ApAirspeed).value), 0, kLargestWindowSpeed);
     } else if (ToInt(mach * 100) != g_McpSpeed / 10) {
-        g_McpSpeed = ToInt(mach * kMcpMachScale);
+        g_McpSpeed = Clamp(ToInt(mach * kMcpMachScale), 0, kLargestWindowSpeed);
     }
 }
 
