@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "canvas/fonts.h"
 #include "canvas/rasterizer.h"
@@ -148,6 +150,67 @@ TEST(Canvas, StretchedImageLetsTheDisplayShowThroughItsBlack) {
 
     EXPECT_EQ(ColorAt(canvas, {0, 0}), kGreen);
     EXPECT_EQ(ColorAt(canvas, {50, 80}), kRed);
+}
+
+// A back end may keep what a text left on the pixels, but a text drawn again must still look exactly like its outline,
+// whatever changed around it.
+TEST(Canvas, TextsDrawnAgainGiveTheVeryPixelsOfTheirOutlines) {
+    const SharedTypeface typeface = TypefaceOf(FontFamily::DisplayUnit);
+    struct Scene {
+        Color under;
+        Point at;
+        Color color;
+        double size;
+        std::optional<Path> clip;
+        int picturePx;
+    };
+    const Scene base{kBlack, {50, 40}, kWhite, 14, std::nullopt, 100};
+    const auto changed = [&](auto change) {
+        Scene scene = base;
+        change(scene);
+        return scene;
+    };
+    const std::vector<Scene> scenes = {
+        base,
+        changed([](Scene& s) { s.under = kRed; }),
+        changed([](Scene& s) { s.at.x += 0.25; }),
+        changed([](Scene& s) { s.at.y += 7; }),
+        changed([](Scene& s) { s.color = kGreen; }),
+        changed([](Scene& s) {
+            s.color = {255, 255, 255, 128};
+        }),
+        changed([](Scene& s) { s.size = 15; }),
+        changed([](Scene& s) {
+            s.clip = Rect{0, 0, 52.5, 100};
+        }),
+        changed([](Scene& s) {
+            s.clip = Rect{0, 0, 53, 100};
+        }),
+        changed([](Scene& s) {
+            s.clip = Circle({50, 40}, 6);
+        }),
+        changed([](Scene& s) { s.picturePx = 87; }),
+    };
+    const auto draw = [&](const Scene& scene, bool asText) {
+        Canvas canvas(kSize, typeface);
+        canvas.Fill(Rect{20, 20, 60, 60}, scene.under);
+        if (scene.clip) canvas.SetClip(*scene.clip);
+        if (asText) {
+            canvas.Text("A 29.92", scene.at, {scene.size, scene.color});
+        } else {
+            const auto placed = canvas.Place(scene.at);
+            canvas.Fill(typeface->Outline("A 29.92", scene.size, Anchor::Center), scene.color);
+        }
+        return Rasterize(canvas, scene.picturePx, scene.picturePx).pixels;
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            for (size_t shown : {i, size_t{0}, i}) {
+                EXPECT_EQ(draw(scenes[shown], true), draw(scenes[shown], false)) << "scene " << shown;
+            }
+        }
+    }
 }
 
 TEST(Fonts, SystemFontStandsInAtTheLayoutsMeasure) {

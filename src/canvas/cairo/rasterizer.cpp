@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "canvas/cairo/text_cache.h"
 #include "canvas/visible_runs.h"
 
 namespace {
@@ -46,14 +47,15 @@ Transform Stretch(Size size, Rect box) {
 class Rasterizer {
 public:
     Rasterizer(Image& image, Rect canvasBounds)
-        : m_context(cairo_create(SurfaceOf(image).get()), cairo_destroy),
+        : m_image(image),
+          m_context(cairo_create(SurfaceOf(image).get()), cairo_destroy),
           m_imageBounds(0, 0, image.width, image.height),
           m_canvasToPixels(Stretch(canvasBounds.Extent(), m_imageBounds)) {
         cairo_set_miter_limit(Cr(), kMiterLimit);
     }
 
     void Draw(const DrawCommand& command) {
-        if (command.clip.get() != m_clip) SetClip(command.clip.get());
+        if (command.clip != m_clip) SetClip(command.clip);
         m_toPixels = m_canvasToPixels * command.transform;
         std::visit([this](const auto& what) { Draw(what); }, command.what);
     }
@@ -80,10 +82,25 @@ private:
     }
 
     // Texts are filled outlines, not cached glyphs, which would snap to whole pixels and make the tapes' numbers
-    // jitter.
+    // jitter. What the cache keeps is the very pixels that the fill left, for the same text in the same place.
     void Draw(const TextCommand& text) {
+        TextKey key{text.typeface, text.text, text.font.size,   text.anchor,   text.font.color,
+                    m_toPixels,    m_clip,    m_canvasToPixels, m_image.width, m_image.height};
+        cairo_surface_t* surface = cairo_get_target(Cr());
+        cairo_surface_flush(surface);
+        PixelBox box;
+        if (text_cache::CopyKnown(key, m_image, box)) {
+            cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
+            return;
+        }
         UseBrush(text.font.color);
-        Fill(text.typeface->Outline(text.text, text.font.size, text.anchor));
+        const Rect boundsPx = Trace(text.typeface->Outline(text.text, text.font.size, text.anchor), m_toPixels);
+        box = PixelsUnder(boundsPx, m_image);
+        if (box.IsEmpty()) return cairo_fill(Cr());
+        Patch before(m_image, box);
+        cairo_fill(Cr());
+        cairo_surface_flush(surface);
+        text_cache::Keep(std::move(key), box, std::move(before), Patch(m_image, box));
     }
 
     void Draw(const ImageCommand& command) {
@@ -109,7 +126,7 @@ private:
         cairo_fill(Cr());
     }
 
-    void SetClip(const Path* clip) {
+    void SetClip(const std::shared_ptr<const Path>& clip) {
         m_clip = clip;
         cairo_reset_clip(Cr());
         if (!clip) return;
@@ -117,11 +134,18 @@ private:
         cairo_clip(Cr());
     }
 
-    void Trace(const Path& path, const Transform& toPixels) {
+    // Returns the bounds of what it traced, in pixels.
+    Rect Trace(const Path& path, const Transform& toPixels) {
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
         const auto place = [&](Point point) -> Point {
             const Point p = toPixels(point);
-            return {std::clamp(p.x, -kCoordinateLimitPx, kCoordinateLimitPx),
-                    std::clamp(p.y, -kCoordinateLimitPx, kCoordinateLimitPx)};
+            const Point placed{std::clamp(p.x, -kCoordinateLimitPx, kCoordinateLimitPx),
+                               std::clamp(p.y, -kCoordinateLimitPx, kCoordinateLimitPx)};
+            left = std::min(left, placed.x);
+            top = std::min(top, placed.y);
+            right = std::max(right, placed.x);
+            bottom = std::max(bottom, placed.y);
+            return placed;
         };
         cairo_set_fill_rule(Cr(),
                             path.Rule() == FillRule::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
@@ -138,6 +162,7 @@ private:
                 }
             }
         }
+        return left <= right ? Rect(left, top, right - left, bottom - top) : Rect{};
     }
 
     void UseBrush(Color c) { cairo_set_source_rgba(Cr(), c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
@@ -176,12 +201,13 @@ private:
         cairo_set_source(Cr(), pattern.get());
     }
 
+    Image& m_image;
     Image m_hatchTile; // lent to the context, which must go first
     Context m_context;
     Rect m_imageBounds;
     Transform m_canvasToPixels;
     Transform m_toPixels; // of the command being drawn
-    const Path* m_clip = nullptr;
+    std::shared_ptr<const Path> m_clip;
 };
 
 } // namespace
