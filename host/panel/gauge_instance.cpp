@@ -1,5 +1,6 @@
 #include "host/panel/gauge_instance.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,12 @@ Rect RectOf(PixelBox box) { return {box.x, box.y, box.width, box.height}; }
 int AreaOf(const MouseRect& spot) { return spot.box.width * spot.box.height; }
 
 Image BlackImage(double width, double height) { return Image(RoundToInt(width), RoundToInt(height), kBlack); }
+
+// Pixels given out anew may lie where old ones were, so they are told apart by number.
+uint64_t NewPixelsSerial() {
+    static std::atomic<uint64_t> given = 0;
+    return ++given;
+}
 
 } // namespace
 
@@ -37,7 +44,7 @@ void GaugeInstance::Resize(int width, int height) {
         const Size shown = SizeOnScreen();
         Screen& screen = m_screens.emplace_back();
         screen.pixels = BlackImage(own.width * shown.width / gauge.width, own.height * shown.height / gauge.height);
-        screen.view = {screen.pixels.width, screen.pixels.height, screen.pixels.pixels.data()};
+        screen.view = {screen.pixels.width, screen.pixels.height, screen.pixels.pixels.data(), NewPixelsSerial()};
         element.image = &screen.view;
     }
 }

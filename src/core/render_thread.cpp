@@ -10,6 +10,7 @@
 #include "cdu/screen.h"
 #include "displays/composers.h"
 #include "displays/overlays/route_layer.h"
+#include "displays/surfaces.h"
 #include "external/cdu_screens.h"
 #include "platform/module_lock.h"
 #include "platform/threads.h"
@@ -42,6 +43,7 @@ struct Frame {
     Canvas canvas;
     int width;
     int height;
+    SharedImage before; // the surface's newest picture when it was recorded
 };
 
 bool CanComputeCrossTrack() {
@@ -88,17 +90,20 @@ std::optional<Frame> AdvanceDisplay(DisplayIndex display) {
     if (!CanBeSeen(surface) || surface.ready) return {};
 
     surface.lastTick = SimTickCount();
-    if (surface.created) return Frame{RecordDisplay(display), surface.width, surface.height};
+    if (surface.created) return Frame{RecordDisplay(display), surface.width, surface.height, surface.rendered};
     // The gauge reports its size only when it finds a picture waiting.
     surface.ready = true;
     return {};
 }
 
-void HandOver(DisplayIndex display, SharedImage image) {
+void HandOver(DisplayIndex display, SharedImage image, SharedChanges changes) {
     const ModuleLock lock;
     DisplaySurface& surface = g_DisplaySurface[display];
     const bool fits = surface.created && surface.width == image->width && surface.height == image->height;
-    if (fits) surface.rendered = std::move(image);
+    if (fits) {
+        surface.rendered = std::move(image);
+        surface.renderedChanges = std::move(changes);
+    }
     surface.ready = true;
 }
 
@@ -123,7 +128,10 @@ void RunRenderPass() {
     RunGuarded(BeginPass);
     for (DisplayIndex display : kDrawingOrder) {
         const std::optional<Frame> frame = RunGuarded([display] { return AdvanceDisplay(display); });
-        if (frame) HandOver(display, Share(Rasterize(frame->canvas, frame->width, frame->height)));
+        if (!frame) continue;
+        SharedImage image = Share(Rasterize(frame->canvas, frame->width, frame->height));
+        SharedChanges changes = ChangesBetween(frame->before, *image);
+        HandOver(display, std::move(image), std::move(changes));
     }
     RunGuarded(EndPass);
 }

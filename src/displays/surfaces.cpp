@@ -1,6 +1,8 @@
 #include "displays/surfaces.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "platform/gauge_interface.h"
 #include "state/displays/surfaces.h"
@@ -8,13 +10,77 @@
 
 namespace {
 
+// Pictures are compared in blocks, and the blocks that differ in pieces of one cache line.
+constexpr std::size_t kBlockPixels = 1024;
+constexpr std::size_t kPiecePixels = 16;
+
+// More than the panels have screens, so that none is forgotten while it is in use.
+constexpr std::size_t kRememberedElements = 64;
+
+// What the pixels of an element are known to hold.
+struct HeldPicture {
+    std::uint64_t serial = 0; // of the pixels; 0 for a free entry
+    std::weak_ptr<const Image> picture;
+    bool black = false;
+    std::uint64_t lastUse = 0;
+};
+
+std::array<HeldPicture, kRememberedElements> g_HeldPictures;
+std::uint64_t g_HeldPictureUses = 0;
+
+bool IsSame(const std::weak_ptr<const Image>& a, const std::weak_ptr<const Image>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+bool Holds(const HeldPicture& held, const std::weak_ptr<const Image>& picture) {
+    return !held.black && IsSame(held.picture, picture);
+}
+
+// Nothing when the simulator does not number the element's pixels.
+HeldPicture* HeldBy(const ElementImage& image) {
+    if (image.serial == 0) return nullptr;
+    HeldPicture* entry = std::ranges::find(g_HeldPictures, image.serial, &HeldPicture::serial);
+    if (entry == g_HeldPictures.end()) {
+        entry = std::ranges::min_element(g_HeldPictures, {}, &HeldPicture::lastUse);
+        *entry = {.serial = image.serial};
+    }
+    entry->lastUse = ++g_HeldPictureUses;
+    return entry;
+}
+
+bool Differ(const Pixel* a, const Pixel* b, std::size_t count) { return std::memcmp(a, b, count * sizeof(Pixel)); }
+
+void AddChangedPiece(std::vector<PictureChanges::Run>& runs, std::size_t first, std::size_t count) {
+    if (!runs.empty() && static_cast<std::size_t>(runs.back().first + runs.back().count) == first) {
+        runs.back().count += static_cast<std::int32_t>(count);
+    } else {
+        runs.push_back({static_cast<std::int32_t>(first), static_cast<std::int32_t>(count)});
+    }
+}
+
 void Release(DisplaySurface& surface) {
     surface.created = false;
     surface.rendered = nullptr;
     surface.picture = nullptr;
+    surface.renderedChanges = nullptr;
+    surface.pictureChanges = nullptr;
 }
 
 bool CanDrawOn(const Element& screen) { return g_DisplaysStarted && screen.image && screen.image->pixels; }
+
+// Into an element that holds the picture before, only what changed goes.
+void CopyPicture(const ElementImage& image, const SharedImage& picture, const SharedChanges& changes) {
+    HeldPicture* const held = HeldBy(image);
+    if (held && Holds(*held, picture)) return;
+    if (held && changes && Holds(*held, changes->since)) {
+        for (const PictureChanges::Run& run : changes->runs) {
+            std::copy_n(picture->pixels.data() + run.first, run.count, image.pixels + run.first);
+        }
+    } else {
+        std::ranges::copy(picture->pixels, image.pixels);
+    }
+    if (held) *held = {.serial = held->serial, .picture = picture, .lastUse = held->lastUse};
+}
 
 void TakePicture(DisplaySurface& surface, const ElementImage& image) {
     if (image.width != surface.width || image.height != surface.height) {
@@ -22,24 +88,45 @@ void TakePicture(DisplaySurface& surface, const ElementImage& image) {
         surface.height = image.height;
         Release(surface);
     } else if (surface.created) {
-        std::ranges::copy(surface.picture->pixels, image.pixels);
+        CopyPicture(image, surface.picture, surface.pictureChanges);
         surface.picture = surface.rendered;
+        surface.pictureChanges = surface.renderedChanges;
         surface.ready = false;
     }
 }
 
 } // namespace
 
+SharedChanges ChangesBetween(const SharedImage& before, const Image& after) {
+    if (!before || before->width != after.width || before->height != after.height) return nullptr;
+    auto changes = std::make_shared<PictureChanges>();
+    changes->since = before;
+    const Pixel* const old = before->pixels.data();
+    const Pixel* const now = after.pixels.data();
+    const std::size_t size = after.pixels.size();
+    for (std::size_t block = 0; block < size; block += kBlockPixels) {
+        const std::size_t blockEnd = std::min(size, block + kBlockPixels);
+        if (!Differ(old + block, now + block, blockEnd - block)) continue;
+        for (std::size_t piece = block; piece < blockEnd; piece += kPiecePixels) {
+            const std::size_t count = std::min(kPiecePixels, blockEnd - piece);
+            if (Differ(old + piece, now + piece, count)) AddChangedPiece(changes->runs, piece, count);
+        }
+    }
+    return changes;
+}
+
 void CreateDisplaySurfaces() {
     for (DisplaySurface& surface : g_DisplaySurface) {
         if (surface.created || surface.width <= 0 || surface.height <= 0) continue;
         surface.rendered = surface.picture = Share(Image(surface.width, surface.height, kBlack));
+        surface.renderedChanges = surface.pictureChanges = nullptr;
         surface.created = true;
     }
 }
 
 void ReleaseDisplaySurfaces() {
     for (DisplaySurface& surface : g_DisplaySurface) Release(surface);
+    g_HeldPictures = {};
 }
 
 void ShowPicture(Element& screen, DisplayIndex display) {
@@ -51,6 +138,10 @@ void ShowPicture(Element& screen, DisplayIndex display) {
 
 void ShowBlack(Element& screen) {
     if (!CanDrawOn(screen)) return;
-    std::fill_n(screen.image->pixels, screen.image->width * screen.image->height, ToPixel(kBlack));
+    HeldPicture* const held = HeldBy(*screen.image);
+    if (!held || !held->black) {
+        std::fill_n(screen.image->pixels, screen.image->width * screen.image->height, ToPixel(kBlack));
+        if (held) *held = {.serial = held->serial, .black = true, .lastUse = held->lastUse};
+    }
     screen.imageFlags &= ~kImageOnScreen;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The simulator's side of the hand-over from the render thread. It only ever copies pixels.
+// The hand-over of the render thread's pictures to the simulator's elements. It only ever compares and copies pixels.
 
-#include "state/displays/display_index.h"
+#include "state/displays/surfaces.h"
 
 struct Element;
 
@@ -13,3 +13,7 @@ void ReleaseDisplaySurfaces();
 // For a gauge's writable element, just before it is drawn. A picture appears one draw after it was taken.
 void ShowPicture(Element& screen, DisplayIndex display);
 void ShowBlack(Element& screen);
+
+// For the render thread, off the lock: where a new picture differs from the one before it on its surface, which lets
+// the gauges copy only that. None when the one before is not known or has another size.
+SharedChanges ChangesBetween(const SharedImage& before, const Image& after);

@@ -28,11 +28,15 @@ constexpr uint32_t kImageAlpha = 0x2000;
 constexpr uint32_t kImageHidden = 0x40000000;
 constexpr uint32_t kImageOnScreen = 0x80000000; // cleared by the module to have the element drawn again
 
-// The pixels of a writable element, 0xAARRGGBB in rows from the top, at the size that it has on the screen.
+// The pixels of a writable element, 0xAARRGGBB in rows from the top, at the size that it has on the screen. Only the
+// module writes them.
 struct ElementImage {
     int32_t width = 0;
     int32_t height = 0;
     uint32_t* pixels = nullptr;
+    // Different for every set of pixels that the simulator gives out, so that the module may leave alone what it knows
+    // they hold; 0 when the simulator does not number them, and then the module rewrites them whole.
+    uint64_t serial = 0;
 };
 
 struct Element;

@@ -7,6 +7,7 @@
 #include "platform/module_lock.h"
 #include "platform/threads.h"
 #include "state/autoflight/lnav.h"
+#include "state/autoflight/mcp.h"
 #include "state/core/tick.h"
 #include "state/displays/surfaces.h"
 #include "state/pages/bite_tests.h"
@@ -22,8 +23,9 @@ constexpr Pixel kStripe = ToPixel(Rgb(0xFFFFFF));
 // An instance of a display gauge, whose pixels the test owns as the simulator would.
 class ScreenInstance {
 public:
-    ScreenInstance(const host::GaugeInstance& placed, int sizePx)
-        : m_header(placed.header), m_element(placed.elements[0]) {
+    // With a serial, its pixels are numbered anew at each resize, as the host does.
+    ScreenInstance(const host::GaugeInstance& placed, int sizePx, std::uint64_t serial = 0)
+        : m_header(placed.header), m_element(placed.elements[0]), m_serial(serial) {
         m_header.elements = &m_element;
         m_element.image = &m_image;
         Resize(sizePx);
@@ -31,8 +33,10 @@ public:
 
     void Resize(int sizePx) {
         m_pixels.assign(sizePx * sizePx, kUntouched);
-        m_image = {sizePx, sizePx, m_pixels.data()};
+        m_image = {sizePx, sizePx, m_pixels.data(), m_serial ? m_serial++ : 0};
     }
+
+    const std::vector<Pixel>& Pixels() const { return m_pixels; }
 
     // The corner pixel afterwards, which the stripe pattern makes white.
     Pixel Draw() {
@@ -45,12 +49,13 @@ private:
     Element m_element;
     ElementImage m_image;
     std::vector<Pixel> m_pixels;
+    std::uint64_t m_serial;
 };
 
 class RenderThread : public Cockpit {
 protected:
-    ScreenInstance Instance(const char* gauge, const char* parameter, int sizePx = 90) {
-        return {Host().panel.Instance(gauge, parameter), sizePx};
+    ScreenInstance Instance(const char* gauge, const char* parameter, int sizePx = 90, std::uint64_t serial = 0) {
+        return {Host().panel.Instance(gauge, parameter), sizePx, serial};
     }
 
     // Stripes are asked for anew each time, since the FMC ends a test that no CDU shows.
@@ -86,6 +91,33 @@ TEST_F(RenderThread, APictureArrivesOneDrawLateAndAgainAfterAResize) {
     NextPass();
     EXPECT_EQ(g_DisplaySurface[DisplayIndex::PfdCaptain].rendered, waiting) << "drawn over before it was taken";
     EXPECT_FALSE(g_DisplaySurface[DisplayIndex::PfdFirstOfficer].ready) << "drawn without a window";
+}
+
+// Such an element is given only what changed since the picture that it holds, which must come to the same.
+TEST_F(RenderThread, ANumberedElementShowsEveryPictureAsItWasDrawn) {
+    StartInFlight(9000, 250);
+    OpenWindow(PanelWindow::CaptainIfr);
+    ScreenInstance screen = Instance("PFD_CAPT", "CAPT_IFR", 120, 1);
+    StopThreads();
+    const DisplaySurface& surface = g_DisplaySurface[DisplayIndex::PfdCaptain];
+    std::vector<Pixel> expected = screen.Pixels();
+    for (int pass = 0; pass < 40; ++pass) {
+        g_McpSpeed = 200 + pass / 3;
+        if (pass == 25) {
+            screen.Resize(120);
+            expected = screen.Pixels();
+        }
+        // The 3D cockpit's view, with no panel window open, paints the panel's instance black.
+        const bool dark = pass % 9 == 4;
+        Host().panelServer.SetWindowOpen(Index(PanelWindow::CaptainIfr), !dark);
+        RunTicks(1);
+        g_TickView = dark ? ViewKind::VirtualCockpit : ViewKind::Cockpit2d;
+        RunRenderPass();
+        if (dark) expected.assign(expected.size(), kDark);
+        if (!dark && surface.ready && surface.created && surface.width == 120) expected = surface.picture->pixels;
+        screen.Draw();
+        ASSERT_EQ(screen.Pixels(), expected) << "pass " << pass;
+    }
 }
 
 TEST_F(RenderThread, TheInstanceInTheForemostWindowShows) {

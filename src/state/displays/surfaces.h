@@ -1,8 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "canvas/image.h"
 #include "common/countdown.h"
 #include "state/displays/display_index.h"
+
+// Where a picture differs from the one drawn before it on the same surface. Outside its runs the two are equal, so an
+// element that holds the one before needs only these pixels.
+struct PictureChanges {
+    struct Run {
+        std::int32_t first; // pixel, counted row by row from the top left
+        std::int32_t count;
+    };
+
+    std::weak_ptr<const Image> since; // the picture before
+    std::vector<Run> runs;            // in order, apart
+};
+
+using SharedChanges = std::shared_ptr<const PictureChanges>;
 
 // Where the render thread and a display's gauge meet.
 struct DisplaySurface {
@@ -11,9 +29,11 @@ struct DisplaySurface {
     int height = 0;
     bool created = false; // cleared by the gauge when its size changes, set again by the next tick
 
-    SharedImage rendered; // the newest picture
-    SharedImage picture;  // the one before it, which the gauge shows next
-    bool ready = false;   // a picture waits for the gauge, and no other is drawn until it is taken
+    SharedImage rendered;          // the newest picture
+    SharedImage picture;           // the one before it, which the gauge shows next
+    SharedChanges renderedChanges; // of each; none when the picture before is not known
+    SharedChanges pictureChanges;
+    bool ready = false; // a picture waits for the gauge, and no other is drawn until it is taken
 
     int lastTick = 0;     // of the last picture, or of a CDU's last page
     Countdown holdPasses; // render passes for which the 3D cockpit's gauge keeps the display drawn

@@ -1,0 +1,173 @@
+// The hand-over of pictures into the simulator's elements, with pictures that the test makes: whatever copies it
+// leaves out, every element must end up as a whole copy would leave it.
+
+#include "displays/surfaces.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "platform/gauge_interface.h"
+#include "state/sim/link.h"
+
+namespace {
+
+constexpr DisplayIndex kDisplay = DisplayIndex::UpperDu;
+constexpr Pixel kJunk = 0x12345678;
+constexpr Pixel kDark = ToPixel(kBlack);
+
+// A writable element whose pixels the test owns, as the simulator would.
+class Screen {
+public:
+    Screen() { element.image = &m_image; }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    // New pixels, full of junk. They may lie where the old ones were.
+    void GivePixels(int width, int height, std::uint64_t serial) {
+        m_pixels.assign(static_cast<std::size_t>(width) * height, kJunk);
+        m_image = {width, height, m_pixels.data(), serial};
+        expected = m_pixels;
+    }
+
+    Pixel& At(std::size_t i) { return m_pixels[i]; }
+    const std::vector<Pixel>& Pixels() const { return m_pixels; }
+
+    Element element{.imageFlags = kImageWritable};
+    std::vector<Pixel> expected; // what a whole copy would have left
+
+private:
+    ElementImage m_image;
+    std::vector<Pixel> m_pixels;
+};
+
+class Surfaces : public testing::Test {
+protected:
+    void SetUp() override {
+        g_DisplaysStarted = true;
+        g_SimConnectOpen = true;
+    }
+    void TearDown() override { ReleaseDisplaySurfaces(); }
+
+    DisplaySurface& Surface() { return g_DisplaySurface[kDisplay]; }
+
+    // Whether the render thread would draw now.
+    bool Draws() { return !Surface().ready && Surface().created; }
+
+    // What the render thread does with a new picture.
+    void HandOver(Image picture) {
+        if (Draws()) {
+            Surface().renderedChanges = ChangesBetween(Surface().rendered, picture);
+            Surface().rendered = Share(std::move(picture));
+        }
+        Surface().ready = true;
+    }
+
+    // The gauge's draw, and what a whole copy would have given.
+    static void Show(Screen& screen) {
+        const DisplaySurface& surface = g_DisplaySurface[kDisplay];
+        const ElementImage& image = *screen.element.image;
+        const bool takes =
+            surface.ready && surface.created && image.width == surface.width && image.height == surface.height;
+        if (takes) screen.expected = surface.picture->pixels;
+        ShowPicture(screen.element, kDisplay);
+    }
+
+    static void Black(Screen& screen) {
+        ShowBlack(screen.element);
+        screen.expected.assign(screen.expected.size(), kDark);
+    }
+
+    // The size reported, a surface made, and the picture drawn until it is shown.
+    void ShowFirst(Screen& screen, const Image& picture) {
+        HandOver(picture);
+        Show(screen);
+        CreateDisplaySurfaces();
+        for (int draw = 0; draw < 3; ++draw) {
+            HandOver(picture);
+            Show(screen);
+        }
+    }
+};
+
+// The next picture: the same, a few boxes painted over, a new picture throughout, or a dark display.
+Image NextPicture(const Image& last, int width, int height, std::mt19937& random) {
+    const auto below = [&](int n) { return std::uniform_int_distribution(0, n - 1)(random); };
+    const auto colour = [&] { return below(4) == 0 ? kDark : static_cast<Pixel>(random()); };
+    Image next = last.width == width && last.height == height ? last : Image(width, height, kBlack);
+    switch (below(8)) {
+        case 0: break;
+        case 1: std::ranges::fill(next.pixels, kDark); break;
+        case 2: std::generate(next.pixels.begin(), next.pixels.end(), colour); break;
+        default:
+            for (int box = below(5); box >= 0; --box) {
+                const int x = below(width), y = below(height), w = 1 + below(width - x), h = 1 + below(height - y);
+                const Pixel fill = colour();
+                for (int row = y; row < y + h; ++row) std::fill_n(&next.At(x, row), w, fill);
+            }
+    }
+    return next;
+}
+
+TEST_F(Surfaces, EveryElementEndsAsAWholeCopyWouldLeaveItAfterAnySequence) {
+    constexpr std::pair<int, int> kSizes[] = {{37, 23}, {37, 23}, {64, 48}, {1, 1}, {20, 70}};
+    std::mt19937 random(32);
+    const auto below = [&](int n) { return std::uniform_int_distribution(0, n - 1)(random); };
+    std::uint64_t serial = 1;
+    Screen screens[2];
+    for (Screen& screen : screens) screen.GivePixels(37, 23, serial++);
+    Image last;
+
+    for (int step = 0; step < 4000; ++step) {
+        Screen& screen = screens[below(2)];
+        switch (below(10)) {
+            case 0: Black(screen); break;
+            case 1: {
+                const auto [width, height] = kSizes[below(std::size(kSizes))];
+                screen.GivePixels(width, height, below(4) == 0 ? 0 : serial++);
+                break;
+            }
+            case 2:
+            case 3:
+            case 4:
+                if (Draws()) last = NextPicture(last, Surface().width, Surface().height, random);
+                HandOver(last);
+                break;
+            default: Show(screen);
+        }
+        CreateDisplaySurfaces();
+        for (const Screen& each : screens) ASSERT_EQ(each.Pixels(), each.expected) << "step " << step;
+    }
+}
+
+// Pixels that the simulator does not number are rewritten whole at every copy and every black draw.
+TEST_F(Surfaces, OnlyNumberedPixelsAreLeftAloneWhereNothingChanged) {
+    constexpr std::size_t kChanged = 5;
+    constexpr std::size_t kUnchanged = 400;
+    for (const std::uint64_t serial : {0, 9}) {
+        Screen screen;
+        screen.GivePixels(40, 30, serial);
+        Image picture(40, 30, Rgb(0x203040));
+        ShowFirst(screen, picture);
+        EXPECT_EQ(screen.Pixels(), screen.expected);
+
+        picture.pixels[kChanged] = kJunk;
+        HandOver(picture);
+        Show(screen);
+        HandOver(picture);
+        screen.At(kUnchanged) = kDark;
+        Show(screen);
+        EXPECT_EQ(screen.At(kChanged), kJunk);
+        EXPECT_EQ(screen.At(kUnchanged), serial ? kDark : picture.pixels[kUnchanged]) << serial;
+
+        Black(screen);
+        screen.At(kUnchanged) = kJunk;
+        Black(screen);
+        EXPECT_EQ(screen.At(kUnchanged), serial ? kJunk : kDark) << serial;
+        ReleaseDisplaySurfaces();
+        Surface() = {};
+    }
+}
+
+} // namespace
