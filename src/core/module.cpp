@@ -7,6 +7,7 @@
 #include "core/system_gauge.h"
 #include "fmc/perf/one_second_timer.h"
 #include "gauge/gauge_set.h"
+#include "outputs/sim_data.h"
 #include "platform/desktop.h"
 #include "platform/module_exports.h"
 #include "platform/module_lock.h"
@@ -33,6 +34,7 @@ void ListGauges() {
 
 void ModuleInit() {
     BindServices();
+    ForgetSimulatorIds();
     SetRootFolder(Process().SimulatorFolder());
     ListGauges();
     g_TrafficTimer = Desktop().StartTimer(kOneSecondMs, Guarded<TcasRefreshTimerProc>);

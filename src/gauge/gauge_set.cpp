@@ -142,7 +142,9 @@ private:
 
     static bool IsShown(const Layer& layer, Lighting bank, Lighting lighting, const GaugeHeader& instance) {
         const auto holds = [&](const Condition& condition) { return condition.HoldsFor(instance); };
-        if (lighting == Lighting::Day && layer.glowsWhen && holds(*layer.glowsWhen)) lighting = Lighting::Floodlit;
+        // By day a glow shows the floodlit bank in place of the day one; the backlit bank and screens do not care.
+        const bool mayGlow = lighting == Lighting::Day && !layer.present && bank != Lighting::Backlit;
+        if (mayGlow && layer.glowsWhen && holds(*layer.glowsWhen)) lighting = Lighting::Floodlit;
         return (layer.present || bank == lighting) && std::ranges::all_of(layer.shownWhen, holds);
     }
 

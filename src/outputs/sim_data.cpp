@@ -1,5 +1,9 @@
 #include "outputs/sim_data.h"
 
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
 #include "common/numeric.h"
 #include "platform/panel_services.h"
 #include "platform/sim_connect.h"
@@ -18,6 +22,22 @@ TokenValue LookUp(Token token) {
     TokenRecord record{.id = Index(token)};
     Panels().lookupToken(record);
     return record.value;
+}
+
+// The simulator numbers its variables and units for as long as the module is loaded. Finding a number is a search by
+// name, so each name is looked up once.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using IdsByName = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
+
+IdsByName g_AircraftVariableIds;
+IdsByName g_UnitIds;
+
+std::int32_t IdOf(IdsByName& ids, const char* name, std::int32_t (*lookUp)(const char*)) {
+    if (const auto found = ids.find(std::string_view(name)); found != ids.end()) return found->second;
+    return ids.emplace(name, lookUp(name)).first->second;
 }
 
 template <typename Char>
@@ -50,7 +70,14 @@ double ReadToken(Token token) {
 std::string ReadTextToken(Token token) { return CopyText(LookUp(token).text); }
 
 double ReadAircraftVariable(const char* name, const char* unit, int index) {
-    return FiniteOrZero(Panels().aircraftVariable(Panels().aircraftVariableId(name), Panels().unitId(unit), index));
+    const std::int32_t variable = IdOf(g_AircraftVariableIds, name, Panels().aircraftVariableId);
+    const std::int32_t unitId = IdOf(g_UnitIds, unit, Panels().unitId);
+    return FiniteOrZero(Panels().aircraftVariable(variable, unitId, index));
+}
+
+void ForgetSimulatorIds() {
+    g_AircraftVariableIds.clear();
+    g_UnitIds.clear();
 }
 
 std::string CalculateText(const char* expression) { return CopyText(Panels().calculateText(expression)); }

@@ -23,6 +23,8 @@ void WriteBaroSettingInHg(Side altimeter, double inHg);
 double ReadToken(Token token);
 std::string ReadTextToken(Token token);
 double ReadAircraftVariable(const char* name, const char* unit, int index = 0);
+// For a simulator that is new to the module, which may number the variables otherwise.
+void ForgetSimulatorIds();
 std::string CalculateText(const char* expression);
 
 // For a code that the simulator delivers as a number, and that logic may use as an index.

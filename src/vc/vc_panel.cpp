@@ -20,6 +20,7 @@ void NamedVariable::Write(double value) {
 }
 
 VcPanel& VcPanel::Show(std::string name, Reading reading, Push push, Animation animation) {
+    m_rowsPushed[push].push_back(m_rows.size());
     m_rows.push_back({NamedVariable(std::move(name)), std::move(reading), push, std::move(animation)});
     return *this;
 }
@@ -53,8 +54,8 @@ void VcPanel::ServeClick() {
 }
 
 void VcPanel::Write(Push due) {
-    for (auto& [variable, reading, push, animation] : m_rows) {
-        if (push != due) continue;
+    for (std::size_t row : m_rowsPushed[due]) {
+        auto& [variable, reading, push, animation] = m_rows[row];
         const double value = animation ? animation(variable.LastWritten()) : reading();
         if (push == Push::Always || value != variable.LastWritten()) variable.Write(value);
     }

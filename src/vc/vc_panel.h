@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/enum_array.h"
 #include "gauge/bindings.h"
 
 // A value that the simulator keeps under a name, for the 3D model. The model binds to the name letter for letter.
@@ -70,5 +71,7 @@ private:
     NamedVariable m_trigger;
     bool m_keepsClick = false;
     std::vector<Row> m_rows;
+    // Of each kind of push, its rows in their order, so that a write looks at those alone.
+    EnumArray<Push, std::vector<std::size_t>> m_rowsPushed;
     std::map<int, Action> m_clicks;
 };

@@ -5,12 +5,8 @@
 
 void FieldWriter::Text(int offset, int slotSize, std::string_view text) {
     text = text.substr(0, slotSize - 1);
-    Bytes(offset, text);
-    for (int unused = static_cast<int>(text.size()); unused < slotSize; ++unused) Bytes(offset + unused, 0);
-}
-
-void FieldWriter::Store(int& offset, const void* bytes, std::size_t size) {
-    assert(offset + size <= m_block.size());
-    std::memcpy(m_block.data() + offset, bytes, size);
-    offset += static_cast<int>(size);
+    if (!text.empty()) Store(offset, text.data(), text.size());
+    const std::size_t unused = slotSize - text.size();
+    assert(offset + unused <= m_block.size());
+    std::memset(m_block.data() + offset, 0, unused);
 }

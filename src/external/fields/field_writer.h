@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -59,8 +61,12 @@ private:
         for (const auto& item : items) PutReal(offset, item);
     }
 
-    // Moves the offset on.
-    void Store(int& offset, const void* bytes, std::size_t size);
+    // Moves the offset on. Inline, since the whole block is written at every tick, a few bytes at a time.
+    void Store(int& offset, const void* bytes, std::size_t size) {
+        assert(offset + size <= m_block.size());
+        std::memcpy(m_block.data() + offset, bytes, size);
+        offset += static_cast<int>(size);
+    }
 
     std::span<std::byte> m_block;
 };
