@@ -165,16 +165,11 @@ double SensedDelta(const Air& air) {
     return std::pow(kelvin / kSeaLevelKelvin, 5.25587611327852);
 }
 
-// The air as it arrives at the fan.
-struct Inlet {
-    double mach;
-    double ramFactor;
-    double rootTheta;
+using Inlet = EngineAtSpeed::Inlet;
 
-    double Blend(double atRest, double atTableMach) const {
-        return atRest + (atTableMach - atRest) * mach / kTableMach;
-    }
-};
+double BlendByMach(const Inlet& inlet, double atRest, double atTableMach) {
+    return atRest + (atTableMach - atRest) * inlet.mach / kTableMach;
+}
 
 Inlet InletAt(double casKt, const Air& air) {
     const double mach = CasToMach(casKt, air);
@@ -188,12 +183,12 @@ double AltitudeFactor(const Air& air) { return (1 / SensedDelta(air) - 1) / 21.5
 
 double CorrectedN2(double lever, const Inlet& inlet, double altitudeFactor) {
     const auto [low, high, fastLow, fastHigh] = Lookup<4>(kN2ByLever, std::abs(lever));
-    return inlet.Blend(std::lerp(low, high, altitudeFactor), std::lerp(fastLow, fastHigh, altitudeFactor));
+    return BlendByMach(inlet, std::lerp(low, high, altitudeFactor), std::lerp(fastLow, fastHigh, altitudeFactor));
 }
 
 double N1At(double lever, const Inlet& inlet, double altitudeFactor) {
     const auto [atRest, fast] = Lookup<2>(FittedEngine().n1ByN2, CorrectedN2(lever, inlet, altitudeFactor));
-    return inlet.rootTheta * std::max(atRest, inlet.Blend(atRest, fast));
+    return inlet.rootTheta * std::max(atRest, BlendByMach(inlet, atRest, fast));
 }
 
 double GrossThrustFraction(double correctedN1, double mach) {
@@ -202,11 +197,26 @@ double GrossThrustFraction(double correctedN1, double mach) {
     return Extrapolate(byMach, mach);
 }
 
-double RamDragLb(double correctedN1, const Inlet& inlet, double totalDelta, double altitudeFt) {
+// The speed at which the engine swallows its air, in the standard atmosphere.
+double IntakeTasKt(const Inlet& inlet, double altitudeFt) {
+    return 38.967854 * inlet.mach * std::sqrt(StandardKelvin(altitudeFt));
+}
+
+double RamDragLb(double correctedN1, const Inlet& inlet, double totalDelta, double intakeTasKt) {
     const auto [atRest, fast] = Lookup<2>(kAirflowByN1, correctedN1);
-    const double massFlowLbPerSecond = inlet.Blend(atRest, fast) / inlet.rootTheta * totalDelta * 23.8;
-    const double tasKt = 38.967854 * inlet.mach * std::sqrt(StandardKelvin(altitudeFt));
-    return tasKt * massFlowLbPerSecond * 1.852 / 3.6 / 9.8;
+    const double massFlowLbPerSecond = BlendByMach(inlet, atRest, fast) / inlet.rootTheta * totalDelta * 23.8;
+    return intakeTasKt * massFlowLbPerSecond * 1.852 / 3.6 / 9.8;
+}
+
+// The pressure at the fan, as a ratio to the standard sea level.
+double TotalDelta(const Inlet& inlet, const Air& air) {
+    return std::pow(inlet.ramFactor, 3.5) * StandardDelta(air.altitudeFt);
+}
+
+double NetThrustAt(double n1, const Inlet& inlet, double totalDelta, double intakeTasKt) {
+    const double correctedN1 = n1 / inlet.rootTheta;
+    const double grossLb = GrossThrustFraction(correctedN1, inlet.mach) * FittedEngine().thrustScaleLb * totalDelta;
+    return grossLb - RamDragLb(correctedN1, inlet, totalDelta, intakeTasKt);
 }
 
 } // namespace
@@ -228,8 +238,24 @@ double SolveLeverForN1(double n1, double casKt, const Air& air) {
 
 double ComputeNetThrust(double n1, double casKt, const Air& air) {
     const Inlet inlet = InletAt(casKt, air);
-    const double totalDelta = std::pow(inlet.ramFactor, 3.5) * StandardDelta(air.altitudeFt);
-    const double correctedN1 = n1 / inlet.rootTheta;
-    const double grossLb = GrossThrustFraction(correctedN1, inlet.mach) * FittedEngine().thrustScaleLb * totalDelta;
-    return grossLb - RamDragLb(correctedN1, inlet, totalDelta, air.altitudeFt);
+    return NetThrustAt(n1, inlet, TotalDelta(inlet, air), IntakeTasKt(inlet, air.altitudeFt));
+}
+
+EngineAtSpeed::EngineAtSpeed(double casKt, const Air& air)
+    : m_air(air),
+      m_inlet(InletAt(casKt, air)),
+      m_totalDelta(TotalDelta(m_inlet, air)),
+      m_intakeTasKt(IntakeTasKt(m_inlet, air.altitudeFt)) {}
+
+double EngineAtSpeed::AltitudeFactor() const {
+    if (!m_altitudeFactor) m_altitudeFactor = ::AltitudeFactor(m_air);
+    return *m_altitudeFactor;
+}
+
+double EngineAtSpeed::N1(double lever) const { return N1At(lever, m_inlet, AltitudeFactor()); }
+
+double EngineAtSpeed::NetThrust(double n1) const { return NetThrustAt(n1, m_inlet, m_totalDelta, m_intakeTasKt); }
+
+double EngineAtSpeed::N1ForThrust(double thrustLbf) const {
+    return N1(Bisect(0, 1, [&](double lever) { return NetThrust(N1(lever)) < thrustLbf; }));
 }

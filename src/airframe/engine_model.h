@@ -13,3 +13,31 @@ double SolveLeverForN1(double n1, double casKt, const Air& air);
 
 // In lbf.
 double ComputeNetThrust(double n1, double casKt, const Air& air);
+
+// The engine at one speed in one air, for any number of levers and N1s: what the speed and the air alone decide is
+// worked out once. Gives what the functions above give.
+class EngineAtSpeed {
+public:
+    EngineAtSpeed(double casKt, const Air& air);
+
+    double N1(double lever) const;
+    double NetThrust(double n1) const;
+    // At which the engine gives that thrust, or comes nearest to it.
+    double N1ForThrust(double thrustLbf) const;
+
+    // The air as it arrives at the fan.
+    struct Inlet {
+        double mach;
+        double ramFactor;
+        double rootTheta;
+    };
+
+private:
+    double AltitudeFactor() const;
+
+    Air m_air;
+    Inlet m_inlet;
+    double m_totalDelta;
+    double m_intakeTasKt;
+    mutable std::optional<double> m_altitudeFactor; // not every use needs its two powers
+};

@@ -38,8 +38,5 @@ double FanSpeedRatio(double temperatureC, double referenceC) {
 }
 
 double N1ForThrust(double thrustLbf, double casKt, const Air& air) {
-    const auto fallsShort = [&](double lever) {
-        return ComputeNetThrust(ComputeN1(lever, casKt, air), casKt, air) < thrustLbf;
-    };
-    return ComputeN1(Bisect(0, 1, fallsShort), casKt, air);
+    return EngineAtSpeed(casKt, air).N1ForThrust(thrustLbf);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/bisect.h"
 #include "variants/profiles.h"
 
 namespace {
@@ -42,6 +43,33 @@ TEST(EngineModel, FindsTheLeverForAnN1) {
     EXPECT_NEAR(SolveLeverForN1(ComputeN1(0.7, 250, cruise), 250, cruise), 0.7, 1.0 / 2048);
     EXPECT_EQ(SolveLeverForN1(5, 0, kSeaLevel), 1.0 / 2048);
     EXPECT_EQ(SolveLeverForN1(150, 0, kSeaLevel), 2047.0 / 2048);
+}
+
+TEST(EngineModel, AnEngineAtOneSpeedGivesWhatTheFunctionsGive) {
+    const Air airs[] = {kSeaLevel,
+                        {.altitudeFt = 8000, .temperatureC = 25},
+                        {.altitudeFt = 37000},
+                        {.altitudeFt = 41000, .temperatureC = -60, .pressure16thHpa = 170 * 16}};
+    for (const VariantProfile* variant : {&kVariant800, &kVariant700}) {
+        g_Variant = variant;
+        for (const Air& air : airs) {
+            for (const double casKt : {0.0, 140.0, 287.5}) {
+                SCOPED_TRACE(testing::Message() << air.altitudeFt << " ft, " << casKt << " kt");
+                const EngineAtSpeed engine(casKt, air);
+                for (const double lever : {0.0, 0.01, 0.35, 1.0})
+                    EXPECT_EQ(engine.N1(lever), ComputeN1(lever, casKt, air));
+                for (const double n1 : {0.0, 31.7, 88.0, 104.0}) {
+                    EXPECT_EQ(engine.NetThrust(n1), ComputeNetThrust(n1, casKt, air));
+                }
+                for (const double thrustLbf : {-2000.0, 3500.0, 12000.0, 50000.0}) {
+                    const double lever = Bisect(0, 1, [&](double lever) {
+                        return ComputeNetThrust(ComputeN1(lever, casKt, air), casKt, air) < thrustLbf;
+                    });
+                    EXPECT_EQ(engine.N1ForThrust(thrustLbf), ComputeN1(lever, casKt, air));
+                }
+            }
+        }
+    }
 }
 
 } // namespace

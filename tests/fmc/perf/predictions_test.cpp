@@ -3,6 +3,7 @@
 #include "fmc/perf/constraint_propagation.h"
 #include "fmc/perf/message_conditions.h"
 #include "fmc/perf/prediction/constraints.h"
+#include "fmc/perf/prediction/route_measures.h"
 #include "fmc/perf/rta.h"
 #include "fmc/perf/uplink/wind_file.h"
 #include "fmc/perf/uplinks.h"
@@ -115,6 +116,25 @@ TEST_F(Predictions, TheUsualFlightClimbsCruisesAndMeetsTheConstraintsOfItsDescen
         }
     }
     EXPECT_FALSE(Posted("INSUFFICIENT FUEL") || Posted("USING RSV FUEL") || Posted("UNABLE CRZ ALT"));
+}
+
+// Forwards as a run goes, and backwards, which each time leads to a walk that began further on.
+TEST_F(Predictions, TheRememberedDistancesToTheDestinationAreThoseMeasuredAfresh) {
+    StartWithEnginesRunning();
+    Prepare();
+    LoadUsualRoute();
+    std::vector<const RouteLeg*> legs{nullptr};
+    for (const RouteLeg& leg : g_ActiveRoute) legs.push_back(&leg);
+    ASSERT_EQ(legs[1]->name, "(1700)");
+
+    DistancesToDestination distances;
+    EXPECT_GT(distances.FromFixNm(legs[2]), 100);
+    for (const auto& order : {legs, std::vector(legs.rbegin(), legs.rend())}) {
+        for (const RouteLeg* leg : order) {
+            SCOPED_TRACE(leg ? leg->name : "none");
+            EXPECT_EQ(distances.FromFixNm(leg), DistanceToDestinationNm(leg, 0));
+        }
+    }
 }
 
 TEST_F(Predictions, TooLittleFuelIsAnnouncedOnBothCdus) {

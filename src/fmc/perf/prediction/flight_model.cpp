@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "common/numeric.h"
 #include "common/time_of_day.h"
@@ -78,13 +80,23 @@ int StepSeconds(const RouteLeg* leg, double distanceToEndNm, bool level) {
     return seconds;
 }
 
+// To the last bit, the sign of a zero included.
+bool Identical(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 } // namespace
 
 FlightModel::FlightModel()
     : m_temperatureC(ForecastTemperature(g_PredPhase, g_PredAltitude)),
-      m_lowestTargetFt(g_ActiveRoute.Find(LegKind::Runway) ? ApproachElevationFt() : CircuitAltitudeFt()) {}
+      m_lowestTargetFt(g_ActiveRoute.Find(LegKind::Runway) ? ApproachElevationFt() : CircuitAltitudeFt()),
+      m_presentAir(PredictedAir(g_PredAltitude, m_temperatureC)) {}
 
-Air FlightModel::PresentAir() const { return PredictedAir(g_PredAltitude, m_temperatureC); }
+Air FlightModel::PresentAir() const {
+    // Several conversions of a step ask for one air, whose pressure takes a power to work out.
+    if (!Identical(m_presentAir.altitudeFt, g_PredAltitude) || !Identical(*m_presentAir.temperatureC, m_temperatureC)) {
+        m_presentAir = PredictedAir(g_PredAltitude, m_temperatureC);
+    }
+    return m_presentAir;
+}
 
 void FlightModel::AimAtSpeed(double speed) {
     m_step.targetMach = IsMachSpeed(speed) ? std::optional(speed) : std::nullopt;

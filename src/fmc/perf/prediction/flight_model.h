@@ -41,6 +41,7 @@ private:
     Step m_step;
     double m_temperatureC;
     double m_lowestTargetFt;
+    mutable Air m_presentAir;                 // at the altitude and the temperature that it holds
     SpeedReason m_reason = SpeedReason::None; // of the last scheduled speed
     std::optional<int> m_profileIndex;        // of the last step of the profile that was aimed at
 };

@@ -39,7 +39,8 @@ PointMass::PointMass(const Air& ambient, double cas, double weightKg)
       casKt(cas),
       tasKt(CasToTas(cas, ambient)),
       weightLb(weightKg / kKgPerLb),
-      drag(DragTable(ambient.altitudeFt, cas, weightLb)) {}
+      drag(DragTable(ambient.altitudeFt, cas, weightLb)),
+      engine(cas, ambient) {}
 
 void PointMass::ConfigureForDescent(double runwayElevationFt) {
     for (const Configuration& configuration : kConfigurations) {
@@ -50,7 +51,7 @@ void PointMass::ConfigureForDescent(double runwayElevationFt) {
     }
 }
 
-double PointMass::N1AtLever(double lever) const { return ComputeN1(lever, casKt, air); }
+double PointMass::N1AtLever(double lever) const { return engine.N1(lever); }
 
 double PointMass::IdleN1() const { return N1AtLever(kIdleLever); }
 
@@ -58,9 +59,9 @@ double PointMass::LimitN1() const {
     return ComputeN1Limit(Side::Left, air.altitudeFt, casKt, TemperatureC(air), N1LimitUse::Prediction);
 }
 
-double PointMass::N1ForTotalThrust(double thrust) const { return N1ForThrust(thrust / 2, casKt, air); }
+double PointMass::N1ForTotalThrust(double thrust) const { return engine.N1ForThrust(thrust / 2); }
 
-double PointMass::EngineThrust(double n1) const { return ComputeNetThrust(n1, casKt, air); }
+double PointMass::EngineThrust(double n1) const { return engine.NetThrust(n1); }
 
 double PointMass::EnergyRate(double thrust) const { return KnotsToFpm(tasKt) * (thrust - drag) / weightLb; }
 

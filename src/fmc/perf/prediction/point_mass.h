@@ -1,5 +1,6 @@
 #pragma once
 
+#include "airframe/engine_model.h"
 #include "airframe/flight_mechanics.h"
 #include "nav/air_data.h"
 
@@ -47,6 +48,7 @@ struct PointMass {
     double tasKt;
     double weightLb;
     double drag;
+    EngineAtSpeed engine;
 };
 
 // By both engines.

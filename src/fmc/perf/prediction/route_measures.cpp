@@ -15,6 +15,20 @@ constexpr double kUnsetPositionDeg = 0.001; // a record that was never filled in
 constexpr double kCircuitHeightFt = 1000;
 constexpr double kHoldTurnsNm = 19;
 
+// Walks the route from the first leg's fix to its end, and hands over each leg that it passes and each length that
+// it adds up.
+void WalkToDestination(const RouteLeg* first, auto pass, auto add) {
+    const RouteLeg* leg = FirstWithFix(first);
+    while (leg && leg->kind != LegKind::Runway) {
+        const RouteLeg* const next = FirstWithFix(leg->next);
+        if (!next) break;
+        pass(leg);
+        if (!leg->IsVector() && !next->IsVector()) add(LegDistanceNm(leg, next));
+        if (!next->next && DestinationThreshold()) add(GreatCircleDistanceNm(next->fix, *DestinationThreshold()));
+        leg = next;
+    }
+}
+
 } // namespace
 
 std::optional<LatLon> DestinationThreshold() {
@@ -29,15 +43,41 @@ double ApproachElevationFt() { return FirstRunway(RunwaysOf(LandingAirport()).ac
 double CircuitAltitudeFt() { return FirstRunway(g_DestinationRunways.active).elevation + kCircuitHeightFt; }
 
 double DistanceToDestinationNm(const RouteLeg* first, double distanceToFirstNm) {
-    const RouteLeg* leg = FirstWithFix(first);
+    const RouteLeg* const leg = FirstWithFix(first);
     double totalNm = leg && leg == first ? distanceToFirstNm : 0;
-    while (leg && leg->kind != LegKind::Runway) {
-        const RouteLeg* const next = FirstWithFix(leg->next);
-        if (!next) break;
-        if (!leg->IsVector() && !next->IsVector()) totalNm += LegDistanceNm(leg, next);
-        if (!next->next && DestinationThreshold()) totalNm += GreatCircleDistanceNm(next->fix, *DestinationThreshold());
-        leg = next;
+    WalkToDestination(
+        first, [](const RouteLeg*) {}, [&totalNm](double nm) { totalNm += nm; });
+    return totalNm;
+}
+
+void DistancesToDestination::Forget() {
+    m_visits.clear();
+    m_lengthsNm.clear();
+}
+
+void DistancesToDestination::Measure(const RouteLeg* first) {
+    Forget();
+    WalkToDestination(
+        first,
+        [this](const RouteLeg* leg) {
+            m_visits.push_back({leg, m_lengthsNm.size()});
+        },
+        [this](double nm) { m_lengthsNm.push_back(nm); });
+}
+
+double DistancesToDestination::FromFixNm(const RouteLeg* leg) {
+    const RouteLeg* const start = FirstWithFix(leg);
+    const auto visitOf = [&] { return std::ranges::find(m_visits, start, &Visit::leg); };
+    auto visit = visitOf();
+    if (visit == m_visits.end()) {
+        Measure(start);
+        visit = visitOf();
     }
+    // The walk passes no leg from which nothing is left to add.
+    if (visit == m_visits.end()) return DistanceToDestinationNm(leg, 0);
+
+    double totalNm = 0;
+    for (std::size_t i = visit->firstLength; i < m_lengthsNm.size(); ++i) totalNm += m_lengthsNm[i];
     return totalNm;
 }
 
