@@ -24,15 +24,30 @@ double ToCentralAngle(double distanceNm) { return Radians(distanceNm / kNmPerDeg
 double ClampedAsin(double sine) { return std::asin(ClampMagnitude(sine, 1.0)); }
 double ClampedAcos(double cosine) { return std::acos(ClampMagnitude(cosine, 1.0)); }
 
-double CentralAngle(LatLon a, LatLon b) {
-    const double cosines = CosDeg(a.lat) * CosDeg(b.lat);
+// The sine and cosine of the first latitude are given, so that a caller who has them need not work them out again.
+template <typename SinALat, typename CosALat>
+double CentralAngleWith(LatLon a, LatLon b, SinALat sinALat, CosALat cosALat) {
+    const double cosines = cosALat() * CosDeg(b.lat);
     const double latApart = a.lat - b.lat;
     const double lonApart = a.lon - b.lon;
     if (std::abs(latApart) < kHaversineBelowDeg && std::abs(lonApart) < kHaversineBelowDeg) {
         const double haversine = Square(SinDeg(latApart / 2)) + cosines * Square(SinDeg(lonApart / 2));
         return 2 * ClampedAsin(std::sqrt(std::fmax(haversine, 0)));
     }
-    return ClampedAcos(cosines * CosDeg(lonApart) + SinDeg(a.lat) * SinDeg(b.lat));
+    return ClampedAcos(cosines * CosDeg(lonApart) + sinALat() * SinDeg(b.lat));
+}
+
+double CentralAngle(LatLon a, LatLon b) {
+    return CentralAngleWith(
+        a, b, [a] { return SinDeg(a.lat); }, [a] { return CosDeg(a.lat); });
+}
+
+template <typename SinFromLat, typename CosFromLat>
+double InitialCourseOver(LatLon from, LatLon to, double angle, SinFromLat sinFromLat, CosFromLat cosFromLat) {
+    if (angle <= kSamePlaceRad) return 0;
+    const double offNorth =
+        Degrees(ClampedAcos((SinDeg(to.lat) - std::cos(angle) * sinFromLat()) / (std::sin(angle) * cosFromLat())));
+    return SinDeg(from.lon - to.lon) < 0 ? offNorth : 360 - offNorth;
 }
 
 double CrossTrackAngle(LatLon start, LatLon end, LatLon position) {
@@ -88,12 +103,21 @@ double GreatCircleDistanceNm(LatLon a, LatLon b) { return ToNm(CentralAngle(a, b
 
 double InitialCourse(LatLon from, LatLon to) {
     if (std::abs(from.lat) > kPolarLatitudeDeg) return from.lat > 0 ? 180 : 360;
-    const double angle = CentralAngle(from, to);
-    if (angle <= kSamePlaceRad) return 0;
+    return InitialCourseOver(
+        from, to, CentralAngle(from, to), [from] { return SinDeg(from.lat); }, [from] { return CosDeg(from.lat); });
+}
 
-    const double offNorth = Degrees(
-        ClampedAcos((SinDeg(to.lat) - std::cos(angle) * SinDeg(from.lat)) / (std::sin(angle) * CosDeg(from.lat))));
-    return SinDeg(from.lon - to.lon) < 0 ? offNorth : 360 - offNorth;
+GreatCirclesFrom::GreatCirclesFrom(LatLon from)
+    : m_from(from), m_sinLat(SinDeg(from.lat)), m_cosLat(CosDeg(from.lat)) {}
+
+GreatCirclesFrom::Way GreatCirclesFrom::To(LatLon to) const {
+    const auto sinLat = [this] { return m_sinLat; };
+    const auto cosLat = [this] { return m_cosLat; };
+    const double angle = CentralAngleWith(m_from, to, sinLat, cosLat);
+    const double course = std::abs(m_from.lat) > kPolarLatitudeDeg
+                              ? (m_from.lat > 0 ? 180 : 360)
+                              : InitialCourseOver(m_from, to, angle, sinLat, cosLat);
+    return {ToNm(angle), course};
 }
 
 // Exact as long as the longitude changes by less than 90 degrees.

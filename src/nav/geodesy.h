@@ -14,6 +14,24 @@ double GreatCircleDistanceNm(LatLon a, LatLon b);
 // True; due north is 360.
 double InitialCourse(LatLon from, LatLon to);
 
+// The distance and the initial course from one place to many others, each as the two functions above give it. What
+// depends on the first place alone is worked out once.
+class GreatCirclesFrom {
+public:
+    struct Way {
+        double distanceNm;
+        double trueCourse;
+    };
+
+    explicit GreatCirclesFrom(LatLon from);
+    Way To(LatLon to) const;
+
+private:
+    LatLon m_from;
+    double m_sinLat;
+    double m_cosLat;
+};
+
 LatLon DestinationPoint(LatLon start, double trueCourse, double distanceNm);
 
 // The same two with the variation at the start. The course is not brought back into 0 to 360.

@@ -2,6 +2,7 @@
 
 #include "common/numeric.h"
 #include "nav/geodesy.h"
+#include "nav/magnetic_variation.h"
 #include "state/core/nd_data.h"
 #include "state/panels/efis.h"
 #include "state/panels/transfer.h"
@@ -47,11 +48,6 @@ bool ShowsVsd(DisplayIndex display, Side side) {
     return g_EfisMode[side] == EfisMode::Map && g_EfisCenter[side] && g_EfisVsd[side] && HasNavigatingIrs(display);
 }
 
-Point Project(const MapGeometry& map, LatLon centre, double magneticUp, LatLon position) {
-    const double angle = MagneticCourse(centre, position) - magneticUp;
-    return map.centre + Point(SinDeg(angle), -CosDeg(angle)) * map.ToPixels(GreatCircleDistanceNm(centre, position));
-}
-
 } // namespace
 
 NdFormat MapFormat(Side side) { return g_EfisMode[side] == EfisMode::Plan ? NdFormat::Plan : AircraftMapFormat(side); }
@@ -74,16 +70,37 @@ LatLon PlanCentre(Side side) {
 }
 
 Point ProjectToNdPixel(DisplayIndex display, LatLon position, Side side, NdLayout layout) {
-    const NdFormat format = MapFormat(side);
-    const MapGeometry map = MapGeometryOf(display, side, layout, format);
-    if (!IsValidPosition(position)) return map.centre;
-    if (format == NdFormat::Plan) return Project(map, PlanCentre(side), 0, position);
-    return Project(map, g_PresentPosition, g_NdMapUp[side], position);
+    return NdProjection::Of(display, side, layout)(position);
 }
 
 Point ProjectToNdPixelFromAircraft(DisplayIndex display, LatLon position, Side side, NdLayout layout) {
-    const MapGeometry map = MapGeometryOf(display, side, layout, AircraftMapFormat(side));
-    return Project(map, g_PresentPosition, g_NdMapUp[side], position);
+    return NdProjection::FromAircraft(display, side, layout)(position);
+}
+
+NdProjection NdProjection::Of(DisplayIndex display, Side side, NdLayout layout) {
+    const NdFormat format = MapFormat(side);
+    const MapGeometry map = MapGeometryOf(display, side, layout, format);
+    if (format == NdFormat::Plan) return {map, PlanCentre(side), 0, true};
+    return {map, g_PresentPosition, g_NdMapUp[side], true};
+}
+
+NdProjection NdProjection::FromAircraft(DisplayIndex display, Side side, NdLayout layout) {
+    return {MapGeometryOf(display, side, layout, AircraftMapFormat(side)), g_PresentPosition, g_NdMapUp[side], false};
+}
+
+NdProjection::NdProjection(const MapGeometry& map, LatLon centre, double magneticUp, bool centresUnknownPlaces)
+    : m_map(map),
+      m_fromCentre(centre),
+      m_variation(MagVarAt(centre)),
+      m_magneticUp(magneticUp),
+      m_centresUnknownPlaces(centresUnknownPlaces) {}
+
+// The variation at the centre turns the true course into the magnetic one, as MagneticCourse does.
+Point NdProjection::operator()(LatLon position) const {
+    if (m_centresUnknownPlaces && !IsValidPosition(position)) return m_map.centre;
+    const GreatCirclesFrom::Way way = m_fromCentre.To(position);
+    const double angle = way.trueCourse + m_variation - m_magneticUp;
+    return m_map.centre + Point(SinDeg(angle), -CosDeg(angle)) * m_map.ToPixels(way.distanceNm);
 }
 
 double NmToNdPixels(double distanceNm, Side side, NdLayout layout) {

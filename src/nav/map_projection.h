@@ -2,6 +2,7 @@
 
 #include "canvas/geometry.h"
 #include "common/side.h"
+#include "nav/geodesy.h"
 #include "state/displays/display_index.h"
 #include "state/displays/nd_layout.h"
 #include "state/nav/lat_lon.h"
@@ -35,6 +36,25 @@ Point ProjectToNdPixel(DisplayIndex display, LatLon position, Side side, NdLayou
 
 // Centred on the aircraft in every mode.
 Point ProjectToNdPixelFromAircraft(DisplayIndex display, LatLon position, Side side, NdLayout layout);
+
+// Either of the two for one picture, which projects many places: what depends on the map alone is worked out once. It
+// holds while the map's controls, the aircraft and the route stay as they were.
+class NdProjection {
+public:
+    static NdProjection Of(DisplayIndex display, Side side, NdLayout layout);
+    static NdProjection FromAircraft(DisplayIndex display, Side side, NdLayout layout);
+
+    Point operator()(LatLon position) const;
+
+private:
+    NdProjection(const MapGeometry& map, LatLon centre, double magneticUp, bool centresUnknownPlaces);
+
+    MapGeometry m_map;
+    GreatCirclesFrom m_fromCentre;
+    double m_variation; // at the centre
+    double m_magneticUp;
+    bool m_centresUnknownPlaces;
+};
 
 double NmToNdPixels(double distanceNm, Side side, NdLayout layout);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfenv>
 
 #include "nav/air_data.h"
@@ -29,6 +30,22 @@ TEST(Geodesy, MeasuresDistancesAndCourses) {
     EXPECT_NEAR(DestinationPoint({0, 179.5}, 90, 60).lon, -179.5, 1e-9);
     EXPECT_TRUE(IsValidPosition(DestinationPoint({89, 0}, 90, 60)));
     EXPECT_TRUE(IsValidPosition(DestinationPoint({89, 0}, 360, 60)));
+}
+
+// The maps measure from their centre to every place with it, and must put each exactly where the two alone would.
+TEST(Geodesy, MeasuringFromOnePlaceGivesExactlyWhatEachMeasureGives) {
+    const LatLon froms[] = {{0, 0}, {47, 8}, {89.99995, 3}, {-90, 0}, {-33.9, 151.2}, {35.004, -96.99}};
+    for (const LatLon from : froms) {
+        const GreatCirclesFrom measures(from);
+        for (const LatLon by :
+             {LatLon{0, 0}, LatLon{0.0004, -0.001}, LatLon{1.3, 2.7}, LatLon{-25, 140}, LatLon{-60, -170}}) {
+            const LatLon to{std::clamp(from.lat + by.lat, -90.0, 90.0), from.lon + by.lon};
+            SCOPED_TRACE(testing::PrintToString(from) + " to " + testing::PrintToString(to));
+            const GreatCirclesFrom::Way way = measures.To(to);
+            EXPECT_EQ(way.distanceNm, GreatCircleDistanceNm(from, to));
+            EXPECT_EQ(way.trueCourse, InitialCourse(from, to));
+        }
+    }
 }
 
 TEST(Geodesy, RoundingNeverGivesNaN) {

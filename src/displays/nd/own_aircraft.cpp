@@ -64,13 +64,14 @@ void DrawStickAircraft(Canvas& canvas, const NdFrameContext& nd) {
 
 void DrawTrendVector(Canvas& canvas, const NdFrameContext& nd) {
     if (!nd.IsMap() || !nd.IrsInNav()) return;
+    const NdProjection project = NdProjection::FromAircraft(nd.display, nd.side, nd.layout);
     for (const TrendSegment& segment : kTrendSegments) {
         if (nd.rangeIndex < segment.firstRangeIndex) return;
         std::vector<Point> points;
         if (segment.from == 0) points.push_back(nd.centre);
         for (int second = segment.from; second <= segment.to; ++second) {
             const LatLon ahead = g_VsdPathPoints[second];
-            if (IsValidPosition(ahead)) points.push_back(nd.ProjectFromAircraft(ahead));
+            if (IsValidPosition(ahead)) points.push_back(project(ahead));
         }
         if (points.size() > 1) canvas.Stroke(Polyline(points), nd.colors.white);
     }

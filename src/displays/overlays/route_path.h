@@ -9,11 +9,15 @@
 
 // The map of one picture.
 struct RouteMap {
+    RouteMap(DisplayIndex mapDisplay, Side mapSide, NdLayout mapLayout)
+        : display(mapDisplay), side(mapSide), layout(mapLayout), projection(NdProjection::Of(display, side, layout)) {}
+
     DisplayIndex display;
     Side side;
     NdLayout layout;
+    NdProjection projection;
 
-    Point Project(LatLon position) const { return ProjectToNdPixel(display, position, side, layout); }
+    Point Project(LatLon position) const { return projection(position); }
     // Beyond 80 nm, turns and holds are too small to be drawn to scale.
     bool ShowsTurns() const;
     // Joins the open figure to the arc and follows it.
