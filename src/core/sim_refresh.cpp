@@ -71,6 +71,13 @@ void KeepClockInTheDay() {
     for (const auto& [token, largest] : kClock) Sim(token).value = Clamp(Sim(token).value, 0.0, largest);
 }
 
+// The fuel is weighed from two of the simulator's values. Two absurd ones would give weights that overflow the
+// altitudes worked out from them; no fuel is heavier than water.
+void KeepFuelPhysical() {
+    constexpr double kHeaviestLbPerGallon = 10;
+    Sim(Token::FuelWeightPerGallon).value = Clamp(FuelWeightLbPerGallon(), 0.0, kHeaviestLbPerGallon);
+}
+
 void SmoothAirspeed(Refresh refresh) {
     TokenVar& airspeed = Sim(Token::Airspeed);
     if (refresh == Refresh::Tick) airspeed.value = 0.8 * airspeed.previous + 0.2 * airspeed.value;
@@ -145,6 +152,7 @@ void RefreshSimVariables(Refresh refresh) {
     CorrectTokens();
     KeepAirPhysical();
     KeepClockInTheDay();
+    KeepFuelPhysical();
     SmoothAirspeed(refresh);
     SmoothEngineIndications();
     SenseAirOrGround();

@@ -101,6 +101,16 @@ TEST_F(SimRefresh, TheClockStaysInTheDay) {
     }
 }
 
+TEST_F(SimRefresh, NoFuelIsHeavierThanWater) {
+    Load();
+    for (auto [stored, taken] : {std::pair{6.7, 6.7}, {1e7, 10.0}, {-6.7, 0.0}}) {
+        Hold(Token::FuelWeightPerGallon, stored);
+        Hold(Token::LeftTankGallons, 1000);
+        Read();
+        EXPECT_EQ(TankLb(Tank::Left), 1000 * taken) << stored;
+    }
+}
+
 TEST_F(SimRefresh, TurningIntoTheWindAddsToTheSpeedTrend) {
     Load();
     Hold(Token::LongitudinalAcceleration, 1);
