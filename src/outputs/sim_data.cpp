@@ -1,8 +1,7 @@
 #include "outputs/sim_data.h"
 
-#include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "common/numeric.h"
 #include "platform/panel_services.h"
@@ -26,18 +25,20 @@ TokenValue LookUp(Token token) {
 
 // The simulator numbers its variables and units for as long as the module is loaded. Finding a number is a search by
 // name, so each name is looked up once.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+struct SimulatorId {
+    std::string name;
+    std::int32_t id;
 };
-using IdsByName = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
 
-IdsByName g_AircraftVariableIds;
-IdsByName g_UnitIds;
+std::vector<SimulatorId> g_AircraftVariableIds;
+std::vector<SimulatorId> g_UnitIds;
 
-std::int32_t IdOf(IdsByName& ids, const char* name, std::int32_t (*lookUp)(const char*)) {
-    if (const auto found = ids.find(std::string_view(name)); found != ids.end()) return found->second;
-    return ids.emplace(name, lookUp(name)).first->second;
+std::int32_t IdOf(std::vector<SimulatorId>& ids, const char* name, std::int32_t (*lookUp)(const char*)) {
+    const std::string_view wanted(name);
+    for (const SimulatorId& known : ids) {
+        if (known.name == wanted) return known.id;
+    }
+    return ids.emplace_back(SimulatorId{std::string(wanted), lookUp(name)}).id;
 }
 
 template <typename Char>
