@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "canvas/cairo/pixel_cache.h"
 #include "canvas/fonts.h"
 #include "canvas/rasterizer.h"
 #include "tests/support/picture.h"
@@ -152,62 +153,63 @@ TEST(Canvas, StretchedImageLetsTheDisplayShowThroughItsBlack) {
     EXPECT_EQ(ColorAt(canvas, {50, 80}), kRed);
 }
 
-// A back end may keep what a text left on the pixels, but a text drawn again must still look exactly like its outline,
-// whatever changed around it.
-TEST(Canvas, TextsDrawnAgainGiveTheVeryPixelsOfTheirOutlines) {
+// The back end keeps what a drawing left on the pixels, but a drawing done again must still come out exactly as it did
+// the first time, whatever changed around it.
+TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
     const SharedTypeface typeface = TypefaceOf(FontFamily::DisplayUnit);
+    enum class Shape { Text, Stroke, Fill };
     struct Scene {
-        Color under;
-        Point at;
-        Color color;
-        double size;
+        Shape shape;
+        Color under = kBlack;
+        Point at{50, 40};
+        Color color = kWhite;
+        double size = 14;
         std::optional<Path> clip;
-        int picturePx;
+        int picturePx = 100;
     };
-    const Scene base{kBlack, {50, 40}, kWhite, 14, std::nullopt, 100};
-    const auto changed = [&](auto change) {
-        Scene scene = base;
-        change(scene);
-        return scene;
-    };
-    const std::vector<Scene> scenes = {
-        base,
-        changed([](Scene& s) { s.under = kRed; }),
-        changed([](Scene& s) { s.at.x += 0.25; }),
-        changed([](Scene& s) { s.at.y += 7; }),
-        changed([](Scene& s) { s.color = kGreen; }),
-        changed([](Scene& s) {
-            s.color = {255, 255, 255, 128};
-        }),
-        changed([](Scene& s) { s.size = 15; }),
-        changed([](Scene& s) {
-            s.clip = Rect{0, 0, 52.5, 100};
-        }),
-        changed([](Scene& s) {
-            s.clip = Rect{0, 0, 53, 100};
-        }),
-        changed([](Scene& s) {
-            s.clip = Circle({50, 40}, 6);
-        }),
-        changed([](Scene& s) { s.picturePx = 87; }),
-    };
-    const auto draw = [&](const Scene& scene, bool asText) {
+    std::vector<Scene> scenes;
+    for (Shape shape : {Shape::Text, Shape::Stroke, Shape::Fill}) {
+        const auto changed = [&](auto change) {
+            Scene scene{shape};
+            change(scene);
+            scenes.push_back(scene);
+        };
+        changed([](Scene&) {});
+        changed([](Scene& s) { s.under = kRed; });
+        changed([](Scene& s) { s.at.x += 0.25; });
+        changed([](Scene& s) { s.at.y += 7; });
+        changed([](Scene& s) { s.color = kGreen; });
+        changed([](Scene& s) { s.color = {255, 255, 255, 128}; });
+        changed([](Scene& s) { s.size = 15; });
+        changed([](Scene& s) { s.clip = Rect{0, 0, 52.5, 100}; });
+        changed([](Scene& s) { s.clip = Rect{0, 0, 53, 100}; });
+        changed([](Scene& s) { s.clip = Circle({50, 40}, 6); });
+        changed([](Scene& s) { s.picturePx = 87; });
+    }
+    const auto draw = [&](const Scene& scene) {
         Canvas canvas(kSize, typeface);
         canvas.Fill(Rect{20, 20, 60, 60}, scene.under);
         if (scene.clip) canvas.SetClip(*scene.clip);
-        if (asText) {
-            canvas.Text("A 29.92", scene.at, {scene.size, scene.color});
-        } else {
-            const auto placed = canvas.Place(scene.at);
-            canvas.Fill(typeface->Outline("A 29.92", scene.size, Anchor::Center), scene.color);
+        const auto placed = canvas.Place(scene.at, 30);
+        switch (scene.shape) {
+            case Shape::Text: canvas.Text("A 29.92", {}, {scene.size, scene.color}); break;
+            case Shape::Stroke:
+                canvas.Stroke(Polyline({{-3.7, 0}, {0, scene.size}, {3.7, 0}}), {scene.color, 4});
+                break;
+            case Shape::Fill: canvas.Fill(Circle({}, scene.size), scene.color); break;
         }
         return Rasterize(canvas, scene.picturePx, scene.picturePx).pixels;
     };
 
+    std::vector<std::vector<Pixel>> firstTimes;
+    for (const Scene& scene : scenes) {
+        pixel_cache::Clear();
+        firstTimes.push_back(draw(scene));
+    }
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < scenes.size(); ++i) {
-            for (size_t shown : {i, size_t{0}, i}) {
-                EXPECT_EQ(draw(scenes[shown], true), draw(scenes[shown], false)) << "scene " << shown;
+            for (size_t shown : {i, i - i % 11, i}) {
+                EXPECT_EQ(draw(scenes[shown]), firstTimes[shown]) << "scene " << shown;
             }
         }
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "canvas/cairo/text_cache.h"
+#include "canvas/cairo/pixel_cache.h"
 #include "canvas/visible_runs.h"
 
 namespace {
@@ -38,6 +38,9 @@ void AddStop(const Pattern& pattern, double position, Color c) {
     cairo_pattern_add_color_stop_rgba(pattern.get(), position, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
+// How much longer a line can come out.
+double LongestStretch(const Transform& t) { return std::hypot(t.xx, t.yx) + std::hypot(t.xy, t.yy); }
+
 // The map that lays a rectangle of the given size at the origin over `box`.
 Transform Stretch(Size size, Rect box) {
     return Transform::Translation(box.TopLeft()) * Transform::Scaling(box.width / size.width, box.height / size.height);
@@ -64,6 +67,15 @@ private:
     cairo_t* Cr() const { return m_context.get(); }
 
     void Draw(const StrokeCommand& stroke) {
+        DrawingKey key = KeyOf(stroke);
+        if (CopyKnown(key)) return;
+        // A mitred corner reaches furthest beyond the path.
+        const double reachPx = kMiterLimit * stroke.pen.width / 2 * LongestStretch(m_toPixels);
+        DrawAndKeep(std::move(key), BoundsInPixels(stroke.path).Inset(-reachPx), pixel_cache::kShapes,
+                    [&] { StrokeInView(stroke); });
+    }
+
+    void StrokeInView(const StrokeCommand& stroke) {
         UseBrush(stroke.pen.color);
         const Rect view = Path(m_imageBounds.Inset(-kViewMarginPx)).Transformed(m_toPixels.Inverse()).Bounds();
         const Rect bounds = stroke.path.Bounds();
@@ -77,30 +89,65 @@ private:
     }
 
     void Draw(const FillCommand& fill) {
-        std::visit([this](const auto& brush) { UseBrush(brush); }, fill.brush);
-        Fill(fill.path);
+        const auto paint = [&] {
+            std::visit([this](const auto& brush) { UseBrush(brush); }, fill.brush);
+            Fill(fill.path);
+        };
+        if (!std::holds_alternative<Color>(fill.brush)) return paint();
+        DrawingKey key = KeyOf(fill);
+        if (CopyKnown(key)) return;
+        DrawAndKeep(std::move(key), BoundsInPixels(fill.path), pixel_cache::kShapes, paint);
     }
 
     // Texts are filled outlines, not cached glyphs, which would snap to whole pixels and make the tapes' numbers
     // jitter. What the cache keeps is the very pixels that the fill left, for the same text in the same place.
     void Draw(const TextCommand& text) {
-        TextKey key{text.typeface, text.text, text.font.size,   text.anchor,   text.font.color,
-                    m_toPixels,    m_clip,    m_canvasToPixels, m_image.width, m_image.height};
+        DrawingKey key = KeyOf(text);
+        if (CopyKnown(key)) return;
+        const Path outline = text.typeface->Outline(text.text, text.font.size, text.anchor);
+        DrawAndKeep(std::move(key), BoundsInPixels(outline), pixel_cache::kTexts, [&] {
+            UseBrush(text.font.color);
+            Fill(outline);
+        });
+    }
+
+    template <typename Command>
+    DrawingKey KeyOf(const Command& command) const {
+        return {command, m_toPixels, m_clip, m_canvasToPixels, m_image.width, m_image.height};
+    }
+
+    bool CopyKnown(const DrawingKey& key) {
         cairo_surface_t* surface = cairo_get_target(Cr());
         cairo_surface_flush(surface);
         PixelBox box;
-        if (text_cache::CopyKnown(key, m_image, box)) {
-            cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
-            return;
-        }
-        UseBrush(text.font.color);
-        const Rect boundsPx = Trace(text.typeface->Outline(text.text, text.font.size, text.anchor), m_toPixels);
-        box = PixelsUnder(boundsPx, m_image);
-        if (box.IsEmpty()) return cairo_fill(Cr());
+        m_known = pixel_cache::Look(key, m_image, box);
+        if (m_known != pixel_cache::Known::Copied) return false;
+        cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
+        return true;
+    }
+
+    // `draw` leaves no pixel outside `boundsPx` changed.
+    template <typename Draw>
+    void DrawAndKeep(DrawingKey key, Rect boundsPx, pixel_cache::Keeping keeping, const Draw& draw) {
+        const PixelBox box = PixelsUnder(boundsPx, m_image);
+        const bool worthIt = keeping.atFirstSight || m_known == pixel_cache::Known::Seen;
+        if (!worthIt || box.IsEmpty() || box.Area() > keeping.maxAreaPx) return draw();
         Patch before(m_image, box);
-        cairo_fill(Cr());
-        cairo_surface_flush(surface);
-        text_cache::Keep(std::move(key), box, std::move(before), Patch(m_image, box));
+        draw();
+        cairo_surface_flush(cairo_get_target(Cr()));
+        pixel_cache::Keep(std::move(key), box, std::move(before), Patch(m_image, box));
+    }
+
+    // Holds every point of the path once it is placed, since the placing is affine.
+    Rect BoundsInPixels(const Path& path) const {
+        if (path.Steps().empty()) return {};
+        const Rect bounds = path.Bounds();
+        Rect placed{m_toPixels(bounds.TopLeft()), {}};
+        for (Point corner : {Point{bounds.Right(), bounds.y}, Point{bounds.x, bounds.Bottom()},
+                             Point{bounds.Right(), bounds.Bottom()}}) {
+            placed = Union(placed, {m_toPixels(corner), {}});
+        }
+        return placed;
     }
 
     void Draw(const ImageCommand& command) {
@@ -134,18 +181,11 @@ private:
         cairo_clip(Cr());
     }
 
-    // Returns the bounds of what it traced, in pixels.
-    Rect Trace(const Path& path, const Transform& toPixels) {
-        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    void Trace(const Path& path, const Transform& toPixels) {
         const auto place = [&](Point point) -> Point {
             const Point p = toPixels(point);
-            const Point placed{std::clamp(p.x, -kCoordinateLimitPx, kCoordinateLimitPx),
-                               std::clamp(p.y, -kCoordinateLimitPx, kCoordinateLimitPx)};
-            left = std::min(left, placed.x);
-            top = std::min(top, placed.y);
-            right = std::max(right, placed.x);
-            bottom = std::max(bottom, placed.y);
-            return placed;
+            return {std::clamp(p.x, -kCoordinateLimitPx, kCoordinateLimitPx),
+                    std::clamp(p.y, -kCoordinateLimitPx, kCoordinateLimitPx)};
         };
         cairo_set_fill_rule(Cr(),
                             path.Rule() == FillRule::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
@@ -162,7 +202,6 @@ private:
                 }
             }
         }
-        return left <= right ? Rect(left, top, right - left, bottom - top) : Rect{};
     }
 
     void UseBrush(Color c) { cairo_set_source_rgba(Cr(), c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
@@ -208,6 +247,7 @@ private:
     Transform m_canvasToPixels;
     Transform m_toPixels; // of the command being drawn
     std::shared_ptr<const Path> m_clip;
+    pixel_cache::Known m_known = pixel_cache::Known::New; // of the command being drawn
 };
 
 } // namespace

@@ -1,18 +1,22 @@
-#include "canvas/cairo/text_cache.h"
+#include "canvas/cairo/pixel_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Enough for the texts of every display at the sizes that the simulator shows them, and little beside the module.
+// Enough for what every display draws at the sizes that the simulator shows them, and little beside the module.
 constexpr std::size_t kMaxBytes = 6 << 20;
-// A path's pixels reach no further than its bounds; this much more costs nothing and leaves no doubt.
+// Enough to remember the drawings of every display, so that only what is drawn again in the same place is kept.
+constexpr std::size_t kSeenSlots = 1 << 14;
+// A drawing's pixels reach no further than its bounds; this much more costs nothing and leaves no doubt.
 constexpr double kMarginPx = 1;
 
 bool operator==(const Transform& a, const Transform& b) {
@@ -27,24 +31,72 @@ bool SameSteps(const Path& a, const Path& b) {
            });
 }
 
-bool SameClip(const TextKey& a, const TextKey& b) {
+bool SamePen(const Pen& a, const Pen& b) { return a.color == b.color && a.width == b.width && a.dashes == b.dashes; }
+
+bool Same(const StrokeCommand& a, const StrokeCommand& b) { return SamePen(a.pen, b.pen) && SameSteps(a.path, b.path); }
+
+bool Same(const FillCommand& a, const FillCommand& b) {
+    return std::get<Color>(a.brush) == std::get<Color>(b.brush) && SameSteps(a.path, b.path);
+}
+
+bool Same(const TextCommand& a, const TextCommand& b) {
+    return a.typeface == b.typeface && a.text == b.text && a.font.size == b.font.size && a.font.color == b.font.color &&
+           a.anchor == b.anchor;
+}
+
+bool SameWhat(const DrawingKey& a, const DrawingKey& b) {
+    if (a.what.index() != b.what.index()) return false;
+    return std::visit([&b](const auto& what) { return Same(what, std::get<std::decay_t<decltype(what)>>(b.what)); },
+                      a.what);
+}
+
+bool SameClip(const DrawingKey& a, const DrawingKey& b) {
     if (!a.clip || !b.clip) return !a.clip && !b.clip;
     return (a.clip == b.clip || SameSteps(*a.clip, *b.clip)) && a.canvasToPixels == b.canvasToPixels;
 }
 
 void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9E3779B97F4A7C15 + (seed << 6) + (seed >> 2); }
 
-// The clip is left out: a text seldom stands in the same place under two clips.
+void Mix(std::size_t& seed, double value) { Mix(seed, std::hash<double>{}(value)); }
+
+void Mix(std::size_t& seed, Point point) {
+    Mix(seed, point.x);
+    Mix(seed, point.y);
+}
+
+void MixIn(std::size_t& seed, const Path& path) {
+    Mix(seed, path.Steps().size());
+    if (path.Steps().empty()) return;
+    Mix(seed, path.Steps().front().to);
+    Mix(seed, path.Steps().back().to);
+}
+
+void MixIn(std::size_t& seed, const StrokeCommand& stroke) {
+    MixIn(seed, stroke.path);
+    Mix(seed, stroke.pen.width);
+    Mix(seed, std::size_t{ToPixel(stroke.pen.color)});
+}
+
+void MixIn(std::size_t& seed, const FillCommand& fill) {
+    MixIn(seed, fill.path);
+    Mix(seed, std::size_t{ToPixel(std::get<Color>(fill.brush))});
+}
+
+void MixIn(std::size_t& seed, const TextCommand& text) {
+    Mix(seed, std::hash<std::string>{}(text.text));
+    Mix(seed, std::hash<const void*>{}(text.typeface.get()));
+    Mix(seed, text.font.size);
+    Mix(seed, std::size_t{ToPixel(text.font.color)});
+    Mix(seed, static_cast<std::size_t>(text.anchor));
+}
+
+// The clip is left out: a drawing seldom stands in the same place under two clips.
 struct HashOfKey {
-    std::size_t operator()(const TextKey& key) const {
-        std::size_t seed = std::hash<std::string>{}(key.text);
-        Mix(seed, std::hash<const void*>{}(key.typeface.get()));
-        for (double value : {key.size, key.toPixels.xx, key.toPixels.yx, key.toPixels.xy, key.toPixels.yy,
-                             key.toPixels.dx, key.toPixels.dy}) {
-            Mix(seed, std::hash<double>{}(value));
-        }
-        Mix(seed, static_cast<std::size_t>(key.anchor));
-        Mix(seed, ToPixel(key.color));
+    std::size_t operator()(const DrawingKey& key) const {
+        std::size_t seed = key.what.index();
+        std::visit([&seed](const auto& what) { MixIn(seed, what); }, key.what);
+        const Transform& t = key.toPixels;
+        for (double value : {t.xx, t.yx, t.xy, t.yy, t.dx, t.dy}) Mix(seed, value);
         return seed;
     }
 };
@@ -54,25 +106,28 @@ struct Entry {
     Patch before;
     Patch after;
     unsigned long lastUse = 0;
+    bool copied = false;
 
     std::size_t Bytes() const { return before.Bytes() + after.Bytes() + sizeof(Entry); }
 };
 
 class Cache {
 public:
-    bool CopyKnown(const TextKey& key, Image& image, PixelBox& box) {
+    pixel_cache::Known Look(const DrawingKey& key, Image& image, PixelBox& box) {
+        const std::size_t hash = HashOfKey{}(key);
         const std::scoped_lock lock(m_mutex);
         const auto found = m_entries.find(key);
-        if (found == m_entries.end()) return false;
+        if (found == m_entries.end()) return SeenBefore(hash) ? pixel_cache::Known::Seen : pixel_cache::Known::New;
         Entry& entry = found->second;
-        if (!entry.before.IsOn(image, entry.box)) return false;
+        if (!entry.before.IsOn(image, entry.box)) return pixel_cache::Known::Seen;
         entry.after.CopyOnto(image, entry.box);
         entry.lastUse = ++m_uses;
+        entry.copied = true;
         box = entry.box;
-        return true;
+        return pixel_cache::Known::Copied;
     }
 
-    void Keep(TextKey key, Entry entry) {
+    void Keep(DrawingKey key, Entry entry) {
         const std::scoped_lock lock(m_mutex);
         entry.lastUse = ++m_uses;
         m_bytes += entry.Bytes();
@@ -84,15 +139,29 @@ public:
         if (m_bytes > kMaxBytes) ForgetTheOldest();
     }
 
-private:
-    using Entries = std::unordered_map<TextKey, Entry, HashOfKey>;
+    void Clear() {
+        const std::scoped_lock lock(m_mutex);
+        m_entries.clear();
+        m_bytes = 0;
+    }
 
-    // Down to half, so that this happens seldom.
+private:
+    using Entries = std::unordered_map<DrawingKey, Entry, HashOfKey>;
+
+    // Whether a drawing of this hash has been looked for lately. A collision only keeps a drawing that will not be
+    // copied, or leaves one to be kept at its next turn.
+    bool SeenBefore(std::size_t hash) {
+        std::size_t& slot = m_seen[hash % m_seen.size()];
+        return std::exchange(slot, hash) == hash;
+    }
+
+    // Down to half, so that this happens seldom. What moves from picture to picture is never copied, and goes first.
     void ForgetTheOldest() {
         std::vector<Entries::iterator> byAge;
         byAge.reserve(m_entries.size());
         for (auto at = m_entries.begin(); at != m_entries.end(); ++at) byAge.push_back(at);
-        std::ranges::sort(byAge, {}, [](Entries::iterator at) { return at->second.lastUse; });
+        std::ranges::sort(byAge, {},
+                          [](Entries::iterator at) { return std::pair(at->second.copied, at->second.lastUse); });
         for (Entries::iterator at : byAge) {
             if (m_bytes <= kMaxBytes / 2) break;
             m_bytes -= at->second.Bytes();
@@ -102,6 +171,7 @@ private:
 
     std::mutex m_mutex;
     Entries m_entries;
+    std::array<std::size_t, kSeenSlots> m_seen{};
     std::size_t m_bytes = 0;
     unsigned long m_uses = 0;
 };
@@ -117,10 +187,9 @@ const Pixel* RowOf(const Image& image, PixelBox box, int row) {
 
 } // namespace
 
-bool operator==(const TextKey& a, const TextKey& b) {
-    return a.typeface == b.typeface && a.text == b.text && a.size == b.size && a.anchor == b.anchor &&
-           a.color == b.color && a.toPixels == b.toPixels && a.imageWidth == b.imageWidth &&
-           a.imageHeight == b.imageHeight && SameClip(a, b);
+bool operator==(const DrawingKey& a, const DrawingKey& b) {
+    return a.toPixels == b.toPixels && a.imageWidth == b.imageWidth && a.imageHeight == b.imageHeight &&
+           SameWhat(a, b) && SameClip(a, b);
 }
 
 PixelBox PixelsUnder(Rect boundsPx, const Image& image) {
@@ -175,12 +244,14 @@ void Patch::CopyOnto(Image& image, PixelBox box) const {
     }
 }
 
-namespace text_cache {
+namespace pixel_cache {
 
-bool CopyKnown(const TextKey& key, Image& image, PixelBox& box) { return TheCache().CopyKnown(key, image, box); }
+Known Look(const DrawingKey& key, Image& image, PixelBox& box) { return TheCache().Look(key, image, box); }
 
-void Keep(TextKey key, PixelBox box, Patch before, Patch after) {
+void Keep(DrawingKey key, PixelBox box, Patch before, Patch after) {
     TheCache().Keep(std::move(key), {box, std::move(before), std::move(after)});
 }
 
-} // namespace text_cache
+void Clear() { TheCache().Clear(); }
+
+} // namespace pixel_cache

@@ -1,0 +1,79 @@
+#pragma once
+
+// Filling and stroking outlines is all the cost of a picture, and most of what a display draws stands where it stood
+// in the picture before. So the back end keeps what each small drawing did to the pixels under it: the same drawing,
+// in the same place, over the same pixels, is copied instead. Anything that differs, down to a bit, draws it anew.
+
+#include <cstddef>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "canvas/canvas.h"
+#include "canvas/image.h"
+
+// All that decides the pixels that a drawing makes of the pixels under it.
+struct DrawingKey {
+    std::variant<StrokeCommand, FillCommand, TextCommand> what; // fills of a plain colour only
+    Transform toPixels;
+    std::shared_ptr<const Path> clip; // in canvas units; null for none
+    Transform canvasToPixels;         // of the clip
+    int imageWidth = 0;
+    int imageHeight = 0;
+
+    friend bool operator==(const DrawingKey& a, const DrawingKey& b);
+};
+
+// A rectangle of whole pixels, inside the image.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    int Area() const { return width * height; }
+};
+
+// The smallest box that holds every pixel that a drawing with these bounds, in pixels, can touch.
+PixelBox PixelsUnder(Rect boundsPx, const Image& image);
+
+// The pixels of a box, before or after something was drawn there.
+class Patch {
+public:
+    Patch(const Image& image, PixelBox box);
+
+    bool IsOn(const Image& image, PixelBox box) const;
+    void CopyOnto(Image& image, PixelBox box) const;
+    std::size_t Bytes() const { return m_pixels.size() * sizeof(Pixel); }
+
+private:
+    std::vector<Pixel> m_pixels; // one alone when they are all the same
+};
+
+// Called from any thread.
+namespace pixel_cache {
+
+// What is worth keeping. Letters cost far more to fill than lines and plain shapes of the same size, and so are kept
+// at once, and larger; the twin displays often draw the same text an instant later. Larger boxes are drawn anew, since
+// comparing and copying them would cost more than it saves.
+struct Keeping {
+    int maxAreaPx;
+    bool atFirstSight;
+};
+inline constexpr Keeping kTexts{256 * 256, true};
+inline constexpr Keeping kShapes{64 * 64, false};
+
+enum class Known {
+    Copied, // its pixels are on the image, in the box
+    Seen,   // drawn lately, and so worth keeping once drawn
+    New,    // drawn for the first time, or moved: most likely it will not be drawn just so again
+};
+
+// Puts the drawing's pixels on the image, if they are known for what the image holds there.
+Known Look(const DrawingKey& key, Image& image, PixelBox& box);
+void Keep(DrawingKey key, PixelBox box, Patch before, Patch after);
+// Forgets every drawing, and lets go of the typefaces and clips that they hold.
+void Clear();
+
+} // namespace pixel_cache
