@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <type_traits>
 
 #include "common/bisect.h"
 #include "common/interpolation.h"
@@ -165,6 +167,11 @@ double SensedDelta(const Air& air) {
     return std::pow(kelvin / kSeaLevelKelvin, 5.25587611327852);
 }
 
+// As the air data conversions tell airs apart.
+bool SameAir(const Air& a, const Air& b) {
+    return a.altitudeFt == b.altitudeFt && a.temperatureC == b.temperatureC && a.pressure16thHpa == b.pressure16thHpa;
+}
+
 using Inlet = EngineAtSpeed::Inlet;
 
 double BlendByMach(const Inlet& inlet, double atRest, double atTableMach) {
@@ -242,7 +249,8 @@ double ComputeNetThrust(double n1, double casKt, const Air& air) {
 }
 
 EngineAtSpeed::EngineAtSpeed(double casKt, const Air& air)
-    : m_air(air),
+    : m_casKt(casKt),
+      m_air(air),
       m_inlet(InletAt(casKt, air)),
       m_totalDelta(TotalDelta(m_inlet, air)),
       m_intakeTasKt(IntakeTasKt(m_inlet, air.altitudeFt)) {}
@@ -257,5 +265,33 @@ double EngineAtSpeed::N1(double lever) const { return N1At(lever, m_inlet, Altit
 double EngineAtSpeed::NetThrust(double n1) const { return NetThrustAt(n1, m_inlet, m_totalDelta, m_intakeTasKt); }
 
 double EngineAtSpeed::N1ForThrust(double thrustLbf) const {
-    return N1(Bisect(0, 1, [&](double lever) { return NetThrust(N1(lever)) < thrustLbf; }));
+    // Level at a steady speed, a prediction asks for nearly the same thrust at step after step.
+    struct Search {
+        double casKt;
+        Air air;
+        const EngineGroup* engine;
+        SettledBisection settled;
+
+        bool For(double cas, const Air& other) const {
+            return casKt == cas && SameAir(air, other) && engine == &FittedEngine();
+        }
+    };
+    constexpr std::size_t kKept = 2;
+    static_assert(std::is_trivially_destructible_v<std::optional<Search>>);
+    thread_local std::array<std::optional<Search>, kKept> recent;
+    thread_local std::size_t oldest = 0;
+    std::optional<Search>* sameSpeed = nullptr;
+    for (std::optional<Search>& search : recent) {
+        if (!search || !search->For(m_casKt, m_air)) continue;
+        if (search->settled.Holds(thrustLbf)) return N1(search->settled.answer);
+        sameSpeed = &search;
+    }
+    if (!sameSpeed) {
+        sameSpeed = &recent[oldest];
+        oldest = (oldest + 1) % kKept;
+    }
+    // NetThrust(N1(lever)) < thrustLbf, the same comparison the other way round.
+    *sameSpeed = Search{m_casKt, m_air, &FittedEngine(),
+                        BisectNoting(0, 1, thrustLbf, [this](double lever) { return NetThrust(N1(lever)); })};
+    return N1((*sameSpeed)->settled.answer);
 }

@@ -35,6 +35,7 @@ public:
 private:
     double AltitudeFactor() const;
 
+    double m_casKt;
     Air m_air;
     Inlet m_inlet;
     double m_totalDelta;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // Ten halvings are as fine as the FMC resolves anything.
 inline constexpr int kBisectionHalvings = 10;
 
@@ -10,4 +12,29 @@ constexpr double Bisect(double low, double high, auto answerIsAbove, int halving
         (answerIsAbove(probe) ? low : high) = probe;
     }
     return (low + high) / 2;
+}
+
+// What a bisection for the probe at which `value > quantity(probe)` stops holding found, and the quantities that
+// decided its turns. Another value that lies above each of those that this one was above, and not above the others,
+// takes every turn the same way, and so comes to the same answer.
+struct SettledBisection {
+    double aboveQuantity = -INFINITY;   // the highest of those that the value was above
+    double notAboveQuantity = INFINITY; // the lowest of those that it was not above
+    double answer = 0;
+
+    bool Holds(double value) const { return value > aboveQuantity && !(value > notAboveQuantity); }
+};
+
+// Bisect with answerIsAbove(probe) = value > quantity(probe). A quantity that is not a number is never below the value,
+// whatever it is, and needs no noting.
+SettledBisection BisectNoting(double low, double high, double value, auto quantity) {
+    SettledBisection settled;
+    settled.answer = Bisect(low, high, [&](double probe) {
+        const double probeQuantity = quantity(probe);
+        const bool above = value > probeQuantity;
+        if (above && probeQuantity > settled.aboveQuantity) settled.aboveQuantity = probeQuantity;
+        if (!above && probeQuantity < settled.notAboveQuantity) settled.notAboveQuantity = probeQuantity;
+        return above;
+    });
+    return settled;
 }

@@ -61,7 +61,7 @@ TEST(EngineModel, AnEngineAtOneSpeedGivesWhatTheFunctionsGive) {
                 for (const double n1 : {0.0, 31.7, 88.0, 104.0}) {
                     EXPECT_EQ(engine.NetThrust(n1), ComputeNetThrust(n1, casKt, air));
                 }
-                for (const double thrustLbf : {-2000.0, 3500.0, 12000.0, 50000.0}) {
+                for (const double thrustLbf : {-2000.0, 3500.0, 3500.5, 3501.0, 3503.0, 12000.0, 50000.0, 3502.0}) {
                     const double lever = Bisect(0, 1, [&](double lever) {
                         return ComputeNetThrust(ComputeN1(lever, casKt, air), casKt, air) < thrustLbf;
                     });

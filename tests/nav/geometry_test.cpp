@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cfenv>
+#include <span>
 
+#include "common/bisect.h"
 #include "nav/air_data.h"
 #include "nav/map_projection.h"
 #include "state/core/nd_data.h"
@@ -107,6 +109,31 @@ TEST(AirData, ConvertsSpeedsByItsTables) {
         EXPECT_NEAR(MachToCas(CasToMach(263, {altitudeFt}), {altitudeFt}), 263, 0.2);
     }
     EXPECT_NEAR(TasToCas(2000, {}), 399.8, 0.01);
+}
+
+// Four airs take turns, as many as are remembered, and now and then a fifth pushes one out. The Mach numbers creep up
+// by less than the searches resolve.
+TEST(AirData, ARememberedMachSearchEndsWhereAFreshOneWould) {
+    const Air airs[] = {{35000}, {35000, -40.0}, {35000, -40.0, 3800.0}, {-0.0}, {12000}};
+    int asked = 0;
+    for (double mach = 0.7; mach < 0.71; mach += 0.00002) {
+        for (const Air& air : std::span(airs).first(++asked % 7 ? 4 : 5)) {
+            const double freshKt = Bisect(0, 400, [&](double casKt) { return mach > CasToMach(casKt, air); });
+            ASSERT_EQ(MachToCas(mach, air), freshKt) << mach << " at " << air.altitudeFt << " ft";
+        }
+    }
+    EXPECT_EQ(MachToCas(NAN, {35000}), Bisect(0, 400, [](double) { return false; }));
+}
+
+TEST(Bisection, NotesTheQuantitiesThatDecidedItsTurns) {
+    const auto square = [](double x) { return x * x; };
+    const SettledBisection settled = BisectNoting(0, 2, 2, square);
+    EXPECT_EQ(settled.answer, Bisect(0, 2, [&](double x) { return 2 > square(x); }));
+    EXPECT_LT(settled.aboveQuantity, 2);
+    EXPECT_GE(settled.notAboveQuantity, 2);
+    EXPECT_LT(settled.notAboveQuantity - settled.aboveQuantity, 0.01);
+    EXPECT_TRUE(settled.Holds(2) && settled.Holds(settled.notAboveQuantity));
+    EXPECT_FALSE(settled.Holds(settled.aboveQuantity) || settled.Holds(NAN));
 }
 
 // Only a broken simulator reports no pressure or less, which lies at the top of the tables, or air below absolute
