@@ -193,15 +193,23 @@ void Rasterise854(benchmark::State& state) {
 BENCHMARK(Rasterise854)->Apply(EveryDisplay);
 
 // A new route every two hours. The displays are drawn for a second in every ten minutes.
+//
+// The heap is read before the last of those seconds, when the render thread has long since handed every display a
+// picture that its gauge has not yet taken: each display then holds two. Read just after the gauges were drawn, a
+// display holds one or two, by whether the last tick came before or after the last render pass, and the figure swings
+// by a whole set of pictures from one reading to the next.
 void MemoryOverTenHours(benchmark::State& state) {
     Flight& flight = TheFlight();
     const auto flyTwoHours = [&flight] {
         flight.Plan(kLongRouteLegs);
+        double moduleMb = 0;
         for (int minute = 1; minute <= 120; ++minute) {
             flight.FlyAMinute();
-            if (minute % 10 == 0) flight.Run("displays on\nwait 1\ndisplays off\nprint timing");
+            if (minute % 10 != 0) continue;
+            if (minute == 120) moduleMb = flight.ModuleMb();
+            flight.Run("displays on\nwait 1\ndisplays off\nprint timing");
         }
-        return flight.ModuleMb();
+        return moduleMb;
     };
     for (auto _ : state) {
         state.counters["after_2h_mb"] = flyTwoHours();
