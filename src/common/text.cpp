@@ -5,11 +5,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+
+// The characters of kWhiteSpace, told by one comparison or two rather than by a search of the set.
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -18,6 +22,36 @@ std::string_view BareNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     return text;
+}
+
+// Reads a number such as "-122.500000", of which data files are full, faster than from_chars. Its digits make an exact
+// integer and the power of ten that divides it is exact too, so the one rounding of the division gives the nearest
+// double, as from_chars does. Anything else is left to from_chars: an exponent, many digits, no digits.
+std::optional<double> ShortDecimal(std::string_view text) {
+    constexpr int kMaxDigits = 15; // below 2^53
+    static constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.starts_with('-');
+    std::size_t at = negative ? 1 : 0;
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    const auto readDigits = [&] {
+        const std::size_t first = at;
+        for (; at < text.size() && IsDigit(text[at]) && count <= kMaxDigits; ++at, ++count) {
+            digits = 10 * digits + (text[at] - '0');
+        }
+        return static_cast<int>(at - first);
+    };
+    readDigits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        decimals = readDigits();
+    }
+    const bool endsThere = at == text.size() || (!IsDigit(text[at]) && text[at] != 'e' && text[at] != 'E');
+    if (count == 0 || count > kMaxDigits || !endsThere) return std::nullopt;
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return negative ? -value : value;
 }
 
 template <typename Number>
@@ -62,8 +96,9 @@ std::string ToUpper(std::string_view text) {
 }
 
 std::string_view Trim(std::string_view text) {
-    text = Slice(text, text.find_first_not_of(kWhiteSpace));
-    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::string_view Slice(std::string_view text, std::size_t start, std::size_t count) {
@@ -112,6 +147,7 @@ int LeadingInt(std::string_view text) {
 
 double LeadingDouble(std::string_view text) {
     text = BareNumber(text);
+    if (const std::optional<double> value = ShortDecimal(text)) return *value;
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return std::isfinite(value) ? value : 0;

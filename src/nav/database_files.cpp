@@ -1,8 +1,13 @@
 #include "nav/database_files.h"
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <utility>
 
-#include "common/files.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "state/nav/database.h"
 
@@ -10,23 +15,79 @@ namespace {
 
 constexpr std::string_view kDatabaseFolder = R"(.\Vyrn\737VE\navdata\)";
 constexpr std::size_t kMaxLineLength = 99;
+constexpr std::size_t kBlockBytes = 8192;
 
-// Hands each data line to `accept`, until it refuses one. A line ends with CR and one more character, and comments
-// stand only at the top of the file.
-bool ReadDataLines(std::string_view fileName, auto accept) {
-    const auto file = ReadWholeFile(std::string(kDatabaseFolder).append(fileName));
-    if (!file) return false;
+// Cuts a file, block by block, into lines that end with CR and one more character, and hands each data line to
+// `accept` until it refuses one. Comments stand only at the top of the file. A line may run across blocks, and only its
+// first characters count.
+template <typename Accept>
+class DataLines {
+public:
+    explicit DataLines(Accept accept) : m_accept(std::move(accept)) {}
 
-    std::string_view rest = *file;
-    bool inHeader = true;
-    for (std::size_t end; (end = rest.find('\r')) != std::string_view::npos; rest = Slice(rest, end + 2)) {
-        const std::string_view line = rest.substr(0, std::min(end, kMaxLineLength));
-        if (line.empty() || (inHeader && line.front() == ';')) continue;
-        inHeader = false;
-        if (!accept(line)) return false;
+    // False once a line has been refused.
+    bool Take(std::string_view block) {
+        if (std::exchange(m_skipsFirst, false)) block.remove_prefix(1);
+        for (std::size_t end; (end = block.find('\r')) != std::string_view::npos;) {
+            if (!TakeLine(Carried(block.substr(0, end)))) return false;
+            m_skipsFirst = end + 1 == block.size();
+            block = Slice(block, end + 2);
+        }
+        Carry(block);
+        return true;
     }
+
     // Lines that end with LF alone were never read, and that must not pass for success.
-    return Trim(rest).empty() || !Contains(rest, "\n");
+    bool End() const { return !(m_restHasText && m_restHasLineFeed); }
+
+private:
+    // The start of a line from the blocks before, if any, and its end from this one.
+    std::string_view Carried(std::string_view end) {
+        if (m_start.empty()) return end.substr(0, kMaxLineLength);
+        m_start.append(end.substr(0, kMaxLineLength - m_start.size()));
+        return m_start;
+    }
+
+    void Carry(std::string_view start) {
+        m_start.append(start.substr(0, kMaxLineLength - m_start.size()));
+        m_restHasText = m_restHasText || !Trim(start).empty();
+        m_restHasLineFeed = m_restHasLineFeed || Contains(start, "\n");
+    }
+
+    bool TakeLine(std::string_view line) {
+        const bool data = !line.empty() && !(m_inHeader && line.front() == ';');
+        const bool accepted = !data || m_accept(line);
+        m_inHeader = m_inHeader && !data;
+        m_start.clear();
+        m_restHasText = m_restHasLineFeed = false;
+        return accepted;
+    }
+
+    Accept m_accept;
+    bool m_inHeader = true;
+    bool m_skipsFirst = false; // the character after a CR that ended the block before
+    std::string m_start;
+    bool m_restHasText = false;
+    bool m_restHasLineFeed = false;
+};
+
+bool ReadDataLines(std::string_view fileName, auto accept) {
+    const std::filesystem::path path = ResolvePath(std::string(kDatabaseFolder).append(fileName));
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return false;
+
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    DataLines lines(accept);
+    std::array<char, kBlockBytes> block;
+    for (std::uintmax_t left = size; left > 0;) {
+        const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(left, block.size()));
+        if (!file.read(block.data(), wanted)) return false;
+        if (!lines.Take({block.data(), static_cast<std::size_t>(wanted)})) return false;
+        left -= static_cast<std::uintmax_t>(wanted);
+    }
+    return lines.End();
 }
 
 // The first character may be anything.
@@ -40,10 +101,12 @@ bool IsValid(const auto& place) { return IsValidPlace(place.ident, place.positio
 
 bool LoadTable(auto& table, std::string_view fileName, auto decode) {
     table.Clear();
-    return ReadDataLines(fileName, [&](std::string_view line) {
+    const bool loaded = ReadDataLines(fileName, [&](std::string_view line) {
         auto record = decode(line);
-        return record && IsValid(*record) && table.Add(std::move(*record));
+        return record && IsValid(*record) && table.Append(std::move(*record));
     });
+    table.IndexAppended();
+    return loaded;
 }
 
 // The fields of the fixed-column files. The decoders make sure that the line is long enough.
@@ -131,12 +194,18 @@ struct AirwayLine {
 std::optional<AirwayLine> DecodeAirwayLine(std::string_view line) {
     enum Field { Airway, Number, Fix, Latitude, Longitude };
     constexpr std::size_t kNameWidth = 7;
-    const auto fields = Split(line, ' ');
-    if (fields.size() <= Longitude) return std::nullopt;
-    const std::string_view longitude = line.substr(fields[Longitude].data() - line.data());
+    // Each but the last ends at the next space; the last takes the rest of the line.
+    std::array<std::string_view, Longitude + 1> fields;
+    for (int field = Airway; field < Longitude; ++field) {
+        const std::size_t end = line.find(' ');
+        if (end == std::string_view::npos) return std::nullopt;
+        fields[field] = line.substr(0, end);
+        line.remove_prefix(end + 1);
+    }
+    fields[Longitude] = line;
     return AirwayLine{.airway = fields[Airway].substr(0, kNameWidth),
                       .fix = {.ident = std::string(fields[Fix].substr(0, kNameWidth)),
-                              .position = {LeadingDouble(fields[Latitude]), LeadingDouble(longitude)}}};
+                              .position = {LeadingDouble(fields[Latitude]), LeadingDouble(fields[Longitude])}}};
 }
 
 } // namespace
@@ -153,17 +222,29 @@ bool LoadFixes() {
     return loaded;
 }
 
-// Consecutive lines of one name make an airway.
+// Consecutive lines of one name make an airway. It takes its fixes all at once when it ends.
 bool LoadAirways() {
     g_AirwayDatabase.Clear();
-    return ReadDataLines("wpNavRTE.txt", [](std::string_view text) {
+    std::vector<FixRecord> fixes;
+    const auto endAirway = [&fixes] {
+        if (fixes.empty()) return;
+        g_AirwayDatabase.back().fixes.assign(std::make_move_iterator(fixes.begin()),
+                                             std::make_move_iterator(fixes.end()));
+        fixes.clear();
+    };
+    const bool loaded = ReadDataLines("wpNavRTE.txt", [&](std::string_view text) {
         auto line = DecodeAirwayLine(text);
         if (!line || !IsValid(line->fix)) return false;
         if (g_AirwayDatabase.empty() && line->airway.empty()) return false;
 
         const bool continues = !g_AirwayDatabase.empty() && g_AirwayDatabase.back().name == line->airway;
-        if (!continues && !g_AirwayDatabase.Add({.name = std::string(line->airway)})) return false;
-        g_AirwayDatabase.back().fixes.push_back(std::move(line->fix));
+        if (!continues) {
+            endAirway();
+            if (!g_AirwayDatabase.Add({.name = std::string(line->airway)})) return false;
+        }
+        fixes.push_back(std::move(line->fix));
         return true;
     });
+    endAirway();
+    return loaded;
 }

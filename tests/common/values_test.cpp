@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
 #include "common/countdown.h"
 #include "common/interpolation.h"
 #include "common/numeric.h"
@@ -53,6 +59,24 @@ TEST(Text, NumbersAreReadWholeOrFromTheStart) {
     EXPECT_EQ(LeadingInt("250B"), 250);
     EXPECT_EQ(LeadingInt("-99999999999"), INT_MIN);
     EXPECT_EQ(LeadingDouble("INF"), 0);
+}
+
+// Bit for bit the double that the C library reads, whatever the number of digits, their sign and what follows them.
+TEST(Text, LeadingDoublesAreTheNearest) {
+    std::minstd_rand random;
+    for (int round = 0; round < 100'000; ++round) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 18);
+        const int point = static_cast<int>(random() % (digits + 2));
+        for (int digit = 0; digit < digits; ++digit) {
+            if (digit == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        text += std::array{"", " 7", "/", "e3", "E-2", "e", ".", "-1"}[random() % 8];
+        const double read = LeadingDouble(text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)))
+            << text;
+    }
 }
 
 TEST(Text, SplitsAndFormats) {

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "common/files.h"
+#include "common/text.h"
 #include "nav/airport_filter.h"
 #include "nav/database_files.h"
 #include "nav/lookup.h"
@@ -114,6 +115,31 @@ TEST_F(Database, SurvivesCutAndGarbledFiles) {
         }
         Write(name, whole);
         EXPECT_TRUE(load()) << name;
+    }
+}
+
+// However the file falls into the pieces in which it is read, with a line's CR and LF apart or a long line's end far
+// off, every line reads as it would alone.
+TEST_F(Database, ReadsEveryLineOfALongFileWhereverItsPiecesEnd) {
+    constexpr int kFixes = 300;
+    const auto identOf = [](int fix) {
+        return std::string{static_cast<char>('A' + fix / 26 % 26), static_cast<char>('A' + fix % 26)};
+    };
+    std::string fixes;
+    for (int fix = 0; fix < kFixes; ++fix) {
+        fixes += Format("%-29s%10.6f%11.6f", identOf(fix).c_str(), fix * 0.25 - 37, 100 - fix * 0.5);
+        if (fix % 7 == 0) fixes += std::string(60 + fix, '9');
+        fixes += "\r\n";
+    }
+    const std::size_t longestLine = 60 + kFixes + 52;
+    for (std::size_t shift = 0; shift <= longestLine; ++shift) {
+        Write("wpNavFIX.txt", ";" + std::string(shift, '-') + "\r\n" + fixes);
+        ASSERT_TRUE(LoadFixes()) << shift;
+        ASSERT_EQ(g_FixDatabase.size(), std::size_t{kFixes}) << shift;
+        for (int fix = 0; fix < kFixes; fix += 13) {
+            EXPECT_THAT(g_FixDatabase.FindAll(identOf(fix)), ElementsAre(&g_FixDatabase[fix])) << shift;
+            EXPECT_EQ(g_FixDatabase[fix].position, (LatLon{fix * 0.25 - 37, 100 - fix * 0.5})) << shift;
+        }
     }
 }
 

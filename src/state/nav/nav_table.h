@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <string_view>
@@ -10,27 +11,35 @@
 #include "common/numeric.h"
 #include "state/nav/records.h"
 
-// The row numbers of a table, sorted into buckets. Each row points to the one added to its bucket before it.
+// The row numbers of a table, sorted into buckets. Each row points to the one added to its bucket before it. There is a
+// power of two of buckets, at least one per key that may come, so that a key's bucket is its low bits.
 class RowBuckets {
 public:
-    explicit RowBuckets(std::size_t bucketCount) : m_bucketCount(bucketCount) {}
+    RowBuckets(std::size_t keyCount, std::size_t rowCapacity)
+        : m_keyMask(std::bit_ceil(keyCount) - 1), m_rowCapacity(rowCapacity) {}
 
     void AddNextRow(std::size_t key) {
-        m_newest.resize(m_bucketCount, kNoRow);
+        if (m_newest.empty()) {
+            m_newest.assign(m_keyMask + 1, kNoRow);
+            m_older.reserve(m_rowCapacity);
+        }
         const int row = static_cast<int>(m_older.size());
-        m_older.push_back(std::exchange(m_newest[key % m_bucketCount], row));
+        m_older.push_back(std::exchange(m_newest[key & m_keyMask], row));
     }
+
+    std::size_t size() const { return m_older.size(); }
 
     // Newest first. Rows of other keys may be among them.
     void ForEachRow(std::size_t key, auto visit) const {
         if (m_older.empty()) return;
-        for (int row = m_newest[key % m_bucketCount]; row != kNoRow; row = m_older[row]) visit(row);
+        for (int row = m_newest[key & m_keyMask]; row != kNoRow; row = m_older[row]) visit(row);
     }
 
 private:
     static constexpr int kNoRow = -1;
 
-    std::size_t m_bucketCount;
+    std::size_t m_keyMask;
+    std::size_t m_rowCapacity;
     std::vector<int> m_newest;
     std::vector<int> m_older;
 };
@@ -45,15 +54,30 @@ public:
 
     // False when the table is full.
     bool Add(Record record) {
+        if (!Append(std::move(record))) return false;
+        IndexAppended();
+        return true;
+    }
+
+    // A loader appends all its records before it indexes them, which takes a fraction of the time: the buckets are
+    // then reached many at a time. Until then, searches do not find what was appended. False when the table is full.
+    bool Append(Record record) {
         if (Full()) return false;
         m_records.reserve(capacity);
-        m_byIdent.AddNextRow(Hash(record.*identField));
-        if constexpr (requires { record.frequency; }) m_byFrequency.AddNextRow(FrequencyKey(record.frequency));
-        if constexpr (requires { record.position; }) {
-            m_byPlace.AddNextRow(CellKey(CellRow(record.position.lat), CellColumn(record.position.lon)));
-        }
         m_records.push_back(std::move(record));
         return true;
+    }
+
+    void IndexAppended() {
+        Index(m_byIdent, [](const Record& record) { return Hash(record.*identField); });
+        if constexpr (requires { &Record::frequency; }) {
+            Index(m_byFrequency, [](const Record& record) { return FrequencyKey(record.frequency); });
+        }
+        if constexpr (requires { &Record::position; }) {
+            Index(m_byPlace, [](const Record& record) {
+                return CellKey(CellRow(record.position.lat), CellColumn(record.position.lon));
+            });
+        }
     }
 
     void Clear() { *this = NavTable(); }
@@ -124,6 +148,19 @@ private:
     static int CellRow(double lat) { return Clamp(ToInt(lat + 90), 0, kCellRows - 1); }
     static std::size_t CellKey(int cellRow, int column) { return cellRow * kCellColumns + column % kCellColumns; }
 
+    // The keys of a batch first, then their buckets in a tight loop, so that the processor fetches several of them at
+    // once.
+    void Index(RowBuckets& index, auto keyOf) const {
+        constexpr std::size_t kBatch = 64;
+        std::array<std::size_t, kBatch> keys;
+        for (std::size_t row = index.size(); row < m_records.size();) {
+            const std::size_t count = std::min(kBatch, m_records.size() - row);
+            for (std::size_t i = 0; i < count; ++i) keys[i] = keyOf(m_records[row + i]);
+            for (std::size_t i = 0; i < count; ++i) index.AddNextRow(keys[i]);
+            row += count;
+        }
+    }
+
     void Collect(const RowBuckets& index, std::size_t key, auto wanted, Matches& matches) const {
         index.ForEachRow(key, [&](int row) {
             if (wanted(m_records[row])) matches.push_back(&m_records[row]);
@@ -138,7 +175,7 @@ private:
     }
 
     std::vector<Record> m_records;
-    RowBuckets m_byIdent{std::bit_ceil(capacity)};
-    RowBuckets m_byFrequency{std::bit_ceil(capacity)};
-    RowBuckets m_byPlace{kCellRows * kCellColumns};
+    RowBuckets m_byIdent{capacity, capacity};
+    RowBuckets m_byFrequency{capacity, capacity};
+    RowBuckets m_byPlace{kCellRows * kCellColumns, capacity};
 };
