@@ -58,6 +58,18 @@ void AddChangedPiece(std::vector<PictureChanges::Run>& runs, std::size_t first, 
     }
 }
 
+// Read in one stream, the pixels copy faster than from all over the picture. Where more than half of it changed, that
+// is not worth the memory.
+void PackChangedPixels(PictureChanges& changes, const Image& after) {
+    std::size_t count = 0;
+    for (const PictureChanges::Run& run : changes.runs) count += run.count;
+    if (2 * count > after.pixels.size()) return;
+    changes.pixels.reserve(count);
+    for (const PictureChanges::Run& run : changes.runs) {
+        changes.pixels.insert(changes.pixels.end(), &after.pixels[run.first], &after.pixels[run.first] + run.count);
+    }
+}
+
 void Release(DisplaySurface& surface) {
     surface.created = false;
     surface.rendered = nullptr;
@@ -73,8 +85,11 @@ void CopyPicture(const ElementImage& image, const SharedImage& picture, const Sh
     HeldPicture* const held = HeldBy(image);
     if (held && Holds(*held, picture)) return;
     if (held && changes && Holds(*held, changes->since)) {
+        const bool packed = !changes->pixels.empty();
+        const Pixel* from = packed ? changes->pixels.data() : picture->pixels.data();
         for (const PictureChanges::Run& run : changes->runs) {
-            std::copy_n(picture->pixels.data() + run.first, run.count, image.pixels + run.first);
+            std::copy_n(packed ? from : from + run.first, run.count, image.pixels + run.first);
+            if (packed) from += run.count;
         }
     } else {
         std::ranges::copy(picture->pixels, image.pixels);
@@ -112,6 +127,7 @@ SharedChanges ChangesBetween(const SharedImage& before, const Image& after) {
             if (Differ(old + piece, now + piece, count)) AddChangedPiece(changes->runs, piece, count);
         }
     }
+    PackChangedPixels(*changes, after);
     return changes;
 }
 

@@ -18,6 +18,7 @@ struct PictureChanges {
 
     std::weak_ptr<const Image> since; // the picture before
     std::vector<Run> runs;            // in order, apart
+    std::vector<Pixel> pixels;        // those of the runs one after another, or none, and then the picture's own
 };
 
 using SharedChanges = std::shared_ptr<const PictureChanges>;
