@@ -46,9 +46,15 @@ SymbolKind MapSymbolOf(const NavaidRecord& navaid) {
     return navaid.type.size() == 4 ? SymbolKind::VorDme : SymbolKind::Vor;
 }
 
+// A map holds up to a hundred of them, so each outline is built once.
 void DrawMapPlace(Canvas& canvas, SymbolKind kind, std::string_view ident, Point at, Color color) {
     if (kind < SymbolKind::Airport || kind > SymbolKind::Coordinates) return;
-    canvas.Stroke(PlaceOutline(kind).Moved(at), color);
+    static const EnumArray<SymbolKind, Path> kOutlines = [] {
+        EnumArray<SymbolKind, Path> outlines;
+        for (SymbolKind each : kValuesOf<SymbolKind>) outlines[each] = PlaceOutline(each);
+        return outlines;
+    }();
+    canvas.Stroke(kOutlines[kind].Moved(at), color);
     canvas.Text(ident, at + (kind == SymbolKind::Airport ? Point{3, 5} : Point{2, 3}), {12, color}, Anchor::TopLeft);
 }
 

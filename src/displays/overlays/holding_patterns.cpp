@@ -55,6 +55,13 @@ Path OutlineOf(const Racetrack& pattern, const RouteMap& map) {
 
 void DrawHoldingPatterns(Canvas& canvas, const RouteList& route, const RouteMap& map, const RoutePens& pens,
                          bool offsetPath) {
+    // The distance along the route matters only up to the last hold.
+    const RouteLeg* lastHold = nullptr;
+    for (const RouteLeg& leg : route) {
+        if (leg.HasFix() && IsHoldWithPattern(&leg)) lastHold = &leg;
+    }
+    if (!lastHold) return;
+
     const RouteLeg* const runway = g_Options.goAroundRouteDashed ? g_ActiveRoute.Find(LegKind::Runway) : nullptr;
     bool missedApproach = false;
     LatLon reached = g_PresentPosition;
@@ -70,5 +77,6 @@ void DrawHoldingPatterns(Canvas& canvas, const RouteList& route, const RouteMap&
             g_HoldState != HoldState::NotHolding && g_RouteActivated && (offsetPath || &leg == route.First());
         canvas.Stroke(OutlineOf(PatternOf(leg, map, entered || IsNear(distanceNm)), map),
                       missedApproach ? pens.missedApproach : pens.route);
+        if (&leg == lastHold) return;
     }
 }

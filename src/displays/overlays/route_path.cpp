@@ -1,6 +1,8 @@
 #include "displays/overlays/route_path.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "autoflight/path/leg_shapes.h"
@@ -192,6 +194,22 @@ void RouteTracer::TraceVector(const RouteLeg& before, const RouteLeg& vector, co
 }
 
 } // namespace
+
+Point RouteMap::Project(LatLon position) const {
+    const auto [entry, added] = m_projected.try_emplace(position);
+    if (added) entry->second = projection(position);
+    return entry->second;
+}
+
+std::size_t RouteMap::PlaceHash::operator()(const LatLon& place) const {
+    return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(place.lat) * 31 ^
+                                      std::bit_cast<std::uint64_t>(place.lon));
+}
+
+bool RouteMap::SamePlace::operator()(const LatLon& one, const LatLon& other) const {
+    return std::bit_cast<std::uint64_t>(one.lat) == std::bit_cast<std::uint64_t>(other.lat) &&
+           std::bit_cast<std::uint64_t>(one.lon) == std::bit_cast<std::uint64_t>(other.lon);
+}
 
 bool RouteMap::ShowsTurns() const { return g_EfisRangeIndex[side] <= kLastRangeIndexWithTurns; }
 

@@ -2,12 +2,15 @@
 
 // The lines of a route on the map.
 
+#include <unordered_map>
+
 #include "autoflight/path/path_elements.h"
 #include "canvas/path.h"
 #include "nav/map_projection.h"
 #include "state/route/route_list.h"
 
-// The map of one picture.
+// The map of one picture. The waypoints, symbols and lines of a route meet at its fixes, so each place is projected
+// only the first time that it is asked for.
 struct RouteMap {
     RouteMap(DisplayIndex mapDisplay, Side mapSide, NdLayout mapLayout)
         : display(mapDisplay), side(mapSide), layout(mapLayout), projection(NdProjection::Of(display, side, layout)) {}
@@ -17,11 +20,21 @@ struct RouteMap {
     NdLayout layout;
     NdProjection projection;
 
-    Point Project(LatLon position) const { return projection(position); }
+    Point Project(LatLon position) const;
     // Beyond 80 nm, turns and holds are too small to be drawn to scale.
     bool ShowsTurns() const;
     // Joins the open figure to the arc and follows it.
     void Follow(Path& path, const PathArc& arc) const;
+
+private:
+    struct PlaceHash {
+        std::size_t operator()(const LatLon& place) const;
+    };
+    // By the bits of the place, so that the point is the one that the projection gives for exactly that place.
+    struct SamePlace {
+        bool operator()(const LatLon& one, const LatLon& other) const;
+    };
+    mutable std::unordered_map<LatLon, Point, PlaceHash, SamePlace> m_projected;
 };
 
 struct RoutePaths {
