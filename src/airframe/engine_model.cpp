@@ -185,8 +185,18 @@ Inlet InletAt(double casKt, const Air& air) {
     return {mach, ramFactor, std::sqrt(ramFactor * kelvin / kSeaLevelKelvin)};
 }
 
-// 0 at sea level, 1 at the ceiling of the N2 table.
-double AltitudeFactor(const Air& air) { return (1 / SensedDelta(air) - 1) / 21.57; }
+// 0 at sea level, 1 at the ceiling of the N2 table. The limits of a tick, and of a prediction step, ask for it
+// several times in one air.
+double AltitudeFactor(const Air& air) {
+    struct Factor {
+        Air air;
+        double factor;
+    };
+    static_assert(std::is_trivially_destructible_v<std::optional<Factor>>);
+    thread_local std::optional<Factor> last;
+    if (!last || !SameAir(last->air, air)) last = Factor{air, (1 / SensedDelta(air) - 1) / 21.57};
+    return last->factor;
+}
 
 double CorrectedN2(double lever, const Inlet& inlet, double altitudeFactor) {
     const auto [low, high, fastLow, fastHigh] = Lookup<4>(kN2ByLever, std::abs(lever));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/bisect.h"
 #include "variants/profiles.h"
 
@@ -10,9 +12,9 @@ namespace {
 constexpr Air kSeaLevel{.altitudeFt = 0, .temperatureC = 15, .pressure16thHpa = 1013.25 * 16};
 
 // The air data is calibrated, not exact: even Mach 0 is not quite 0 kt.
-double CasAtMach(double mach) {
+double CasAtMach(double mach, const Air& air = kSeaLevel) {
     double casKt = 0;
-    for (int i = 0; i < 20; ++i) casKt += (mach - CasToMach(casKt, kSeaLevel)) * 660;
+    for (int i = 0; i < 20; ++i) casKt += (mach - CasToMach(casKt, air)) * 660;
     return casKt;
 }
 
@@ -29,6 +31,18 @@ TEST(EngineModel, GivesTheTabulatedSpeedsAndThrustAtSeaLevel) {
     g_Variant = &kVariant700;
     EXPECT_NEAR(ComputeN1(0.5, atRest, kSeaLevel), 57.64, 0.001);
     EXPECT_NEAR(ComputeNetThrust(105, atRest, kSeaLevel), 1.1 * 26400, 0.01);
+}
+
+// Each air its own, whichever came before.
+TEST(EngineModel, ThinnerAirMovesTheN2TableTowardsItsCeiling) {
+    g_Variant = &kVariant800;
+    const Air fl200{.altitudeFt = 20000};
+    const double theta = 1 - 20000 / 145442.0;
+    const double towardsCeiling = (1 / std::pow(theta, 5.255876) - 1) / 21.57;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(ComputeN2(0, CasAtMach(0), kSeaLevel), 59, 1e-6);
+        EXPECT_NEAR(ComputeN2(0, CasAtMach(0, fl200), fl200), std::sqrt(theta) * (59 + 26.7 * towardsCeiling), 0.02);
+    }
 }
 
 TEST(EngineModel, RamDragTakesItsShareAtSpeed) {

@@ -1,6 +1,8 @@
 #include "fmc/perf/altitude_limits.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "airframe/altitude_lines.h"
 #include "airframe/cruise_tables.h"
@@ -114,7 +116,21 @@ double CrossoverAltitude(LegPhase phase) {
     const bool descent = phase == LegPhase::Descent;
     const int casKt = (descent ? g_EconDescentCas : g_EconCas).active;
     const double mach = (descent ? g_EconDescentMach : g_EconMach).active;
-    return Bisect(0, kHighestFt, [&](double altitudeFt) { return mach > CasToMach(casKt, {altitudeFt}); });
+    // The search converts in ten airs, and is asked at every tick and at every fix of a prediction for speeds that
+    // seldom change.
+    struct Crossover {
+        int casKt;
+        double mach;
+        double altitudeFt;
+    };
+    thread_local std::array<std::optional<Crossover>, 2> found; // climb, descent
+    std::optional<Crossover>& last = found[descent];
+    if (!last || last->casKt != casKt || !(last->mach == mach)) {
+        last =
+            Crossover{casKt, mach,
+                      Bisect(0, kHighestFt, [&](double altitudeFt) { return mach > CasToMach(casKt, {altitudeFt}); })};
+    }
+    return last->altitudeFt;
 }
 
 double TasDifferenceAcrossAltitude(double altitudeFt, double casKt, double intervalFt) {

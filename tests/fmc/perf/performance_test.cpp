@@ -1,3 +1,4 @@
+#include "common/bisect.h"
 #include "fmc/perf/alternates.h"
 #include "fmc/perf/altitude_limits.h"
 #include "fmc/perf/n1_limits.h"
@@ -95,6 +96,29 @@ TEST_F(Performance, TheTargetSpeedFollowsTheFlightFromClimbToLanding) {
     g_McpSpeedWindowOpen = g_AutothrottleArmed = true;
     g_McpSpeed = 170;
     EXPECT_THAT(Target(Cruise, 35000), FieldsAre(170, CruiseMcp));
+}
+
+// Where the CAS reaches the Mach number, for the climb's speeds and for the descent's, each time they change.
+TEST(CrossoverAltitude, FollowsTheEconSpeeds) {
+    g_GrossWeight.active = 60000;
+    g_CostIndex.active = 40;
+    g_CruiseAltitude.active = 35000;
+    const auto fresh = [](int casKt, double mach) {
+        return Bisect(0, 50000, [&](double altitudeFt) { return mach > CasToMach(casKt, {altitudeFt}); });
+    };
+    const std::pair<int, double> speeds[] = {{280, 0.76}, {280, 0.78}, {300, 0.78}, {300, 0.78}, {250, 0.7}};
+    for (const auto& [climbKt, climbMach] : speeds) {
+        for (const auto& [descentKt, descentMach] : speeds) {
+            g_EconCas.active = climbKt;
+            g_EconMach.active = climbMach;
+            g_EconDescentCas.active = descentKt;
+            g_EconDescentMach.active = descentMach;
+            EXPECT_EQ(CrossoverAltitude(LegPhase::Climb), fresh(climbKt, climbMach));
+            EXPECT_EQ(CrossoverAltitude(LegPhase::Descent), fresh(descentKt, descentMach));
+        }
+    }
+    g_CostIndex.active = -1;
+    EXPECT_EQ(CrossoverAltitude(LegPhase::Climb), 26000);
 }
 
 TEST_F(Performance, DeratesAndAnAssumedTemperatureLowerTheTakeoffLimit) {
