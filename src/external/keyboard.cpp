@@ -1,6 +1,7 @@
 #include "external/keyboard.h"
 
 #include <optional>
+#include <utility>
 
 #include "external/cdu_typing.h"
 #include "external/command_table.h"
@@ -20,6 +21,8 @@ struct CommandKey {
 };
 
 std::array<CommandKey, kKeyAssignmentCount> g_CommandKeys;
+// False while every key is up and was up at the last tick, when the tick has nothing to dispatch.
+bool g_KeysStirred = false;
 
 int HeldModifiers(const KeyStroke& stroke) {
     constexpr struct {
@@ -45,6 +48,7 @@ void NoteAssignedKey(const KeyStroke& stroke) {
     for (CommandKey& key : g_CommandKeys) {
         if (key.assigned && key.virtualKey == stroke.virtualKey && key.modifiers == modifiers) {
             key.current = StateAfter(stroke);
+            g_KeysStirred = true;
         }
     }
 }
@@ -70,6 +74,7 @@ bool KeyboardHookProc(const KeyStroke& stroke) {
 }
 
 void DispatchKeyCommands() {
+    if (!std::exchange(g_KeysStirred, false)) return;
     for (std::size_t number = 0; number < kKeyAssignmentCount; ++number) {
         CommandKey& key = g_CommandKeys[number];
         if (key.current == KeyState::Up && key.previous == KeyState::Up) continue;
@@ -78,6 +83,7 @@ void DispatchKeyCommands() {
         const std::optional<MouseFlags> event = EventOf(key, KeyRepeatOf(id));
         key.previous = key.current;
         key.current = KeyState::Up;
+        if (key.previous != KeyState::Up) g_KeysStirred = true;
         if (event) Commands().Perform(id, {.road = CommandRoad::Keyboard, .flags = *event});
     }
 }
