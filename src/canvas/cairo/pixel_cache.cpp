@@ -101,14 +101,23 @@ struct HashOfKey {
     }
 };
 
+// What a key holds beside itself.
+std::size_t BytesOf(const Path& path) { return path.Steps().size() * sizeof(Path::Step); }
+std::size_t BytesOf(const StrokeCommand& stroke) {
+    return BytesOf(stroke.path) + stroke.pen.dashes.size() * sizeof(double);
+}
+std::size_t BytesOf(const FillCommand& fill) { return BytesOf(fill.path); }
+std::size_t BytesOf(const TextCommand& text) { return text.text.size(); }
+
 struct Entry {
     PixelBox box;
     Patch before;
     Patch after;
+    std::size_t keyBytes = 0;
     unsigned long lastUse = 0;
     bool copied = false;
 
-    std::size_t Bytes() const { return before.Bytes() + after.Bytes() + sizeof(Entry); }
+    std::size_t Bytes() const { return before.Bytes() + after.Bytes() + keyBytes + sizeof(Entry) + sizeof(DrawingKey); }
 };
 
 class Cache {
@@ -128,6 +137,7 @@ public:
     }
 
     void Keep(DrawingKey key, Entry entry) {
+        entry.keyBytes = std::visit([](const auto& what) { return BytesOf(what); }, key.what);
         const std::scoped_lock lock(m_mutex);
         entry.lastUse = ++m_uses;
         m_bytes += entry.Bytes();
