@@ -56,8 +56,8 @@ public:
     Flight() {
         SetRootFolder(m_installation.Root());
         if (!WriteWorldDatabase()) throw std::runtime_error("cannot write the world database");
-        Run("option StartupState 2\nplace 40 -100 90 35000 260\nengines running");
         host::g_ModuleTiming.nowUs = ThreadClockUs;
+        Run("option StartupState 2\nplace 40 -100 90 35000 260\nengines running");
         m_heapBeforeMb = HeapMb();
         Run(R"(wait 6
                command CaptEfisModeMap
