@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "canvas/cairo/pixel_cache.h"
@@ -151,6 +152,36 @@ TEST(Canvas, StretchedImageLetsTheDisplayShowThroughItsBlack) {
 
     EXPECT_EQ(ColorAt(canvas, {0, 0}), kGreen);
     EXPECT_EQ(ColorAt(canvas, {50, 80}), kRed);
+}
+
+// What is clear in an image is left out of the fill, but every pixel must come out as a fill of the whole box makes it;
+// a clip over the whole canvas has the whole box filled.
+TEST(Canvas, AnImageLeavesOutItsClearPixelsWithoutChangingAPixel) {
+    constexpr Size kImageSize{40, 30};
+    Image sparse(40, 30, kTransparent);
+    for (const auto& [x, y] : {std::pair{17, 12}, {18, 12}, {18, 13}, {25, 20}, {39, 2}, {0, 29}})
+        sparse.At(x, y) = ToPixel(Color{90, 200, 40, 255});
+    sparse.At(20, 14) = ToPixel(Color{200, 30, 30, 128});
+    const Image clear(40, 30, kTransparent);
+    for (const Image& image : {sparse, clear}) {
+        const auto draw = [&](bool wholeBox) {
+            Canvas canvas(kImageSize);
+            canvas.Fill(canvas.Bounds(), Color{20, 40, 60, 255});
+            if (!wholeBox) {
+                canvas.DrawImage(Share(image), canvas.Bounds());
+                return canvas;
+            }
+            const auto clip = canvas.ClipTo(canvas.Bounds());
+            canvas.DrawImage(Share(image), canvas.Bounds());
+            return canvas;
+        };
+        for (const int widthPx : {80, 60, 25, 40}) {
+            SCOPED_TRACE(widthPx);
+            const int heightPx = widthPx * 3 / 4;
+            EXPECT_EQ(Rasterize(draw(false), widthPx, heightPx).pixels,
+                      Rasterize(draw(true), widthPx, heightPx).pixels);
+        }
+    }
 }
 
 // The back end keeps what a drawing left on the pixels, but a drawing done again must still come out exactly as it did

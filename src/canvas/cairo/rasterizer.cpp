@@ -41,6 +41,53 @@ void AddStop(const Pattern& pattern, double position, Color c) {
 // How much longer a line can come out.
 double LongestStretch(const Transform& t) { return std::hypot(t.xx, t.yx) + std::hypot(t.xy, t.yy); }
 
+// The rows and columns of an image, from the first to the last, that hold a pixel that is not clear.
+struct UsedSpan {
+    int first = 0;
+    int last = -1;
+
+    bool IsEmpty() const { return last < first; }
+};
+
+struct UsedArea {
+    UsedSpan columns;
+    UsedSpan rows;
+};
+
+UsedArea UsedAreaOf(const Image& image) {
+    UsedArea used{{image.width, -1}, {}};
+    for (int y = 0; y < image.height; ++y) {
+        const Pixel* const row = &image.pixels[static_cast<std::size_t>(y) * image.width];
+        const Pixel* const end = row + image.width;
+        const Pixel* const first = std::find_if(row, end, [](Pixel p) { return p != 0; });
+        if (first == end) continue;
+        const Pixel* last = end - 1;
+        while (*last == 0) --last;
+        if (used.rows.IsEmpty()) used.rows.first = y;
+        used.rows.last = y;
+        used.columns.first = std::min(used.columns.first, static_cast<int>(first - row));
+        used.columns.last = std::max(used.columns.last, static_cast<int>(last - row));
+    }
+    return used;
+}
+
+// The pixels of [from, to) along one axis of an image that is laid, scaled by `scale` and moved by `offset`, on
+// `whole`, a span of whole pixels. Those whose samples, filtered, could reach a used pixel of the image.
+bool ReachOf(UsedSpan used, double scale, double offset, double wholeFrom, double wholeTo, double& from, double& to) {
+    const double marginPx = 3 + 3 / scale; // in the image's pixels: more than any filter reads
+    from = std::max(wholeFrom, std::floor(offset + scale * (used.first - marginPx)));
+    to = std::min(wholeTo, std::ceil(offset + scale * (used.last + 1 + marginPx)));
+    return from < to;
+}
+
+// The back end samples images through a matrix of 16.16 fixed-point numbers.
+bool HeldExactly(const Transform& t) {
+    const auto exact = [](double v) {
+        return std::abs(v) < 32768 && std::ldexp(v, 16) == std::round(std::ldexp(v, 16));
+    };
+    return exact(t.xx) && exact(t.yx) && exact(t.xy) && exact(t.yy) && exact(t.dx) && exact(t.dy);
+}
+
 // The map that lays a rectangle of the given size at the origin over `box`.
 Transform Stretch(Size size, Rect box) {
     return Transform::Translation(box.TopLeft()) * Transform::Scaling(box.width / size.width, box.height / size.height);
@@ -150,10 +197,37 @@ private:
         return placed;
     }
 
+    // A clear pixel adds nothing, and the pictures laid under the maps are mostly, or wholly, clear. A wholly clear
+    // image is not drawn at all. One that is upright on whole pixels, at a scale that the back end holds without
+    // rounding, is filled only over the rows and columns that its used pixels can reach through the filter: each
+    // pixel is sampled just as it would be for the whole box, and those left out would come out as they were. At
+    // other scales where the fill begins changes how the samples round, so the whole box is filled.
     void Draw(const ImageCommand& command) {
         const Image& image = *command.image;
-        UseImage(image, m_toPixels * Stretch({image.width, image.height}, command.box), CAIRO_EXTEND_PAD);
-        Fill(command.box);
+        const UsedArea used = UsedAreaOf(image);
+        if (used.rows.IsEmpty()) return;
+        const Transform imageToPixels = m_toPixels * Stretch({image.width, image.height}, command.box);
+        UseImage(image, imageToPixels, CAIRO_EXTEND_PAD);
+        const Point boxFrom = m_toPixels(command.box.TopLeft());
+        const Point boxTo = m_toPixels({command.box.Right(), command.box.Bottom()});
+        const auto whole = [](double px) { return std::floor(px) == px && std::abs(px) <= kCoordinateLimitPx; };
+        const bool upright = m_toPixels.xy == 0 && m_toPixels.yx == 0 && m_toPixels.xx > 0 && m_toPixels.yy > 0 &&
+                             command.box.width > 0 && command.box.height > 0;
+        if (m_clip || !upright || !imageToPixels.IsInvertible() || !HeldExactly(imageToPixels.Inverse()) ||
+            !(whole(boxFrom.x) && whole(boxFrom.y) && whole(boxTo.x) && whole(boxTo.y))) {
+            return Fill(command.box);
+        }
+        Rect reach;
+        double right = 0;
+        double bottom = 0;
+        if (!ReachOf(used.columns, imageToPixels.xx, imageToPixels.dx, boxFrom.x, boxTo.x, reach.x, right) ||
+            !ReachOf(used.rows, imageToPixels.yy, imageToPixels.dy, boxFrom.y, boxTo.y, reach.y, bottom)) {
+            return;
+        }
+        reach.width = right - reach.x;
+        reach.height = bottom - reach.y;
+        Trace(reach, {});
+        cairo_fill(Cr());
     }
 
     void Stroke(const Path& path, const Pen& pen, double distanceAlongFigure) {
