@@ -265,6 +265,8 @@ EngineAtSpeed::EngineAtSpeed(double casKt, const Air& air)
       m_totalDelta(TotalDelta(m_inlet, air)),
       m_intakeTasKt(IntakeTasKt(m_inlet, air.altitudeFt)) {}
 
+bool EngineAtSpeed::Serves(double casKt, const Air& air) const { return m_casKt == casKt && SameAir(m_air, air); }
+
 double EngineAtSpeed::AltitudeFactor() const {
     if (!m_altitudeFactor) m_altitudeFactor = ::AltitudeFactor(m_air);
     return *m_altitudeFactor;

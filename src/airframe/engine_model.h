@@ -20,6 +20,9 @@ class EngineAtSpeed {
 public:
     EngineAtSpeed(double casKt, const Air& air);
 
+    // For that very speed and air.
+    bool Serves(double casKt, const Air& air) const;
+
     double N1(double lever) const;
     double NetThrust(double n1) const;
     // At which the engine gives that thrust, or comes nearest to it.

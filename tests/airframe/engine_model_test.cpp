@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "common/bisect.h"
 #include "variants/profiles.h"
@@ -42,6 +43,16 @@ TEST(EngineModel, ThinnerAirMovesTheN2TableTowardsItsCeiling) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_NEAR(ComputeN2(0, CasAtMach(0), kSeaLevel), 59, 1e-6);
         EXPECT_NEAR(ComputeN2(0, CasAtMach(0, fl200), fl200), std::sqrt(theta) * (59 + 26.7 * towardsCeiling), 0.02);
+    }
+}
+
+TEST(EngineModel, AnEngineServesOnlyItsOwnSpeedAndAir) {
+    const EngineAtSpeed engine(250, {.altitudeFt = 35000, .temperatureC = -50, .pressure16thHpa = 3800});
+    EXPECT_TRUE(engine.Serves(250, {.altitudeFt = 35000, .temperatureC = -50, .pressure16thHpa = 3800}));
+    for (const auto& [casKt, air] : {std::pair(250.5, Air{35000, -50, 3800}), std::pair(250.0, Air{35001, -50, 3800}),
+                                     std::pair(250.0, Air{35000, -49, 3800}), std::pair(250.0, Air{35000, {}, 3800}),
+                                     std::pair(250.0, Air{35000, -50, 3801}), std::pair(250.0, Air{35000, -50})}) {
+        EXPECT_FALSE(engine.Serves(casKt, air)) << casKt << " kt at " << air.altitudeFt << " ft";
     }
 }
 

@@ -98,6 +98,12 @@ Air FlightModel::PresentAir() const {
     return m_presentAir;
 }
 
+const EngineAtSpeed& FlightModel::EngineForPresentAir() {
+    const Air air = PresentAir();
+    if (!m_engine || !m_engine->Serves(g_PredCas, air)) m_engine.emplace(g_PredCas, air);
+    return *m_engine;
+}
+
 void FlightModel::AimAtSpeed(double speed) {
     m_step.targetMach = IsMachSpeed(speed) ? std::optional(speed) : std::nullopt;
     m_step.targetCas = SpeedAsCas(speed, PresentAir());
@@ -162,7 +168,7 @@ void FlightModel::Fly(const RouteLeg* leg, double distanceToEndNm) {
         case LegPhase::Descent: AimForDescent(leg); break;
     }
 
-    PointMass aircraft(PresentAir(), g_PredCas, g_PredWeight);
+    PointMass aircraft(PresentAir(), g_PredCas, g_PredWeight, EngineForPresentAir());
     if (g_PredPhase == LegPhase::Descent) aircraft.ConfigureForDescent(ApproachElevationFt());
     const FlightMotion motion = MotionTowards(aircraft, leg, m_step.targetAltitudeFt, m_step.targetCas);
     m_step.seconds = StepSeconds(leg, distanceToEndNm, motion.verticalSpeed == 0);
@@ -176,7 +182,7 @@ void FlightModel::Fly(const RouteLeg* leg, double distanceToEndNm) {
     g_PredCas = MoveTowards(g_PredCas, m_step.targetCas, std::abs(acceleration) * m_step.seconds);
 
     if (g_PredWeight >= g_ZeroFuelWeight.active) {
-        g_PredWeight -= kFuelAllowance * FuelBurntKg(motion.n1, g_PredCas, PresentAir(), m_step.seconds);
+        g_PredWeight -= kFuelAllowance * FuelBurntKg(EngineForPresentAir(), motion.n1, m_step.seconds);
     }
     g_PredElapsed += kTimeAllowance * m_step.seconds;
 }

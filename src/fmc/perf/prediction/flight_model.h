@@ -37,6 +37,7 @@ private:
     bool AimAlongProfile(const RouteLeg* leg);
     void AimAtScheduledSpeed(const RouteLeg* leg, double heightFt);
     void AimAtSpeed(double speed);
+    const EngineAtSpeed& EngineForPresentAir();
 
     Step m_step;
     double m_temperatureC;
@@ -44,4 +45,5 @@ private:
     mutable Air m_presentAir;                 // at the altitude and the temperature that it holds
     SpeedReason m_reason = SpeedReason::None; // of the last scheduled speed
     std::optional<int> m_profileIndex;        // of the last step of the profile that was aimed at
+    std::optional<EngineAtSpeed> m_engine;    // at the speed and in the air of the last step, which level steps share
 };

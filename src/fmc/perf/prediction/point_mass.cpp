@@ -35,12 +35,15 @@ constexpr Configuration kConfigurations[] = {{2000, 170, 1.8}, {3000, 190, 1.7},
 } // namespace
 
 PointMass::PointMass(const Air& ambient, double cas, double weightKg)
+    : PointMass(ambient, cas, weightKg, EngineAtSpeed(cas, ambient)) {}
+
+PointMass::PointMass(const Air& ambient, double cas, double weightKg, const EngineAtSpeed& engine)
     : air(ambient),
       casKt(cas),
       tasKt(CasToTas(cas, ambient)),
       weightLb(weightKg / kKgPerLb),
       drag(DragTable(ambient.altitudeFt, cas, weightLb)),
-      engine(cas, ambient) {}
+      engine(engine) {}
 
 void PointMass::ConfigureForDescent(double runwayElevationFt) {
     for (const Configuration& configuration : kConfigurations) {
@@ -88,8 +91,20 @@ double PointMass::ProfileFactor(double cruiseAltitudeFt) const {
     return air.altitudeFt > g_TransitionAltitude.active ? 0.86 : 0.95;
 }
 
-double FuelBurntKg(double n1, double casKt, const Air& air, double seconds) {
-    const double flowLbPerHour = std::abs(ComputeNetThrust(n1, casKt, air)) *
-                                 Variant().airframe->thrustSpecificFuelFlow * (1 + g_FuelFlowFactor);
+namespace {
+
+double FuelBurntKgAtThrust(double netThrustLbf, double seconds) {
+    const double flowLbPerHour =
+        std::abs(netThrustLbf) * Variant().airframe->thrustSpecificFuelFlow * (1 + g_FuelFlowFactor);
     return 2 * std::max(kIdleFuelFlowLbPerHour, flowLbPerHour) * seconds / kSecondsPerHour * kKgPerLb;
+}
+
+} // namespace
+
+double FuelBurntKg(double n1, double casKt, const Air& air, double seconds) {
+    return FuelBurntKgAtThrust(ComputeNetThrust(n1, casKt, air), seconds);
+}
+
+double FuelBurntKg(const EngineAtSpeed& engine, double n1, double seconds) {
+    return FuelBurntKgAtThrust(engine.NetThrust(n1), seconds);
 }

@@ -21,6 +21,8 @@ inline Air PredictedAir(double altitudeFt, double temperatureC) {
 // The aircraft at the start of a step.
 struct PointMass {
     PointMass(const Air& ambient, double cas, double weightKg);
+    // With the engine of an earlier step, which must serve this speed and air.
+    PointMass(const Air& ambient, double cas, double weightKg, const EngineAtSpeed& engine);
 
     // Flaps and gear come out as the runway nears and the speed falls.
     void ConfigureForDescent(double runwayElevationFt);
@@ -53,3 +55,4 @@ struct PointMass {
 
 // By both engines.
 double FuelBurntKg(double n1, double casKt, const Air& air, double seconds);
+double FuelBurntKg(const EngineAtSpeed& engine, double n1, double seconds);
