@@ -278,32 +278,17 @@ double EngineAtSpeed::NetThrust(double n1) const { return NetThrustAt(n1, m_inle
 
 double EngineAtSpeed::N1ForThrust(double thrustLbf) const {
     // Level at a steady speed, a prediction asks for nearly the same thrust at step after step.
-    struct Search {
+    struct Speed {
         double casKt;
         Air air;
         const EngineGroup* engine;
-        SettledBisection settled;
-
-        bool For(double cas, const Air& other) const {
-            return casKt == cas && SameAir(air, other) && engine == &FittedEngine();
-        }
     };
-    constexpr std::size_t kKept = 2;
-    static_assert(std::is_trivially_destructible_v<std::optional<Search>>);
-    thread_local std::array<std::optional<Search>, kKept> recent;
-    thread_local std::size_t oldest = 0;
-    std::optional<Search>* sameSpeed = nullptr;
-    for (std::optional<Search>& search : recent) {
-        if (!search || !search->For(m_casKt, m_air)) continue;
-        if (search->settled.Holds(thrustLbf)) return N1(search->settled.answer);
-        sameSpeed = &search;
-    }
-    if (!sameSpeed) {
-        sameSpeed = &recent[oldest];
-        oldest = (oldest + 1) % kKept;
-    }
+    const auto same = [](const Speed& a, const Speed& b) {
+        return a.casKt == b.casKt && SameAir(a.air, b.air) && a.engine == b.engine;
+    };
+    thread_local RecentBisections<Speed, 2> recent;
     // NetThrust(N1(lever)) < thrustLbf, the same comparison the other way round.
-    *sameSpeed = Search{m_casKt, m_air, &FittedEngine(),
-                        BisectNoting(0, 1, thrustLbf, [this](double lever) { return NetThrust(N1(lever)); })};
-    return N1((*sameSpeed)->settled.answer);
+    return N1(recent.Answer({m_casKt, m_air, &FittedEngine()}, thrustLbf, same, [&] {
+        return BisectNoting(0, 1, thrustLbf, [this](double lever) { return NetThrust(N1(lever)); });
+    }));
 }

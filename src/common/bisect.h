@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <type_traits>
 
 // Ten halvings are as fine as the FMC resolves anything.
 inline constexpr int kBisectionHalvings = 10;
@@ -38,3 +42,37 @@ SettledBisection BisectNoting(double low, double high, double value, auto quanti
     });
     return settled;
 }
+
+// The last few bisections of a thread, each for its own key: a new one for a key that is kept takes that one's place,
+// one for a new key the oldest's.
+template <typename Key, std::size_t kKept>
+class RecentBisections {
+public:
+    // Nothing to destroy at a thread's end, which would keep the module from unloading.
+    static_assert(std::is_trivially_destructible_v<Key>);
+
+    // From the bisection kept for the key when the value takes its turns, else from bisect(), a SettledBisection.
+    double Answer(const Key& key, double value, auto sameKey, auto bisect) {
+        std::optional<Kept>* place = nullptr;
+        for (std::optional<Kept>& kept : m_kept) {
+            if (!kept || !sameKey(kept->key, key)) continue;
+            if (kept->settled.Holds(value)) return kept->settled.answer;
+            place = &kept;
+        }
+        if (!place) {
+            place = &m_kept[m_oldest];
+            m_oldest = (m_oldest + 1) % kKept;
+        }
+        *place = Kept{key, bisect()};
+        return (*place)->settled.answer;
+    }
+
+private:
+    struct Kept {
+        Key key;
+        SettledBisection settled;
+    };
+
+    std::array<std::optional<Kept>, kKept> m_kept{};
+    std::size_t m_oldest = 0;
+};

@@ -208,28 +208,11 @@ double TasToCas(double tasKt, const Air& air) {
 double MachToCas(double mach, const Air& air) {
     // A prediction asks for nearly the same Mach number in the same air at step after step, and most of those asks
     // need no new search.
-    struct Search {
-        Air air;
-        SettledBisection settled;
-    };
-    constexpr std::size_t kKept = 4;
-    static_assert(std::is_trivially_destructible_v<std::optional<Search>>);
-    thread_local std::array<std::optional<Search>, kKept> recent;
-    thread_local std::size_t oldest = 0;
-    std::optional<Search>* sameAir = nullptr;
-    for (std::optional<Search>& search : recent) {
-        if (!search || !SameAir(search->air, air)) continue;
-        if (search->settled.Holds(mach)) return search->settled.answer;
-        sameAir = &search;
-    }
-    if (!sameAir) {
-        sameAir = &recent[oldest];
-        oldest = (oldest + 1) % kKept;
-    }
-    const SpeedConverter converter(air);
-    *sameAir =
-        Search{air, BisectNoting(0, kFastestSearchedCasKt, mach, [&](double casKt) { return converter.Mach(casKt); })};
-    return (*sameAir)->settled.answer;
+    thread_local RecentBisections<Air, 4> recent;
+    return recent.Answer(air, mach, SameAir, [&] {
+        const SpeedConverter converter(air);
+        return BisectNoting(0, kFastestSearchedCasKt, mach, [&](double casKt) { return converter.Mach(casKt); });
+    });
 }
 
 double ForecastTemperature(LegPhase phase, double altitudeFt) {
