@@ -46,8 +46,8 @@ void Simulator::Load(const ModuleLinkage& linkage, ModuleImports& imports) {
     g_ModuleTiming.Count([&] {
         linkage.init();
         SendFrame();
-        ConnectPanel();
     });
+    ConnectPanel();
     g_ModuleTiming.EndLoad();
 }
 
@@ -71,10 +71,9 @@ void Simulator::Tick(int count) {
     for (int i = 0; i < count; ++i) {
         const Clock::time_point began = Clock::now();
         aircraft.Step();
-        g_ModuleTiming.Count([this] {
-            SendFrame();
-            panel.Update();
-        });
+        // The frame's records are counted with the module, which takes them in through its own call in the simulator.
+        g_ModuleTiming.Count([this] { SendFrame(); });
+        panel.Update();
         m_threads.FinishWorkers();
         schedule.AdvanceTo(++m_ticks * 1000 / kTicksPerSecond);
         m_threads.FinishWorkers();

@@ -6,6 +6,7 @@
 
 #include "common/enum_array.h"
 #include "common/numeric.h"
+#include "host/module_timing.h"
 
 namespace host {
 namespace {
@@ -65,7 +66,7 @@ bool GaugeInstance::Click(PixelPoint at, MouseFlags event) {
         const bool answers = spot->callback && (spot->events & event) && RectOf(spot->box).Contains({at.x, at.y});
         if (answers && (!hit || AreaOf(*spot) < AreaOf(*hit))) hit = spot;
     }
-    if (hit) hit->callback(*hit, at, event);
+    if (hit) g_ModuleTiming.Count([&] { hit->callback(*hit, at, event); });
     return hit != nullptr;
 }
 
@@ -76,13 +77,15 @@ Size GaugeInstance::SizeOnScreen() const {
 }
 
 void GaugeInstance::Call(GaugeService service) {
-    if (header.callback) header.callback(header, service, 0);
+    if (header.callback) g_ModuleTiming.Count([&] { header.callback(header, service, 0); });
 }
 
 void GaugeInstance::Serve(GaugeService pre, ElementListRoutine routine) {
-    Call(pre);
-    if (routine) routine(header.elements);
-    Call(static_cast<GaugeService>(Index(pre) + 1));
+    g_ModuleTiming.Count([&] {
+        Call(pre);
+        if (routine) routine(header.elements);
+        Call(static_cast<GaugeService>(Index(pre) + 1));
+    });
 }
 
 } // namespace host

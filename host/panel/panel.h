@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,13 +32,23 @@ public:
     bool drawsEveryTick = false; // off at first, since pictures cost far more than ticks
 
 private:
+    // An instance whose window is open, with its place among all of them.
+    struct Shown {
+        GaugeInstance* instance;
+        size_t place;
+    };
+
     const GaugeHeader* FindGauge(std::string_view name) const;
     bool IsShown(const GaugeInstance& instance) const;
+    // Learns anew which instances are shown when a window has opened or closed since the last time. True when it did.
+    bool RefreshShown();
 
     PanelServer& m_server;
     BitmapStore m_bitmaps;
     const ModuleLinkage* m_module = nullptr;
     std::list<GaugeInstance> m_instances;
+    std::vector<Shown> m_shown;
+    std::optional<uint64_t> m_shownAtChange; // the server's count of window changes that m_shown is of
 };
 
 } // namespace host

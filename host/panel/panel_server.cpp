@@ -124,11 +124,8 @@ bool PanelServer::IsWindowOpen(uint32_t ident) const {
 
 void PanelServer::SetWindowOpen(uint32_t ident, bool open) {
     const std::lock_guard lock(m_mutex);
-    if (open) {
-        m_openWindows.insert(ident);
-    } else {
-        m_openWindows.erase(ident);
-    }
+    const bool changes = open ? m_openWindows.insert(ident).second : m_openWindows.erase(ident) > 0;
+    if (changes) m_windowChanges.fetch_add(1, std::memory_order_release);
 }
 
 void PanelServer::SendKeyEvent(KeyEvent event, int value) {

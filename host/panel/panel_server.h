@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,8 @@ public:
 
     bool IsWindowOpen(uint32_t ident) const;
     void SetWindowOpen(uint32_t ident, bool open);
+    // Goes up whenever a window opens or closes, so that a caller can keep what it learnt of them until then.
+    uint64_t WindowChanges() const { return m_windowChanges.load(std::memory_order_acquire); }
 
     // An event as from the user's keyboard or joystick: the aircraft reacts, and then the module hears of it.
     void SendKeyEvent(KeyEvent event, int value);
@@ -55,6 +58,7 @@ private:
     Variables& m_variables;
     mutable std::mutex m_mutex; // never held while the module is called
     std::set<uint32_t> m_openWindows;
+    std::atomic<uint64_t> m_windowChanges = 0;
     std::vector<Handler> m_handlers;
     std::vector<SentEvent> m_sentEvents;
     std::vector<std::string> m_aircraftVariableNames;

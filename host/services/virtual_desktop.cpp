@@ -7,12 +7,18 @@ namespace host {
 
 bool VirtualDesktop::KeyDown(int virtualKey) {
     const bool repeats = !m_keysDown.insert(virtualKey).second;
-    return m_keyboardHook && m_keyboardHook({.virtualKey = virtualKey, .wasDown = repeats});
+    return CallKeyboardHook({.virtualKey = virtualKey, .wasDown = repeats});
 }
 
 bool VirtualDesktop::KeyUp(int virtualKey) {
     m_keysDown.erase(virtualKey);
-    return m_keyboardHook && m_keyboardHook({.virtualKey = virtualKey, .wasDown = true, .released = true});
+    return CallKeyboardHook({.virtualKey = virtualKey, .wasDown = true, .released = true});
+}
+
+bool VirtualDesktop::CallKeyboardHook(const KeyStroke& stroke) {
+    bool taken = false;
+    if (m_keyboardHook) g_ModuleTiming.Count([&] { taken = m_keyboardHook(stroke); });
+    return taken;
 }
 
 void VirtualDesktop::Deliver(const WindowMessage& message) {

@@ -33,6 +33,8 @@ public:
     void ShowErrorBox(const std::string& title, const std::string& text) override;
 
 private:
+    bool CallKeyboardHook(const KeyStroke& stroke);
+
     Schedule& m_schedule;
     KeyboardHook m_keyboardHook = nullptr;
     MessageHook m_messageHook = nullptr;
