@@ -1,6 +1,9 @@
 #include "airframe/n1_tables.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
 
 #include "airframe/synthetic/n1_models.h"
 #include "common/grid.h"
@@ -100,16 +103,23 @@ RatingTables FillTables(const Rating& rating) {
             FillContinuous(rating)};
 }
 
+// Each rating's tables are filled when it is first asked for, since an aircraft flies on one or two of them: filling
+// all at once would hold up that tick several times as long. Any thread may ask.
 const RatingTables& TablesOfRating(int ratingLbf) {
-    static const std::vector<RatingTables> all = [] {
-        std::vector<RatingTables> filled;
-        for (const Rating& rating : kRatings) filled.push_back(FillTables(rating));
-        return filled;
-    }();
-    for (const RatingTables& tables : all) {
-        if (ratingLbf <= tables.rating.thrustLbf) return tables;
+    static std::atomic<const RatingTables*> filled[std::size(kRatings)];
+    static std::mutex filling;
+    const auto rating = std::ranges::find_if(kRatings, [=](const Rating& each) { return ratingLbf <= each.thrustLbf; });
+    const size_t index =
+        rating == std::end(kRatings) ? std::size(kRatings) - 1 : static_cast<size_t>(rating - std::begin(kRatings));
+    if (const RatingTables* tables = filled[index].load(std::memory_order_acquire)) return *tables;
+
+    const std::lock_guard lock(filling);
+    if (!filled[index].load(std::memory_order_relaxed)) {
+        static std::optional<RatingTables> kept[std::size(kRatings)];
+        kept[index].emplace(FillTables(kRatings[index]));
+        filled[index].store(&*kept[index], std::memory_order_release);
     }
-    return all.back();
+    return *filled[index].load(std::memory_order_relaxed);
 }
 
 double ClimbAntiIceCorrection(AntiIce antiIce, double altitudeFt) {
