@@ -131,10 +131,16 @@ SharedChanges ChangesBetween(const SharedImage& before, const Image& after) {
     return changes;
 }
 
+// Screens of one size begin on the same black picture, which is painted once.
 void CreateDisplaySurfaces() {
+    std::vector<SharedImage> blacks;
     for (DisplaySurface& surface : g_DisplaySurface) {
         if (surface.created || surface.width <= 0 || surface.height <= 0) continue;
-        surface.rendered = surface.picture = Share(Image(surface.width, surface.height, kBlack));
+        const auto fits = [&](const SharedImage& black) {
+            return black->width == surface.width && black->height == surface.height;
+        };
+        if (std::ranges::none_of(blacks, fits)) blacks.push_back(Share(Image(surface.width, surface.height, kBlack)));
+        surface.rendered = surface.picture = *std::ranges::find_if(blacks, fits);
         surface.renderedChanges = surface.pictureChanges = nullptr;
         surface.created = true;
     }

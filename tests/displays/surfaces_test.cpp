@@ -170,4 +170,36 @@ TEST_F(Surfaces, OnlyNumberedPixelsAreLeftAloneWhereNothingChanged) {
     }
 }
 
+// Displays of one size begin on one black picture; an element that goes from one to the other is still left as a whole
+// copy would leave it.
+TEST_F(Surfaces, AnElementMovedBetweenDisplaysThatBeganOnOneBlackPictureEndsAsAWholeCopy) {
+    constexpr DisplayIndex kOther = DisplayIndex::LowerDu;
+    for (const DisplayIndex display : {kDisplay, kOther}) {
+        g_DisplaySurface[display].width = 40;
+        g_DisplaySurface[display].height = 30;
+    }
+    CreateDisplaySurfaces();
+    DisplaySurface& other = g_DisplaySurface[kOther];
+    ASSERT_EQ(Surface().picture, other.picture);
+
+    Screen screen;
+    screen.GivePixels(40, 30, 7);
+    Surface().ready = other.ready = true;
+    ShowPicture(screen.element, kDisplay);
+    EXPECT_EQ(screen.Pixels(), std::vector<Pixel>(40 * 30, kDark));
+
+    Image picture(40, 30, kBlack);
+    std::fill_n(&picture.At(3, 4), 20, ToPixel(Rgb(0x203040)));
+    other.renderedChanges = ChangesBetween(other.rendered, picture);
+    other.rendered = Share(picture);
+    ShowPicture(screen.element, kOther);
+    other.ready = true;
+    screen.At(0) = kJunk; // where nothing changes, so that a whole copy would mend it and a partial one not
+    ShowPicture(screen.element, kOther);
+    std::vector<Pixel> expected = picture.pixels;
+    expected[0] = kJunk;
+    EXPECT_EQ(screen.Pixels(), expected);
+    EXPECT_EQ(g_DisplaySurface[kDisplay].picture->pixels, std::vector<Pixel>(40 * 30, kDark));
+}
+
 } // namespace
