@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <type_traits>
 
 // Ten halvings are as fine as the FMC resolves anything.
@@ -44,7 +44,7 @@ SettledBisection BisectNoting(double low, double high, double value, auto quanti
 }
 
 // The last few bisections of a thread, each for its own key: a new one for a key that is kept takes that one's place,
-// one for a new key the oldest's.
+// one for a new key that of the one that served longest ago.
 template <typename Key, std::size_t kKept>
 class RecentBisections {
 public:
@@ -53,26 +53,26 @@ public:
 
     // From the bisection kept for the key when the value takes its turns, else from bisect(), a SettledBisection.
     double Answer(const Key& key, double value, auto sameKey, auto bisect) {
-        std::optional<Kept>* place = nullptr;
-        for (std::optional<Kept>& kept : m_kept) {
-            if (!kept || !sameKey(kept->key, key)) continue;
-            if (kept->settled.Holds(value)) return kept->settled.answer;
+        ++m_asked;
+        Kept* place = nullptr;
+        for (Kept& kept : m_kept) {
+            if (!kept.asked || !sameKey(kept.key, key)) continue;
+            kept.asked = m_asked;
+            if (kept.settled.Holds(value)) return kept.settled.answer;
             place = &kept;
         }
-        if (!place) {
-            place = &m_kept[m_oldest];
-            m_oldest = (m_oldest + 1) % kKept;
-        }
-        *place = Kept{key, bisect()};
-        return (*place)->settled.answer;
+        if (!place) place = &*std::ranges::min_element(m_kept, {}, &Kept::asked);
+        *place = {key, bisect(), m_asked};
+        return place->settled.answer;
     }
 
 private:
     struct Kept {
         Key key;
         SettledBisection settled;
+        unsigned long long asked = 0; // when it last served; 0 is never
     };
 
-    std::array<std::optional<Kept>, kKept> m_kept{};
-    std::size_t m_oldest = 0;
+    std::array<Kept, kKept> m_kept{};
+    unsigned long long m_asked = 0;
 };

@@ -124,19 +124,23 @@ PlacedAir PlaceRecent(const Air& air) {
     struct Placing {
         Air air;
         PlacedAir placed;
+        unsigned long long asked = 0; // when it last served; 0 is never
     };
     constexpr std::size_t kKept = 4;
     // Nothing to destroy at a thread's end, which would keep the module from unloading.
-    static_assert(std::is_trivially_destructible_v<std::optional<Placing>>);
-    thread_local std::array<std::optional<Placing>, kKept> recent;
-    thread_local std::size_t oldest = 0;
-    for (const std::optional<Placing>& placing : recent) {
-        if (placing && SameAir(placing->air, air)) return placing->placed;
+    static_assert(std::is_trivially_destructible_v<Placing>);
+    thread_local std::array<Placing, kKept> recent{};
+    thread_local unsigned long long asked = 0;
+    ++asked;
+    for (Placing& placing : recent) {
+        if (!placing.asked || !SameAir(placing.air, air)) continue;
+        placing.asked = asked;
+        return placing.placed;
     }
-    std::optional<Placing>& placing = recent[oldest];
-    oldest = (oldest + 1) % kKept;
-    placing = Placing{air, Place(air)};
-    return placing->placed;
+    // The one that served longest ago gives way.
+    Placing& placing = *std::ranges::min_element(recent, {}, &Placing::asked);
+    placing = {air, Place(air), asked};
+    return placing.placed;
 }
 
 // The place that PlaceOnAxis finds, without walking the even axis from its start.
