@@ -167,11 +167,6 @@ double SensedDelta(const Air& air) {
     return std::pow(kelvin / kSeaLevelKelvin, 5.25587611327852);
 }
 
-// As the air data conversions tell airs apart.
-bool SameAir(const Air& a, const Air& b) {
-    return a.altitudeFt == b.altitudeFt && a.temperatureC == b.temperatureC && a.pressure16thHpa == b.pressure16thHpa;
-}
-
 using Inlet = EngineAtSpeed::Inlet;
 
 double BlendByMach(const Inlet& inlet, double atRest, double atTableMach) {

@@ -116,10 +116,6 @@ PlacedAir Place(const Air& air) {
             SpeedOfSoundKt(temperatureC)};
 }
 
-bool SameAir(const Air& a, const Air& b) {
-    return a.altitudeFt == b.altitudeFt && a.temperatureC == b.temperatureC && a.pressure16thHpa == b.pressure16thHpa;
-}
-
 PlacedAir PlaceRecent(const Air& air) {
     struct Placing {
         Air air;
@@ -178,6 +174,10 @@ double EnteredIsaDeviation(LegPhase phase) {
 }
 
 } // namespace
+
+bool SameAir(const Air& a, const Air& b) {
+    return a.altitudeFt == b.altitudeFt && a.temperatureC == b.temperatureC && a.pressure16thHpa == b.pressure16thHpa;
+}
 
 Air AmbientAir() { return {AltitudeFt(), OutsideAirTemperatureC(), AmbientPressure16thHpa()}; }
 

@@ -16,6 +16,9 @@ struct Air {
 // Around the aircraft, as the simulator has it.
 Air AmbientAir();
 
+// Whether the conversions take the two for one air: the same altitude, and the same values given.
+bool SameAir(const Air& a, const Air& b);
+
 double IsaPressure(double altitudeFt);    // hPa
 double IsaTemperature(double altitudeFt); // deg C
 double AltitudeForPressurePsi(double psi);
