@@ -1,5 +1,6 @@
 #include "canvas/fonts.h"
 
+#include "canvas/rasterizer.h"
 #include "common/enum_array.h"
 #include "common/paths.h"
 
@@ -31,6 +32,7 @@ void LoadFonts() {
 void UnloadFonts() {
     privateFonts.Fill(nullptr);
     substitutes.Fill(nullptr);
+    ForgetEarlierPictures();
 }
 
 bool HasPrivateFont(FontFamily family) { return privateFonts[family] != nullptr; }

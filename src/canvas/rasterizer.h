@@ -17,3 +17,6 @@ inline Image Rasterize(const Canvas& canvas, int width, int height, Color backgr
 }
 
 bool WritePng(const Image& image, const std::string& nativePath);
+
+// Lets go of what the back end keeps of earlier pictures, and of the typefaces that their texts were drawn in.
+void ForgetEarlierPictures();

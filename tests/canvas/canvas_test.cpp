@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -259,6 +260,20 @@ TEST(Fonts, SystemFontStandsInAtTheLayoutsMeasure) {
     EXPECT_NEAR(box.Bottom(), 40, 1e-6);
     const Point ink = TypefaceOf(FontFamily::DisplayUnit)->Outline("808", 18, Anchor::Center).Bounds().Center();
     EXPECT_LT(Distance(ink, {0, -1}), 0.5);
+}
+
+// What the back end keeps of earlier pictures must not hold on to the fonts of a session that has ended.
+TEST(Fonts, UnloadedFontsAreLetGoOfByWhatTheirTextsLeft) {
+    LoadFonts();
+    const std::weak_ptr<const Typeface> typeface = TypefaceOf(FontFamily::DisplayUnit);
+    ASSERT_FALSE(typeface.expired());
+    {
+        Canvas canvas = CanvasWithText();
+        canvas.Text("FL350", {50, 50}, {14, kWhite});
+        Rasterize(canvas, 100, 100);
+    }
+    UnloadFonts();
+    EXPECT_TRUE(typeface.expired());
 }
 
 } // namespace

@@ -335,3 +335,5 @@ void RasterizeOnto(Image& image, const Canvas& canvas) {
 bool WritePng(const Image& image, const std::string& nativePath) {
     return cairo_surface_write_to_png(SurfaceOf(image).get(), nativePath.c_str()) == CAIRO_STATUS_SUCCESS;
 }
+
+void ForgetEarlierPictures() { pixel_cache::Clear(); }

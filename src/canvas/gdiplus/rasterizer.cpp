@@ -301,3 +301,6 @@ bool WritePng(const Image& image, const std::string& nativePath) {
     const std::unique_ptr<gp::Bitmap> bitmap = BitmapOf(image);
     return bitmap->Save(std::filesystem::path(nativePath).wstring().c_str(), &*encoder, nullptr) == gp::Ok;
 }
+
+// This back end draws every picture afresh, and keeps nothing of one for the next.
+void ForgetEarlierPictures() {}
