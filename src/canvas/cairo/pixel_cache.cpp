@@ -110,7 +110,7 @@ std::size_t BytesOf(const FillCommand& fill) { return BytesOf(fill.path); }
 std::size_t BytesOf(const TextCommand& text) { return text.text.size(); }
 
 struct Entry {
-    PixelBox box;
+    PixelRect box;
     Patch before;
     Patch after;
     std::size_t keyBytes = 0;
@@ -122,7 +122,7 @@ struct Entry {
 
 class Cache {
 public:
-    pixel_cache::Known Look(const DrawingKey& key, Image& image, PixelBox& box) {
+    pixel_cache::Known Look(const DrawingKey& key, Image& image, PixelRect& box) {
         const std::size_t hash = HashOfKey{}(key);
         const std::scoped_lock lock(m_mutex);
         const auto found = m_entries.find(key);
@@ -191,7 +191,7 @@ Cache& TheCache() {
     return cache;
 }
 
-const Pixel* RowOf(const Image& image, PixelBox box, int row) {
+const Pixel* RowOf(const Image& image, PixelRect box, int row) {
     return image.pixels.data() + static_cast<std::size_t>(box.y + row) * image.width + box.x;
 }
 
@@ -202,7 +202,7 @@ bool operator==(const DrawingKey& a, const DrawingKey& b) {
            SameWhat(a, b) && SameClip(a, b);
 }
 
-PixelBox PixelsUnder(Rect boundsPx, const Image& image) {
+PixelRect PixelsUnder(Rect boundsPx, const Image& image) {
     const double left = std::max(0.0, std::floor(boundsPx.x - kMarginPx));
     const double top = std::max(0.0, std::floor(boundsPx.y - kMarginPx));
     const double right = std::min<double>(image.width, std::ceil(boundsPx.Right() + kMarginPx));
@@ -212,7 +212,7 @@ PixelBox PixelsUnder(Rect boundsPx, const Image& image) {
             static_cast<int>(bottom - top)};
 }
 
-Patch::Patch(const Image& image, PixelBox box) {
+Patch::Patch(const Image& image, PixelRect box) {
     const Pixel first = *RowOf(image, box, 0);
     bool even = true;
     for (int row = 0; row < box.height && even; ++row) {
@@ -230,7 +230,7 @@ Patch::Patch(const Image& image, PixelBox box) {
     }
 }
 
-bool Patch::IsOn(const Image& image, PixelBox box) const {
+bool Patch::IsOn(const Image& image, PixelRect box) const {
     for (int row = 0; row < box.height; ++row) {
         const Pixel* pixels = RowOf(image, box, row);
         const bool same =
@@ -243,7 +243,7 @@ bool Patch::IsOn(const Image& image, PixelBox box) const {
     return true;
 }
 
-void Patch::CopyOnto(Image& image, PixelBox box) const {
+void Patch::CopyOnto(Image& image, PixelRect box) const {
     for (int row = 0; row < box.height; ++row) {
         Pixel* pixels = image.pixels.data() + static_cast<std::size_t>(box.y + row) * image.width + box.x;
         if (m_pixels.size() == 1) {
@@ -256,9 +256,9 @@ void Patch::CopyOnto(Image& image, PixelBox box) const {
 
 namespace pixel_cache {
 
-Known Look(const DrawingKey& key, Image& image, PixelBox& box) { return TheCache().Look(key, image, box); }
+Known Look(const DrawingKey& key, Image& image, PixelRect& box) { return TheCache().Look(key, image, box); }
 
-void Keep(DrawingKey key, PixelBox box, Patch before, Patch after) {
+void Keep(DrawingKey key, PixelRect box, Patch before, Patch after) {
     TheCache().Keep(std::move(key), {box, std::move(before), std::move(after)});
 }
 

@@ -25,7 +25,7 @@ struct DrawingKey {
 };
 
 // A rectangle of whole pixels, inside the image.
-struct PixelBox {
+struct PixelRect {
     int x = 0;
     int y = 0;
     int width = 0;
@@ -36,15 +36,15 @@ struct PixelBox {
 };
 
 // The smallest box that holds every pixel that a drawing with these bounds, in pixels, can touch.
-PixelBox PixelsUnder(Rect boundsPx, const Image& image);
+PixelRect PixelsUnder(Rect boundsPx, const Image& image);
 
 // The pixels of a box, before or after something was drawn there.
 class Patch {
 public:
-    Patch(const Image& image, PixelBox box);
+    Patch(const Image& image, PixelRect box);
 
-    bool IsOn(const Image& image, PixelBox box) const;
-    void CopyOnto(Image& image, PixelBox box) const;
+    bool IsOn(const Image& image, PixelRect box) const;
+    void CopyOnto(Image& image, PixelRect box) const;
     std::size_t Bytes() const { return m_pixels.size() * sizeof(Pixel); }
 
 private:
@@ -71,8 +71,8 @@ enum class Known {
 };
 
 // Puts the drawing's pixels on the image, if they are known for what the image holds there.
-Known Look(const DrawingKey& key, Image& image, PixelBox& box);
-void Keep(DrawingKey key, PixelBox box, Patch before, Patch after);
+Known Look(const DrawingKey& key, Image& image, PixelRect& box);
+void Keep(DrawingKey key, PixelRect box, Patch before, Patch after);
 // Forgets every drawing, and lets go of the typefaces and clips that they hold.
 void Clear();
 

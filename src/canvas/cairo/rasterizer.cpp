@@ -166,7 +166,7 @@ private:
     bool CopyKnown(const DrawingKey& key) {
         cairo_surface_t* surface = cairo_get_target(Cr());
         cairo_surface_flush(surface);
-        PixelBox box;
+        PixelRect box;
         m_known = pixel_cache::Look(key, m_image, box);
         if (m_known != pixel_cache::Known::Copied) return false;
         cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
@@ -176,7 +176,7 @@ private:
     // `draw` leaves no pixel outside `boundsPx` changed.
     template <typename Draw>
     void DrawAndKeep(DrawingKey key, Rect boundsPx, pixel_cache::Keeping keeping, const Draw& draw) {
-        const PixelBox box = PixelsUnder(boundsPx, m_image);
+        const PixelRect box = PixelsUnder(boundsPx, m_image);
         const bool worthIt = keeping.atFirstSight || m_known == pixel_cache::Known::Seen;
         if (!worthIt || box.IsEmpty() || box.Area() > keeping.maxAreaPx) return draw();
         Patch before(m_image, box);
