@@ -167,6 +167,15 @@ TEST_F(RoundDials, ShowAnIls) {
     EXPECT_FALSE(ShowsText(Captains(), "RADIO 200"));
 }
 
+TEST_F(RoundDials, LeaveTheSphereBlackAtExactlyFortyDegreesOfPitch) {
+    Fly(5000, 250);
+    Sim(Token::Pitch).value = -40;
+    EXPECT_TRUE(FillsIn(Captains(), colors.skyBlue).empty());
+    EXPECT_TRUE(FillsIn(Captains(), colors.groundBrown).empty());
+    Sim(Token::Pitch).value = -40.1;
+    EXPECT_EQ(FillsIn(Captains(), colors.skyBlue).size(), 1u);
+}
+
 TEST_F(RoundDials, RingTheVerticalSpeedWithAResolutionAdvisory) {
     Fly(12000, 280);
     g_TcasRaMinVerticalSpeed = 1500;

@@ -54,6 +54,19 @@ TEST_F(Pfd, HasSkyAboveGroundAndTurnsThePointerAmberInASteepBank) {
     EXPECT_TRUE(ShowsText(Captains(), "80"));
 }
 
+TEST_F(Pfd, LeavesTheSphereBlackAtExactlyFortyDegreesOfPitch) {
+    Fly(5000, 250);
+    for (double pitchDownDeg : {40.0, -40.0}) {
+        Sim(Token::Pitch).value = pitchDownDeg;
+        EXPECT_TRUE(FillsIn(Captains(), colors.skyBlue).empty()) << pitchDownDeg;
+        EXPECT_TRUE(FillsIn(Captains(), colors.groundBrown).empty()) << pitchDownDeg;
+        EXPECT_TRUE(ShowsText(Captains(), "40")) << "the ladder stays";
+    }
+    Sim(Token::Pitch).value = 40.1;
+    EXPECT_EQ(FillsIn(Captains(), colors.groundBrown).size(), 1u);
+    EXPECT_TRUE(FillsIn(Captains(), colors.skyBlue).empty());
+}
+
 TEST_F(Pfd, OnTheRunwayReadsOutV1UntilItComesOntoTheTape) {
     StartWithEnginesRunning();
     g_IrsState.Fill(IrsState::Nav);

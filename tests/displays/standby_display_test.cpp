@@ -100,4 +100,14 @@ TEST_F(StandbyDisplay, ShowsTheFlightAndTheApproach) {
     EXPECT_EQ(StrokesIn(Picture(), own.red).size(), 1u);
 }
 
+TEST_F(StandbyDisplay, FillsTheWholeSphereFromFortyDegreesOfPitch) {
+    Fly(5000, 250);
+    const DisplayPalette& own = ColorsOf(DisplayIndex::Standby);
+    Sim(Token::Pitch).value = -40;
+    EXPECT_EQ(FillsIn(Picture(), own.skyBlue).size(), 1u);
+    EXPECT_TRUE(FillsIn(Picture(), own.groundBrown).empty());
+    Sim(Token::Pitch).value = 40;
+    EXPECT_EQ(FillsIn(Picture(), own.groundBrown).size(), 1u);
+}
+
 } // namespace

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kHorizonLostDeg = 40;
 constexpr double kHorizonHalfLength = 150;
+// Tall enough that, nose high or low in a bank, the sky and the ground still reach the corners of the PFD's box.
 constexpr double kSkyHeight = 400;
 
 constexpr int kLadderRows = 6; // of ten degrees each
@@ -28,10 +29,12 @@ void DrawSkyAndGround(const FlightDisplay& display, const AttitudeSphere& sphere
     Canvas& canvas = display.canvas;
     const double pitchDownDeg = display.inertial.pitchDownDeg;
     const auto banked = canvas.Place(sphere.center, display.inertial.bankLeftDeg);
-    if (std::abs(pitchDownDeg) >= kHorizonLostDeg) {
-        return canvas.Fill(Rect::Around({}, 2 * kHorizonHalfLength, kSkyHeight),
-                           pitchDownDeg < 0 ? display.colors.skyBlue : display.colors.groundBrown);
+    const double steepnessDeg = std::abs(pitchDownDeg);
+    if (steepnessDeg > kHorizonLostDeg || (steepnessDeg == kHorizonLostDeg && sphere.filledAtHorizonLimit)) {
+        canvas.Fill(Rect::Around({}, 2 * kHorizonHalfLength, kSkyHeight),
+                    pitchDownDeg < 0 ? display.colors.skyBlue : display.colors.groundBrown);
     }
+    if (steepnessDeg >= kHorizonLostDeg) return;
     const Rect ground{-kHorizonHalfLength, -pitchDownDeg * sphere.unitsPerDeg, 2 * kHorizonHalfLength, kSkyHeight};
     canvas.Fill(ground.Moved({0, -kSkyHeight}), display.colors.skyBlue);
     canvas.Fill(ground, display.colors.groundBrown);

@@ -10,6 +10,8 @@ struct AttitudeSphere {
     double unitsPerDeg;
     double labelSize = 12;
     bool labelsOnBothSides = true;
+    // At exactly the pitch at which the horizon leaves the sphere: all sky or ground, or else nothing at all.
+    bool filledAtHorizonLimit = false;
 };
 
 void DrawSkyAndGround(const FlightDisplay& display, const AttitudeSphere& sphere);

@@ -10,8 +10,11 @@
 
 namespace {
 
-constexpr AttitudeSphere kSphere{
-    .center = {107, 123}, .unitsPerDeg = 3.25, .labelSize = 14, .labelsOnBothSides = false};
+constexpr AttitudeSphere kSphere{.center = {107, 123},
+                                 .unitsPerDeg = 3.25,
+                                 .labelSize = 14,
+                                 .labelsOnBothSides = false,
+                                 .filledAtHorizonLimit = true};
 constexpr BankPointer kBankPointer{
     .tipRadius = 86, .baseRadius = 75, .halfWidth = 8, .brickHeight = 4, .brickTravel = 6};
 constexpr BankMark kBankMarks[] = {{10, 86, 96}, {20, 86, 96}, {30, 86, 102}, {45, 86, 102}};
