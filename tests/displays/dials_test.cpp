@@ -100,6 +100,17 @@ TEST_F(RoundDials, ShowTheCruiseInEveryLayout) {
     EXPECT_TRUE(ShowsText(complete, "TO"));
 }
 
+TEST_F(RoundDials, ReadTheAltitudeBelowSeaLevel) {
+    Fly(3000, 200);
+    g_EfisMeters[Right] = true;
+    SetAltitude(-240);
+    EXPECT_TRUE(ShowsText(FirstOfficers(), "40", {376, 167}));
+    EXPECT_TRUE(ShowsText(FirstOfficers(), "2", {357, 167}));
+    EXPECT_TRUE(ShowsText(FirstOfficers(), "-73", {364, 146}));
+    SetAltitude(-1);
+    EXPECT_TRUE(ShowsText(FirstOfficers(), "-0", {364, 146})) << "in metres as in feet, below the sea";
+}
+
 TEST_F(RoundDials, BugTheTakeoffSpeeds) {
     StartWithEnginesRunning();
     g_TakeoffSpeed = {130, 142, 150};
@@ -174,6 +185,14 @@ TEST_F(RoundDials, LeaveTheSphereBlackAtExactlyFortyDegreesOfPitch) {
     EXPECT_TRUE(FillsIn(Captains(), colors.groundBrown).empty());
     Sim(Token::Pitch).value = -40.1;
     EXPECT_EQ(FillsIn(Captains(), colors.skyBlue).size(), 1u);
+}
+
+TEST_F(RoundDials, ShowTheLastHundredFeetOfRadioAltitudeUnrounded) {
+    Fly(150, 144);
+    for (const auto& [heightFt, text] : {std::pair{-5.6, "-6"}, {-0.3, "-0"}, {37.6, "38"}, {104.0, "100"}}) {
+        SetRadioHeight(heightFt);
+        EXPECT_TRUE(ShowsText(Captains(), text, {395, 252})) << heightFt;
+    }
 }
 
 TEST_F(RoundDials, RingTheVerticalSpeedWithAResolutionAdvisory) {

@@ -148,6 +148,10 @@ TEST_F(Pfd, RollsItsDigitsAndReadsRightBelowSeaLevel) {
     EXPECT_TRUE(ShowsText(Captains(), "-", {353, 205}));
     EXPECT_TRUE(ShowsText(Captains(), "2", {372, 206}));
     EXPECT_TRUE(ShowsText(Captains(), "20", {391, 206}));
+
+    g_EfisMeters[Left] = true;
+    SetAltitude(-1);
+    EXPECT_TRUE(ShowsText(Captains(), "-0")) << "in metres as in feet, below the sea";
 }
 
 TEST_F(Pfd, ShowsAnIlsDownToTheMinimums) {
@@ -207,6 +211,15 @@ TEST_F(Pfd, FollowsTheShorterIlsTestOfThe800) {
     for (const auto& [ticks, x] : {std::pair{602, 163}, {549, 163}, {548, 223}, {495, 223}, {494, 193}}) {
         g_IlsTestTimer[Left].Start(ticks);
         EXPECT_TRUE(ShowsFill(Captains(), Rhombus({x, 319}, 11, 5), colors.magenta)) << ticks;
+    }
+}
+
+TEST_F(Pfd, ReadsTheCourseInThreeDigits) {
+    Fly(3000, 180);
+    ReceiveIls(0, 0);
+    for (const auto& [courseDeg, text] : {std::pair{99.6, "/100"}, {9.6, "/010"}, {5.4, "/005"}, {-10.0, "/350"}}) {
+        for (Side radio : kSides) Sim(kNavCourseToken[radio]) = {courseDeg, courseDeg};
+        EXPECT_TRUE(ShowsText(Captains(), text)) << courseDeg;
     }
 }
 

@@ -64,6 +64,7 @@ Point DrawComparedText(const FlightDisplay& display, const std::string& text, Po
 void DrawStationAndCourse(const FlightDisplay& display, const std::string& station, double courseDeg, Point at) {
     at = DrawComparedText(display, station, at, StationsDisagree(display.efisSide));
     const bool disagree = CoursesDisagree(display.efisSide);
+    // Three digits also where a fractional course rounds up to 10 or 100.
     at = DrawComparedText(display, Format("/%03.0f", courseDeg < 0 ? courseDeg + 360 : courseDeg), at, disagree);
     display.canvas.Stroke(Ellipse({at.x, at.y + 1, 2, 2}), disagree ? display.colors.amber : display.colors.white);
 }

@@ -26,7 +26,7 @@ struct Drum {
 // A counter whose last drum turns steadily, and takes the others along on its way from its last step to its first.
 class Counter {
 public:
-    // Below zero the drums turn the other way.
+    // Below zero the drums turn the other way, so that under the minus sign they read how far below it is.
     Counter(Canvas& canvas, double steps)
         : m_canvas(canvas),
           m_steps(ToInt(std::fmod(std::abs(steps), kWrapSteps))),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numeric.h"
+#include "common/text.h"
 #include "state/overlays/weather_radar.h"
 #include "state/panels/efis.h"
 #include "state/sim/flight.h"
@@ -33,6 +34,7 @@ bool RadioHeightShown(Side efisSide) {
 std::string RadioHeightText(int finestStepFt) {
     const double heightFt = RadioHeightFt();
     const int stepFt = heightFt > 500 ? 20 : heightFt > 100 ? 10 : finestStepFt;
+    if (stepFt == 0) return Format("%.0f", heightFt);
     return std::to_string(ToInt(std::trunc(heightFt / stepFt + 0.5) * stepFt));
 }
 

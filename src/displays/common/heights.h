@@ -9,7 +9,7 @@
 // Radio altitude, minimums, and the alerts that go by height.
 
 bool RadioHeightShown(Side efisSide);
-// In steps of 20 ft above 500 ft, of 10 ft above 100 ft, and of `finestStepFt` below.
+// In steps of 20 ft above 500 ft, of 10 ft above 100 ft, and of `finestStepFt` below, or as it is when that is 0.
 std::string RadioHeightText(int finestStepFt);
 
 // The runway symbol rises through the last 200 ft.

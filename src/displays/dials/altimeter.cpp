@@ -62,7 +62,7 @@ void DrawCounter(const FlightDisplay& dial) {
 void DrawMetres(const FlightDisplay& dial) {
     Canvas& canvas = dial.canvas;
     const DisplayPalette& colors = dial.colors;
-    const auto metres = [](double feet) { return std::to_string(RoundToInt(feet * kMetresPerFoot)); };
+    const auto metres = [](double feet) { return Format("%.0f", feet * kMetresPerFoot); };
     canvas.Stroke(Rect{52, 126, 56, 17}, colors.white);
     canvas.Text(metres(dial.air.altitudeFt), {97, ByFont(146, 145)}, {14, colors.white}, Anchor::BottomRight);
     canvas.Text("M", {94, ByFont(145, 144)}, {12, colors.cyan}, Anchor::BottomLeft);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kX = 395;
 constexpr Point kRingCenter{kX, 252};
-constexpr int kFinestStepFt = 1;
+constexpr int kFinestStepFt = 0; // the last 100 ft as they are
 
 bool IsDigital() { return g_Options.radioAltitude == RadioAltitudeStyle::Digital; }
 

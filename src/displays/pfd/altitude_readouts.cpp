@@ -52,8 +52,8 @@ void DrawMetres(const FlightDisplay& pfd) {
     const Font unitFont{12, pfd.colors.cyan};
     const double currentY = ByFont(185, 184);
     canvas.FillAndStroke(Rect{338, 168, 51, 15}, kBlack, pfd.colors.white);
-    canvas.Text(std::to_string(RoundToInt(pfd.air.altitudeFt * kMetresPerFoot)), {382, currentY},
-                {14, pfd.colors.white}, Anchor::BottomRight);
+    canvas.Text(Format("%.0f", pfd.air.altitudeFt * kMetresPerFoot), {382, currentY}, {14, pfd.colors.white},
+                Anchor::BottomRight);
     canvas.Text("M", {378, currentY}, unitFont, Anchor::BottomLeft);
 
     const double selectedY = ByFont(21, 20);
