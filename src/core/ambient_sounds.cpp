@@ -46,16 +46,16 @@ constexpr double kDragTravel = 50; // of the spoilers or the gear
 constexpr int kAirflowVolume = -600;
 constexpr int kAirflowVolumeStep = 50;
 
+// Pitch and volume follow the aircraft also while a sound is not heard, so that it comes back where it would be.
 struct Loop {
     std::optional<Sound> playing;
     int hertz = 0;
     int volume = kFaintVolume;
 
-    // Changes over if another sound is playing. Returns `wanted`.
-    bool PlayWhile(bool wanted, Sound sound) {
+    // Changes over if another sound is playing.
+    void PlayWhile(bool wanted, Sound sound) {
         if (playing && (!wanted || playing != sound)) StopSound(*std::exchange(playing, std::nullopt));
         if (wanted && !playing) LoopSound(playing.emplace(sound));
-        return wanted;
     }
 
     // On the way down the pitch stops up to a step short.
@@ -66,9 +66,9 @@ struct Loop {
 
     void RampVolume(int target) { volume = Clamp(target, volume - 150, volume + 200); }
 
-    void Send() const {
-        if (hertz > 0) SetSoundFrequency(*playing, hertz);
-        SetSoundVolume(*playing, volume);
+    void Send(Sound sound) const {
+        if (hertz > 0) SetSoundFrequency(sound, hertz);
+        SetSoundVolume(sound, volume);
     }
 };
 
@@ -111,7 +111,7 @@ bool AircraftAudible() {
 
 void PlayApu(bool audible) {
     Loop& loop = g_ApuLoop;
-    if (!loop.PlayWhile(audible, Sound::Apu)) return;
+    loop.PlayWhile(audible, Sound::Apu);
     if (g_ApuState == ApuState::Starting) {
         loop.hertz = std::min(loop.hertz + 300, kApuHz);
         loop.volume = std::min(loop.volume + 15, kApuVolume);
@@ -122,38 +122,38 @@ void PlayApu(bool audible) {
         loop.hertz = kApuHz;
         loop.volume = kApuVolume;
     }
-    loop.Send();
+    loop.Send(Sound::Apu);
 }
 
 void PlayAirflow(bool audible) {
     Loop& loop = g_AirflowLoop;
-    if (!loop.PlayWhile(audible && AirspeedKt() >= kAirflowHeardKt, Sound::Airflow)) return;
+    loop.PlayWhile(audible && AirspeedKt() >= kAirflowHeardKt, Sound::Airflow);
     const bool clean = Sim(Token::LeftSpoiler).value < kDragTravel && NoseGearTravel() < kDragTravel;
     if (clean || AirspeedKt() < kAirflowSwellsKt) {
         loop.volume = loop.volume - kAirflowVolumeStep > kFaintVolume ? loop.volume - kAirflowVolumeStep : kSilent;
     } else {
         loop.volume = Clamp(loop.volume + kAirflowVolumeStep, kFaintVolume, kAirflowVolume);
     }
-    loop.Send();
+    loop.Send(Sound::Airflow);
 }
 
 void PlayEquipment(bool audible) {
     Loop& loop = g_EquipmentLoop;
-    if (!loop.PlayWhile(audible, g_Options.isfd ? Sound::EquipmentWithIsfd : Sound::Equipment)) return;
+    loop.PlayWhile(audible, g_Options.isfd ? Sound::EquipmentWithIsfd : Sound::Equipment);
     loop.RampFrequency(kEquipmentHz, 2000, 1500);
     loop.RampVolume(kEquipmentVolume);
-    loop.Send();
+    if (loop.playing) loop.Send(*loop.playing); // of the two hums, only the one in use is told
 }
 
 void PlayPacks(bool audible) {
     Loop& loop = g_PackLoop;
-    if (!loop.PlayWhile(audible && AcPowered(), Sound::Packs)) return;
+    loop.PlayWhile(audible && AcPowered(), Sound::Packs);
     const bool running = Any(g_PackOperating);
     const bool high = std::ranges::any_of(
         kSides, [](Side pack) { return g_PackOperating[pack] && g_AirPackSwitch[pack] == PackPosition::High; });
     loop.RampFrequency(running ? kPackHz : kRunDownHz, 1000, 800);
     loop.RampVolume(high ? kPackHighVolume : running ? kPackVolume : kRunDownVolume);
-    loop.Send();
+    loop.Send(Sound::Packs);
 }
 
 void PlayLoops() {

@@ -2,10 +2,13 @@
 
 #include "state/core/indications.h"
 #include "state/core/lighting.h"
+#include "state/panels/electrical.h"
+#include "state/panels/engines.h"
 #include "state/panels/lights.h"
 #include "state/persistence/options.h"
 #include "state/sim/engines.h"
 #include "state/sim/link.h"
+#include "state/systems/apu.h"
 #include "state/systems/gpws.h"
 #include "state/systems/pressurisation.h"
 #include "tests/support/cockpit.h"
@@ -63,6 +66,30 @@ TEST_F(Cockpit, TheAmbientSoundsFollowTheViewTheOptionAndThePause) {
     SetPaused(true);
     RunTicks(4);
     EXPECT_FALSE(IsPlaying(Sound::Apu));
+}
+
+TEST_F(Cockpit, AnAmbientSoundComesInAtThePitchAndVolumeItWouldHaveByThen) {
+    const auto track = [&](const char* file) { return Host().sound.TrackOf(file); };
+    StartColdAndDark();
+    g_Options.isfd = 0;
+    RunSeconds(10);
+    EXPECT_FALSE(track("Vyrn737NG-Electrics.wav").playing);
+    g_ElecBatterySwitch.Move(BatteryPosition::On);
+    RunUntil([&] { return track("Vyrn737NG-Electrics.wav").playing; });
+    EXPECT_EQ(track("Vyrn737NG-Electrics.wav").frequencyHz, 48000);
+    EXPECT_EQ(track("Vyrn737NG-Electrics.wav").volume, -1200);
+
+    g_ApuState = ApuState::Running;
+    g_ApuSwitch.position = ApuSwitchPosition::On;
+    RunSeconds(1);
+    Send(CommandId::ApuSwitchLeft);
+    RunUntil([] { return g_ApuState == ApuState::Stopped; }, 300);
+    RunSeconds(45); // 440 steps of 100 Hz from 44100, 270 of 10 from -300
+    EXPECT_FALSE(track("Vyrn737NG_xAPU_Running.wav").playing);
+    Host().simConnect.SetSystemState("View", Index(ViewKind::Outside));
+    RunUntil([&] { return track("Vyrn737NG_xAPU_Running.wav").playing; });
+    EXPECT_EQ(track("Vyrn737NG_xAPU_Running.wav").frequencyHz, 100);
+    EXPECT_EQ(track("Vyrn737NG_xAPU_Running.wav").volume, -3000);
 }
 
 TEST_F(Cockpit, TheAirflowIsHeardWithTheGearDownAndADowndraughtIsSampled) {
