@@ -116,6 +116,25 @@ TEST_F(RoutePagesTest, ARouteIsEnteredAndActivatedByKeysAlone) {
     EXPECT_EQ(Label("4R"), "6.0NM GP 3.00°");
 }
 
+// An airway entered again after its end fix waits on a row of its own, and its end continues the airway from there.
+TEST_F(RoutePagesTest, AnAirwayTakenAgainHasItsOwnRowAndEveryRowCanBeReached) {
+    StartWithEnginesRunning();
+    Cdu("RTE 'KAAA' 1L 'KBBB' 1R NEXT 'N35W097' 1R 'N36W097' 2R 'CEDAR' 3R 'J10' 4L 'ELMER' 4R 'J10' 5L");
+    EXPECT_EQ(Row(8), "J10                ELMER");
+    EXPECT_EQ(Row(9), "          THEN          ");
+    EXPECT_EQ(Data("5L"), "J10");
+    EXPECT_EQ(Looks("5R"), "XXXXX");
+    EXPECT_EQ(Row(0), "      RTE            2/3");
+    Cdu("NEXT");
+    EXPECT_EQ(Row(0), "      RTE            3/3");
+    EXPECT_EQ(Row(2), "------            ------");
+
+    Cdu("PREV 'FALLS' 5R");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "WPT01 WPT02 CEDAR DOVER MID ELMER FALLS");
+    EXPECT_EQ(Row(8), "J10                FALLS");
+    EXPECT_EQ(Row(0), "      RTE            2/2");
+}
+
 TEST_F(RoutePagesTest, WrongEntriesLeaveTheRouteUnmodified) {
     StartWithRoute();
     Cdu("RTE");

@@ -1,7 +1,5 @@
 #include "fmc/route/rte_rows.h"
 
-#include <algorithm>
-
 #include "fmc/route/editing.h"
 #include "fmc/route/entries.h"
 #include "state/route/route.h"
@@ -15,6 +13,7 @@ bool StandsAlone(const RouteLeg& leg) {
            IsDiscontinuity(leg.prev);
 }
 
+// An airway entered again after its end fix waits on a row of its own, so that its end continues it from that fix.
 RouteLeg* LastOfRow(RouteLeg* first) {
     if (StandsAlone(*first)) return first;
     RouteLeg* last = first;
@@ -36,7 +35,6 @@ std::vector<RteRow> RteRows(RouteList& route) {
 
 // The airports have the first page, and a free row always follows the last one.
 int CountRteRows() {
-    const RouteList& route = ShownRoute();
-    const int rows = route.Size() - static_cast<int>(std::ranges::count_if(route, ContinuesVia));
+    const auto rows = static_cast<int>(RteRows(ShownRoute()).size());
     return g_RtePageCount = rows / kRteRowsPerPage + 2;
 }
