@@ -167,7 +167,7 @@ TEST_F(InFlightPages, TheClimbRestrictionHoldsTheTargetUntilItIsDeleted) {
     EXPECT_EQ(Data("3L"), "---/9000");
 
     g_N1LimitEngine = {91.1, 92.2};
-    EXPECT_THAT(Row(8), EndsWith("91.1/ 92.2%"));
+    EXPECT_THAT(Row(8), EndsWith(" 92.2/ 91.1%"));
 }
 
 TEST_F(InFlightPages, ClimbShowsAndDeletesTheNextConstraint) {

@@ -141,11 +141,12 @@ const char* N1Label() {
     }
 }
 
+// Unlike N1 LIMIT and TAKEOFF REF, this page puts engine 2's limit before engine 1's.
 void ShowN1(const PageWriter& page) {
     const double left = g_N1LimitEngine[Side::Left];
     const double right = g_N1LimitEngine[Side::Right];
     page.Label(R4, N1Label());
-    if (HasPerformanceData() && left > 0 && right > 0) page.Data(R4, N1PairText(g_N1LimitEngine) + "%");
+    if (HasPerformanceData() && left > 0 && right > 0) page.Data(R4, N1PairText({right, left}) + "%");
 }
 
 // The climb is over, and the page only takes a new cruise altitude.
