@@ -62,16 +62,18 @@ CduText WindText(int directionDeg, int speedKt) {
     return direction + (speedKt < 0 ? "/---" : Format("/%3d", speedKt));
 }
 
+// Only the tenths carry midnight itself into 0000; a time that reaches it without rounding reads 2400.
 std::string TimeFigure(int secondsOfDay, TimeFormat format) {
     const int rounding = format == TimeFormat::Tenths ? kSecondsPerTenthOfMinute / 2 : 0;
-    const int time = (secondsOfDay % kSecondsPerDay + kSecondsPerDay + rounding) % kSecondsPerDay;
+    int time = (secondsOfDay % kSecondsPerDay + kSecondsPerDay + rounding) % kSecondsPerDay;
+    if (time == 0 && secondsOfDay > 0 && format != TimeFormat::Tenths) time = kSecondsPerDay;
     const std::string minutes = Format("%02d%02d", time / 3600, time / 60 % 60);
     if (format == TimeFormat::Tenths) return minutes + Format(".%d", time % 60 / kSecondsPerTenthOfMinute);
     return format == TimeFormat::Seconds ? minutes + Format(":%02d", time % 60) : minutes;
 }
 
 CduText EtaText(int secondsToGo, TimeFormat format) {
-    return TimeFigure(ZuluSecondsOfDay() + secondsToGo % kSecondsPerDay, format) + Small("Z");
+    return TimeFigure(ZuluSecondsOfDay() + secondsToGo, format) + Small("Z");
 }
 
 CduText LatitudeText(LatLon position) { return WithDegreeSigns(FormatLatitude(position)); }

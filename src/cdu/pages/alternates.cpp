@@ -6,7 +6,6 @@
 #include "fmc/route/names.h"
 #include "state/pages/alternate_pages.h"
 #include "state/perf/perf_init.h"
-#include "state/sim/clock.h"
 #include "state/sim/flight.h"
 
 using enum CduKey;
@@ -24,10 +23,8 @@ void WriteFrame(const PageWriter& page, int number) {
     page.Data(R6, g_NearestAirportsShown ? "PREVIOUS>" : "NEAREST ARPTS>");
 }
 
-// An arrival on the stroke of midnight reads 2400.
 CduText ArrivalText(const AlternateEntry& alternate) {
     if (alternate.timeEnRoute <= 0) return {};
-    if (alternate.timeEnRoute == kSecondsPerDay - ZuluSecondsOfDay()) return "2400" + Small("Z");
     return EtaText(alternate.timeEnRoute, TimeFormat::Minutes);
 }
 

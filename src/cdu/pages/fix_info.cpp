@@ -19,7 +19,7 @@ constexpr int kSecondsRoundedUpFrom = 27; // these read as five tenths of a minu
 std::string EtaFigure(const FixInfoRadial& line) {
     const int arrival = ZuluSecondsOfDay() + line.eta % kSecondsPerDay;
     if (line.distanceToGo < kFourDigitDistanceNm) return TimeFigure(arrival, TimeFormat::Tenths);
-    return TimeFigure(arrival + 60 - kSecondsRoundedUpFrom, TimeFormat::Minutes);
+    return TimeFigure((arrival + 60 - kSecondsRoundedUpFrom) % kSecondsPerDay, TimeFormat::Minutes);
 }
 
 void WritePrediction(const PageWriter& page, CduKey key, const FixInfoRadial& line) {
