@@ -540,7 +540,9 @@ TEST_F(NavigationDisplay, WarnsOfTheWrongFrequencyAfterFiveSeconds) {
 
 TEST_F(NavigationDisplay, ShowsPathDeviationAndNavigationPerformance) {
     g_FlightPhase = FlightPhase::Descent;
-    g_VnavPathDeviationShown = 1000;
+    g_VnavPathDeviation = 1000;
+    // The map's scale takes the deviation itself, not the slower copy that creeps after a waypoint.
+    g_VnavPathDeviationShown = 250;
     EXPECT_TRUE(ShowsText(Nd(), "1000", {402, 355}));
     EXPECT_TRUE(ShowsLine(Nd(), {406, 345}, {412, 341}, colors.magenta));
     EXPECT_FALSE(ShowsText(Nd(MapLeft), "1000"));
@@ -683,7 +685,7 @@ TEST_F(NavigationDisplay, KeepsItsFlagsOnTheMapInEveryFormat) {
         option->Fill(true);
     }
     g_FlightPhase = FlightPhase::Descent;
-    g_VnavPathDeviationShown = 150;
+    g_VnavPathDeviation = 150;
     g_NavToFrom.Fill(ToFrom::To);
     EnterFix(100, 2);
     AddTraffic(TrafficClass::Proximate, 350, 3, -900, -600);

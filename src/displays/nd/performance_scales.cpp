@@ -62,7 +62,7 @@ std::string CrossTrackText(double rightOfTrackNm) {
 } // namespace
 
 void DrawVerticalPathDeviation(Canvas& canvas, const NdFrameContext& nd) {
-    const double abovePathFt = g_VnavPathDeviationShown;
+    const double abovePathFt = g_VnavPathDeviation;
     if (!nd.IsMap() || !nd.IrsInNav() || !InDescentPhase() || abovePathFt == kNoPathDeviation) return;
     const auto middle = canvas.Place(kScaleMiddle[nd.layout]);
     const double pathY = ClampMagnitude(abovePathFt, kBracketTravelFt) * kUnitsPerFoot;
