@@ -130,6 +130,15 @@ protected:
         return std::ranges::count(DrawnTexts(Nd()), text, &DrawnText::text);
     }
 
+    // What clips a text where it is drawn; none when it is drawn unclipped, or not at all.
+    static std::optional<Rect> ClipAround(const Canvas& picture, std::string_view text) {
+        for (const DrawCommand& command : picture.Commands()) {
+            const auto* drawn = std::get_if<TextCommand>(&command.what);
+            if (drawn && drawn->text == text && command.clip) return command.clip->Bounds();
+        }
+        return std::nullopt;
+    }
+
     // The middle of the one solid magenta pointer.
     std::optional<Point> SolidPointer(NdLayout layout = Full) const {
         const std::vector<Path> fills = FillsIn(Nd(layout), colors.magenta);
@@ -187,8 +196,9 @@ TEST_F(NavigationDisplay, FlagsHeadingAndMapWithoutItsIrsOrFmc) {
     g_FmcInoperative[Side::Right] = true;
     EXPECT_TRUE(ShowsText(Nd(MapLeft), "V", {249, 302}, colors.amber));
     EXPECT_TRUE(ShowsText(Nd(MapLeft), "MAP", colors.amber));
+    // The small rose cuts the flag as it cuts the rest of the map.
     Select(EfisMode::Map, true);
-    EXPECT_NE(ColorAt(Nd(MapLeft), {256, 215}), kBlack);
+    EXPECT_EQ(ClipAround(Nd(MapLeft), "V"), Rect(10, 95, 240, 240));
     g_IrsTestPhase[Side::Right] = AdiruTestPhase::ValuesShown;
     EXPECT_FALSE(ShowsText(Nd(MapLeft), "MAP"));
 }
@@ -347,12 +357,9 @@ TEST_F(NavigationDisplay, ShowsTrafficByItsThreatAndHeight) {
 
     AddTraffic(TrafficClass::TrafficAdvisory, 0, 11, 0);
     EXPECT_TRUE(ShowsText(Nd(), "OFFSCALE", {427, 160}, colors.amber));
+    // The centred map ends short of the right edge, and so the word with it.
     Select(EfisMode::Map, true);
-    const Canvas centred = Nd();
-    for (const DrawCommand& command : centred.Commands()) {
-        const auto* word = std::get_if<TextCommand>(&command.what);
-        EXPECT_FALSE(word && word->text == "OFFSCALE" && command.clip);
-    }
+    EXPECT_EQ(ClipAround(Nd(), "OFFSCALE"), Rect(25, 67, 376, 346));
 }
 
 TEST_F(NavigationDisplay, RingsThreeMilesForTrafficWhereTheMapShowsIt) {

@@ -51,9 +51,6 @@ void DrawMapFlag(Canvas& canvas, const NdFrameContext& nd) {
 
 void DrawVtkFlag(Canvas& canvas, const NdFrameContext& nd) {
     if (!nd.IsMap() || !nd.fmcUnavailable) return;
-    // The rose of a small map would cut the letters in half.
-    const auto saved = canvas.Save();
-    if (!nd.IsFullSize()) canvas.ResetClip();
     DrawUprightFlag(canvas, nd, "VTK");
 }
 

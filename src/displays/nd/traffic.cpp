@@ -105,10 +105,7 @@ void DrawSymbol(Canvas& canvas, const NdFrameContext& nd, const TrafficSymbol& s
     DrawTrendArrow(canvas, at + Point{14, 0}, {8, 12}, symbol.verticalSpeedFpm, color);
 }
 
-// The word reaches beyond the area of a centred map.
 void DrawOffscale(Canvas& canvas, const NdFrameContext& nd, TrafficClass advisory) {
-    const auto unclipped = canvas.Save();
-    canvas.ResetClip();
     canvas.Text("OFFSCALE", AlertLine(nd, 0), {12, TrafficColor(nd, advisory)}, Anchor::TopRight);
 }
 
