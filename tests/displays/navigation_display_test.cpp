@@ -297,6 +297,14 @@ TEST_F(NavigationDisplay, DrawsTunedStationsWithTheirLinesAndPointers) {
     EXPECT_FALSE(ShowsText(Nd(), "XYZ"));
     EXPECT_TRUE(ShowsStroke(Nd(), pointer, colors.green));
     EXPECT_THAT(TextsIn(Nd(), {0, 360, 70, 40}), ElementsAre("VOR 1", "ABC", "DME    ", "12.3"));
+    // The distance keeps clear of the letters, however wide the digits are.
+    const Canvas corner = Nd();
+    const std::vector<DrawnText> texts = DrawnTexts(corner);
+    const auto distance = std::ranges::find(texts, "12.3", &DrawnText::text);
+    ASSERT_NE(distance, texts.end());
+    const Rect letters = corner.TextBox("DME", {2, 392}, 14, Anchor::TopLeft).Inset(14.0 / 6);
+    const Rect digits = corner.TextBox(distance->text, distance->at, 14, distance->anchor).Inset(14.0 / 6);
+    EXPECT_LE(letters.x + letters.width, digits.x);
 
     g_EfisPosition[kCaptain] = g_NavManualMark[kNav1] = true;
     EXPECT_TRUE(ShowsLine(Nd(), kAircraft, station, colors.green));

@@ -56,6 +56,7 @@ void DrawFullSizeScale(Canvas& canvas, const NdFrameContext& nd, std::optional<d
     canvas.Line({-11, 0}, {11, 0}, nd.colors.white);
 }
 
+// Beside a map on the left the scale keeps to the map's own edge, since the instruments' strip covers the rest.
 void DrawInsetScale(Canvas& canvas, const NdFrameContext& nd, std::optional<double> needle) {
     const auto middle = canvas.Place({nd.layout == NdLayout::MapRight ? 419 : 253, nd.centre.y});
     DrawPointer(canvas, Polygon({{-20, -7}, {-6, -3}, {-6, 3}, {-20, 7}}), needle, 2.55, nd.colors.magenta);

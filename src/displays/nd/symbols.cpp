@@ -109,6 +109,7 @@ void DrawOpaqueFlag(Canvas& canvas, const NdFrameContext& nd, std::string_view t
 
 void DrawUprightFlag(Canvas& canvas, const NdFrameContext& nd, std::string_view letters) {
     constexpr double kLetterPitch = 13;
+    // Beside a map on the left the flag keeps to the map's own edge, since the instruments' strip covers the rest.
     constexpr PerNdLayout<double> kX{406, 415, 249};
     const double x = kX[nd.layout];
     const double middleY = nd.IsFullSize() ? nd.centre.y - 35 : nd.centre.y;
