@@ -48,6 +48,38 @@ double V1RunwayIncrementKt(const TakeoffConditions& conditions) {
            Linear(conditions.wet ? kWetWindKt : kDryWindKt, PlaceOnAxis(kHeadwindsKt, *conditions.headwindKt));
 }
 
+// What a derate step adds, by flap setting and weight. The same in every variant.
+constexpr EvenSteps kDerateWeightsKg{40000, 90000, 5000};
+using DerateTable = double[std::size(kTakeoffFlaps)][11];
+constexpr EnumArray<VSpeed, DerateTable> kDerateIncrementKt{{
+    {
+        {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3},
+        {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3},
+        {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3},
+        {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3},
+        {1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3},
+    },
+    {
+        {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+        {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+        {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2},
+        {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2},
+        {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
+    },
+    {
+        {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+        {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+        {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+        {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+        {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    },
+}};
+
+double DerateIncrementKt(VSpeed speed, const TakeoffConditions& conditions) {
+    return Bilinear(kDerateIncrementKt[speed], PlaceOnAxis(kTakeoffFlaps, conditions.flaps),
+                    kDerateWeightsKg.Place(conditions.weightKg));
+}
+
 constexpr double kTrimWeights[] = {36, 40, 50, 60, 70};
 constexpr double kTrimCgsPercent[] = {13, 15, 16, 18, 21, 24, 27, 30, 33};
 using TrimTable = double[std::size(kTrimWeights)][std::size(kTrimCgsPercent)];
@@ -85,7 +117,7 @@ double TakeoffSpeedKt(const VariantProfile& variant, VSpeed speed, const Takeoff
     if (conditions.shortFieldPackage) kt += kModelShortFieldIncrementKt;
     kt += tables.thinAirIncrement.At(conditions.temperatureC, conditions.altitudeFt);
     if (speed == VSpeed::V1) kt += V1RunwayIncrementKt(conditions);
-    return kt + conditions.derateSteps * kModelDerateIncrementKt[speed];
+    return kt + conditions.derateSteps * DerateIncrementKt(speed, conditions);
 }
 
 double TakeoffTrimUnits(const VariantProfile& variant, double weightKg, double cgPercent) {

@@ -129,6 +129,26 @@ TEST(AirframeTables, LookupsKeepToTheirRowsAndEdges) {
     EXPECT_NEAR(v1(9.9, 15), 95 + 2 + 1.5, 1e-9);
 }
 
+TEST(AirframeTables, EachDerateStepAddsWhatTheWeightCallsFor) {
+    const struct {
+        VSpeed speed;
+        double kg;
+        int steps;
+        double addedKt;
+    } cases[] = {
+        {VSpeed::V1, 40000, 1, 1}, {VSpeed::V1, 52500, 1, 1.5}, {VSpeed::V1, 90000, 1, 3},  {VSpeed::V1, 90000, 2, 6},
+        {VSpeed::Vr, 40000, 1, 1}, {VSpeed::Vr, 90000, 1, 2},   {VSpeed::V2, 40000, 1, -1}, {VSpeed::V2, 90000, 2, -2},
+    };
+    for (const auto& c : cases) {
+        const TakeoffConditions full{.weightKg = c.kg, .flaps = 5};
+        TakeoffConditions derated = full;
+        derated.derateSteps = c.steps;
+        EXPECT_NEAR(TakeoffSpeedKt(kVariantBBJ3, c.speed, derated) - TakeoffSpeedKt(kVariantBBJ3, c.speed, full),
+                    c.addedKt, 1e-9)
+            << "speed " << static_cast<int>(c.speed) << " at " << c.kg << " kg, " << c.steps << " steps";
+    }
+}
+
 TEST(AirframeTables, N1RisesWithTheRating) {
     const int ratings[] = {19500, 20600, 22700, 24200, 26400, 27300};
     for (std::size_t i = 1; i < std::size(ratings); ++i) {

@@ -13,6 +13,5 @@ double ModelEconMach(double altitudeFt, double costIndex, double weightKlb);
 double ModelTakeoffSpeedKt(const Airframe& airframe, VSpeed speed, bool wet, double flaps, double weightKg);
 double ModelThinAirIncrementKt(VSpeed speed, double temperatureC, double altitudeFt);
 
-// These are the same for every variant, flap setting and weight.
-inline constexpr EnumArray<VSpeed, double> kModelDerateIncrementKt{2, 1, -1};
+// The same for every variant, flap setting and weight.
 inline constexpr double kModelShortFieldIncrementKt = -1;
