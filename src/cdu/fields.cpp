@@ -48,9 +48,7 @@ std::string WeightText(double weightKg) { return Format("%.1f", weightKg / KgPer
 
 CduText TemperatureText(double degreesC, TemperatureKind kind, TemperatureScale scale) {
     const double shown = scale == TemperatureScale::Fahrenheit ? ToFahrenheit(degreesC, kind) : degreesC;
-    // A value just below zero rounds to a plain 0, not to a minus zero.
-    const std::string figure = Format("%.0f", shown);
-    return (figure == "-0" ? "0" : figure) + TemperatureUnit(scale);
+    return Format("%.0f", shown) + TemperatureUnit(scale);
 }
 
 CduText TemperatureUnit(TemperatureScale scale) {

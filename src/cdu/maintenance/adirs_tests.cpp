@@ -90,9 +90,15 @@ bool ShowsTestValues(Side cdu, const PerSide<AdiruTestPhase>& phases) {
     return phases[g_BiteAdirsUnit[cdu] == AdirsUnit::Right ? Side::Right : Side::Left] == AdiruTestPhase::ValuesShown;
 }
 
-// Adding zero keeps "-0" off the screen.
-std::string WholeFigure(double value, int cells = 1) { return Format("%0*.0f", cells, std::rint(value) + 0.0); }
-std::string DirectionFigure(double degrees) { return WholeFigure(degrees, 3); }
+// A value just below zero reads "-0"; adding zero only keeps a negated 0 from reading so.
+std::string WholeFigure(double value) { return Format("%.0f", value + 0.0); }
+
+// The figure is written over "000", so that a short one keeps its leading zeros: 5 reads "005", -5 "0-5".
+std::string OverZeros(const std::string& figure) {
+    constexpr std::size_t kCells = 3;
+    return std::string(kCells - std::min(kCells, figure.size()), '0') + figure;
+}
+std::string DirectionFigure(double degrees) { return OverZeros(WholeFigure(degrees)); }
 
 // The unit follows the figure, which ends in that column.
 void DrawReading(const PageWriter& page, int row, const char* label, int column, const std::string& figure,
@@ -122,6 +128,7 @@ std::string DriftFigure() {
 void DrawPosition(const PageWriter& page, bool test) {
     const auto coordinate = [&](int row, const char* label, char letter, double degrees) {
         if (!test && !IsValidPosition(g_IrsMixedPosition)) return page.Left(row, label);
+        // The letter stands in column 13, or just before a longitude of three figures rather than over its first.
         DrawReading(page, row, label, 17, test ? "N22.5" : Format("%c%4.1f", letter, std::abs(degrees)), DegreeSign());
     };
     coordinate(7, "PPOS LAT", g_AircraftPosition.lat >= 0 ? 'N' : 'S', g_IrsMixedPosition.lat);
