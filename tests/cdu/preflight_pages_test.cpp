@@ -15,6 +15,7 @@
 #include "state/perf/takeoff.h"
 #include "state/perf/thrust.h"
 #include "state/route/route.h"
+#include "state/route/route_status.h"
 #include "state/sim/fuel.h"
 #include "state/systems/irs.h"
 #include "systems/adiru_faults.h"
@@ -266,6 +267,15 @@ TEST_F(Preflight, AnOffsetModifiesTheRouteAndARefusedEntryDoesNot) {
     EXPECT_FALSE(g_RouteModPending);
     Expect({{"3L", "MID", "", "MID"}, {"4L", "DOVER", "INVALID OFFSET", "------"}, {"4L", "ELMER", "", "ELMER"}});
     Cdu("6L");
+    EXPECT_EQ(Data("4L"), "------");
+}
+
+TEST_F(Preflight, AnOffsetLeftWithoutARouteAsksForItsStartWaypoint) {
+    StartAligned();
+    g_LateralOffset.active = 2;
+    g_OffsetStartWaypoint.active = "MID";
+    Open(InitRefPage::LateralOffset);
+    EXPECT_EQ(Looks("3L"), "XXXXX");
     EXPECT_EQ(Data("4L"), "------");
 }
 

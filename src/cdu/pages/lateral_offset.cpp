@@ -23,10 +23,13 @@ std::string OffsetText(double offsetNm) {
     return offsetNm == 0 ? "---" : Format("%c%.1f", offsetNm > 0 ? 'R' : 'L', std::abs(offsetNm));
 }
 
-// An offset can start at once on an en-route leg; on any other it needs its start waypoint.
+// An offset can start at once on an en-route leg; on any other, or with no route to start on, it needs its start
+// waypoint.
 CduText StartWaypointText(const std::string& name) {
+    const RouteLeg* head = ShownRoute().First();
+    if (!head) return Boxes("#####");
     if (!name.empty()) return name;
-    return IsEnRoute(ShownRoute().First()) ? Dashes(6) : Boxes("#####");
+    return IsEnRoute(head) ? Dashes(6) : Boxes("#####");
 }
 
 } // namespace
