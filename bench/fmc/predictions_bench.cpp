@@ -23,7 +23,7 @@ void PlanFlight(double legNm) {
         g_ActiveRoute.Append(NewWaypointLeg("W", DestinationPoint(g_PresentPosition, 0, i * legNm))).course = 360;
     }
     RouteLeg& runway = *g_ActiveRoute.Last();
-    runway.kind = LegKind::Runway;
+    runway.kind = LegKind::ApproachEnd;
     runway.altType = AltType::At;
     runway.altUpper = 50;
     g_RouteActivated = true;

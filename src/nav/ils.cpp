@@ -132,7 +132,7 @@ bool IsIlsFrequencyText(std::string_view frequency) {
 }
 
 void AutoTuneIlsFromRoute() {
-    const RouteLeg* runwayLeg = g_ActiveRoute.Find(LegKind::Runway);
+    const RouteLeg* runwayLeg = g_ActiveRoute.Find(LegKind::ApproachEnd);
     if (!g_RouteActivated || !runwayLeg || !g_ActiveRoute.First()->HasFix()) return Tune(kNoLocalizer);
     if (IsRunwayFixName(Slice(runwayLeg->ident, 0, 4)))
         TuneForRunway(Slice(runwayLeg->ident, 2, 3), runwayLeg->refNavaid);

@@ -194,7 +194,7 @@ void ReadLegs(StateReader& file, StateFileKind kind) {
 void RecoverRunwayExtension(RouteEnd end) {
     const RouteLeg* extension = g_ActiveRoute.Find(LegKind::RunwayExtension);
     const RouteLeg* threshold = extension;
-    while (threshold && threshold->kind != LegKind::Runway) threshold = threshold->next;
+    while (threshold && threshold->kind != LegKind::ApproachEnd) threshold = threshold->next;
     if (!threshold) return;
 
     const double distanceNm = GreatCircleDistanceNm(extension->fix, threshold->fix);

@@ -136,7 +136,7 @@ TEST_F(RouteLayer, LabelsTheExecutedRoute) {
     active.altType = AltType::AtOrAbove;
     active.altLower = 18010;
     Add("TWO", 0, 20).eta = 3000;
-    Add("RW09", 0, 30).kind = LegKind::Runway;
+    Add("RW09", 0, 30).kind = LegKind::ApproachEnd;
     Add("MISS", 0, 35).eta = 3600;
 
     EXPECT_TRUE(ShowsText(Draw(), "FL180A", OnMap(0, 10) + Point{4, 16}, colors.magenta));
@@ -193,7 +193,7 @@ TEST_F(RouteLayer, ShowsArcsHoldsOffsetsAndModifications) {
     arc.turnCentre = ahead(-5, 24);
     arc.turnRadius = 10;
     arc.turnDirection = TurnDirection::Right;
-    add("RW09", 10, 30).kind = LegKind::Runway;
+    add("RW09", 10, 30).kind = LegKind::ApproachEnd;
     RouteLeg& hold = add("HOLD", 14, 22);
     hold.kind = LegKind::Hold;
     hold.hold.emplace().inboundCourse = 240;

@@ -98,7 +98,7 @@ void PlanApproach(const char* name, const char* runwayFix, const char* reference
     g_ChosenProcedure.active[ProcedureFileType::DestinationApproach] = std::make_shared<Procedure>(Procedure{name});
     g_ActiveRoute.Clear();
     RouteLeg& leg = g_ActiveRoute.Append({});
-    leg.kind = LegKind::Runway;
+    leg.kind = LegKind::ApproachEnd;
     leg.fix = Nm(0, 0);
     leg.ident = runwayFix;
     leg.refNavaid = reference;

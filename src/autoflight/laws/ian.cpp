@@ -83,8 +83,9 @@ bool FinalFollowsRoute() {
 }
 
 void TakeRoutePoints() {
-    const auto runway = std::ranges::find_if(
-        g_ActiveRoute, [](const RouteLeg& leg) { return leg.kind == LegKind::Runway && IsRunwayFixName(leg.ident); });
+    const auto runway = std::ranges::find_if(g_ActiveRoute, [](const RouteLeg& leg) {
+        return leg.kind == LegKind::ApproachEnd && IsRunwayFixName(leg.ident);
+    });
     if (runway == g_ActiveRoute.end()) return;
 
     const RouteLeg* start = &*runway;

@@ -28,7 +28,7 @@ const RouteLeg* FirstLegBeforeDescent(auto matches) {
 const RouteLeg* FirstConstraintToRunway() {
     for (const RouteLeg& leg : g_ActiveRoute) {
         if (IsConstrained(leg)) return &leg;
-        if (leg.kind == LegKind::Runway) break;
+        if (leg.kind == LegKind::ApproachEnd) break;
     }
     return nullptr;
 }

@@ -52,7 +52,8 @@ bool HasConstraint(const RouteLeg& leg) { return !IsOneOf(leg.altType, AltType::
 bool IsDeletable(const RouteLeg& leg) {
     const bool endsAtAltitude = leg.conditional && leg.conditionKind == ConditionKind::Altitude;
     const bool protectedApproach = g_Options.cantDelAppAltConstraint && leg.segment >= SegmentSource::Approach;
-    return HasConstraint(leg) && leg.HasFix() && leg.kind != LegKind::Runway && !endsAtAltitude && !protectedApproach;
+    return HasConstraint(leg) && leg.HasFix() && leg.kind != LegKind::ApproachEnd && !endsAtAltitude &&
+           !protectedApproach;
 }
 
 // Only the very next one, and none beyond a conditional leg or a gap in the route.

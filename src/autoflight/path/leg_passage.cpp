@@ -65,7 +65,7 @@ void SeparateFromRecords() {
 void FinishApproach() {
     for (RouteList* route : {&g_ActiveRoute, &g_ModRoute, &g_GuidanceRoute}) {
         for (RouteLeg& leg : *route) {
-            if (leg.kind >= LegKind::Star && !IsOneOf(leg.kind, LegKind::Hold, LegKind::Runway))
+            if (leg.kind >= LegKind::Star && !IsOneOf(leg.kind, LegKind::Hold, LegKind::ApproachEnd))
                 leg.kind = LegKind::Direct;
             if (leg.IsArrival()) leg.segment = SegmentSource::Sid;
         }
@@ -122,7 +122,7 @@ void PassActiveWaypoint() {
     if (g_RouteModPending && !g_ModRoute.Empty() && g_ModRoute.First()->name == leg.name)
         MakeFirstLegFromRecord(g_ModRoute);
     RecordCrossing(leg);
-    if (leg.kind == LegKind::Runway) FinishApproach();
+    if (leg.kind == LegKind::ApproachEnd) FinishApproach();
 
     MakeFirstLegFromRecord(g_ActiveRoute);
     MakeFirstLegFromRecord(g_GuidanceRoute);
@@ -182,7 +182,7 @@ void ResetLegTransition() {
         }
     }
 
-    if (g_ActiveRoute.from && g_ActiveRoute.from->kind == LegKind::Runway) {
+    if (g_ActiveRoute.from && g_ActiveRoute.from->kind == LegKind::ApproachEnd) {
         BeginMissedApproach();
     } else {
         g_PredictionRecomputeRequest = false;

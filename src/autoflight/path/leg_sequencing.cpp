@@ -77,7 +77,7 @@ bool AltitudeLegIsMoot(const RouteLeg& leg) {
 }
 
 bool HasReachedAltitude(const RouteLeg& leg) {
-    const bool descends = leg.IsArrival() && g_GuidanceRoute.Find(LegKind::Runway);
+    const bool descends = leg.IsArrival() && g_GuidanceRoute.Find(LegKind::ApproachEnd);
     return AltitudeLegIsMoot(leg) ||
            (descends ? MasterAltitudeFt() < leg.conditionAltitude : MasterAltitudeFt() > leg.conditionAltitude);
 }

@@ -40,7 +40,7 @@ bool IsFlownToItsFix(const RouteLeg& before, const RouteLeg& leg, const RouteLeg
 bool CanTurnOnto(const RouteLeg* next) { return next && !BreaksPath(*next) && !next->IsVector(); }
 
 const RouteLeg* MissedApproachStart() {
-    return g_RouteActivated && g_Options.goAroundRouteDashed ? g_ActiveRoute.Find(LegKind::Runway) : nullptr;
+    return g_RouteActivated && g_Options.goAroundRouteDashed ? g_ActiveRoute.Find(LegKind::ApproachEnd) : nullptr;
 }
 
 std::optional<OwnArcs> OwnArcsOf(const LegChain& legs, const RouteLeg& before, const RouteLeg& leg) {

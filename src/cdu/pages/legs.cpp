@@ -50,7 +50,7 @@ const RouteLeg* NextClimbConstraint(LegPhase phase) {
 }
 
 const RouteLeg* NextDescentConstraint() {
-    const RouteLeg* runway = ShownRoute().Find(LegKind::Runway);
+    const RouteLeg* runway = ShownRoute().Find(LegKind::ApproachEnd);
     for (const RouteLeg& leg : ShownRoute()) {
         if (&leg == runway || leg.EndsAt(ConditionKind::Altitude)) break;
         if (leg.altType != AltType::None) return &leg;
@@ -80,7 +80,7 @@ bool IsSpeedTarget(const RouteLeg& leg) {
 
 CduText SpeedAndAltitude(const RouteLeg& leg) {
     const bool predicted = !leg.hasSpeed && HasLegSpeed(leg);
-    const bool awaitsVref = leg.kind == LegKind::Runway && g_SelectedVref < 0 && !predicted;
+    const bool awaitsVref = leg.kind == LegKind::ApproachEnd && g_SelectedVref < 0 && !predicted;
     const CduText speed = awaitsVref ? "" : LegSpeedField(leg, IsSpeedTarget(leg));
     return speed + SmallIf(predicted && !leg.marks.speedChanged, "/") +
            LegAltitudeField(leg, &leg == AltitudeTargetLeg());
@@ -126,7 +126,7 @@ void WriteDistance(const PageWriter& page, int row, const RouteLeg& leg) {
 
 // Without a localizer, the path ends at a missed approach point that lies just short of the runway.
 const RouteLeg* NonPrecisionPathEnd() {
-    const RouteLeg* runway = ShownRoute().Find(LegKind::Runway);
+    const RouteLeg* runway = ShownRoute().Find(LegKind::ApproachEnd);
     const RouteLeg* before = runway ? runway->prev : nullptr;
     const bool endsEarly = before && before->HasFix() && before->course >= 0 &&
                            GreatCircleDistanceNm(before->fix, runway->fix) < kShortFinalLegNm;
@@ -141,7 +141,7 @@ double GlidePathDeg(const RouteLeg& leg) {
 
     const ProcedureRef& approach = ChosenApproach(end, copy);
     const bool nonPrecision = approach && !NamesBeamApproach(approach->name);
-    if (nonPrecision ? &leg != NonPrecisionPathEnd() : leg.kind != LegKind::Runway) return kNoValue;
+    if (nonPrecision ? &leg != NonPrecisionPathEnd() : leg.kind != LegKind::ApproachEnd) return kNoValue;
     return approach ? kApproachGlidePathDeg : g_FinalPathAngle[copy][end];
 }
 

@@ -62,7 +62,7 @@ void DrawHoldingPatterns(Canvas& canvas, const RouteList& route, const RouteMap&
     }
     if (!lastHold) return;
 
-    const RouteLeg* const runway = g_Options.goAroundRouteDashed ? g_ActiveRoute.Find(LegKind::Runway) : nullptr;
+    const RouteLeg* const runway = g_Options.goAroundRouteDashed ? g_ActiveRoute.Find(LegKind::ApproachEnd) : nullptr;
     bool missedApproach = false;
     LatLon reached = g_PresentPosition;
     double distanceNm = 0;

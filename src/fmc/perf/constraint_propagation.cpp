@@ -14,7 +14,7 @@ constexpr int kAboveAnyConstraintFt = 100000;
 struct CarriedSpeed {
     void PassOver(RouteLeg& leg) {
         if (leg.hasSpeed) *this = {ConstraintSpeed(leg), leg.speedType};
-        if (leg.hasSpeed || (speed != 0 && leg.kind != LegKind::Runway)) {
+        if (leg.hasSpeed || (speed != 0 && leg.kind != LegKind::ApproachEnd)) {
             GiveTo(leg);
         } else {
             leg.legSpeed = 0;
@@ -56,7 +56,7 @@ void CarryBackToStart(RouteList& route, bool (*onTheWayUp)(const RouteLeg&)) {
 
 // There is no point in flying slower before an arrival's constraint than at it.
 void RaiseArrivalSpeeds(RouteList& route) {
-    const RouteLeg* const runway = route.Find(LegKind::Runway);
+    const RouteLeg* const runway = route.Find(LegKind::ApproachEnd);
     CarriedSpeed carried;
     for (RouteLeg* leg = runway ? runway->prev : nullptr; leg && leg->IsArrival(); leg = leg->prev) {
         if (leg->hasSpeed) {
@@ -82,7 +82,7 @@ public:
         if (!m_leg) return false;
         const bool hold = m_leg->kind == LegKind::Hold;
         if (hold && !(m_leg->prev && m_leg->prev->IsArrival())) return false;
-        (hold ? m_leg->prev : m_leg)->kind = LegKind::Runway;
+        (hold ? m_leg->prev : m_leg)->kind = LegKind::ApproachEnd;
         return true;
     }
 
@@ -102,7 +102,7 @@ bool MarkEndOfArrival() {
         lowest.Consider(leg);
         if (!leg.next || !leg.next->IsArrival()) marked |= lowest.Mark();
     }
-    if (last && !marked) last->kind = LegKind::Runway;
+    if (last && !marked) last->kind = LegKind::ApproachEnd;
     return last != nullptr;
 }
 
@@ -127,5 +127,5 @@ void PropagateSpeedConstraints() {
 }
 
 void MarkLastApproachLeg() {
-    if (!g_ActiveRoute.Find(LegKind::Runway) && !MarkEndOfArrival()) MarkLowestEnteredLeg();
+    if (!g_ActiveRoute.Find(LegKind::ApproachEnd) && !MarkEndOfArrival()) MarkLowestEnteredLeg();
 }

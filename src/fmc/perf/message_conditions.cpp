@@ -167,7 +167,7 @@ Verdict VerifyPosition() {
 Verdict UnableCruiseAltitude() {
     const bool unable = HasPredictionData() && g_RouteActivated && g_FlightPhase <= FlightPhase::Climb &&
                         (CruiseTooShort() || g_TopOfDescentPoint.time == kEventPassed) &&
-                        g_ActiveRoute.Find(LegKind::Runway);
+                        g_ActiveRoute.Find(LegKind::ApproachEnd);
     if (unable && g_UnableCrzAltHoldoff.Idle()) return Verdict::Post;
     g_UnableCrzAltHoldoff.TickWhile(unable, kUnableCrzAltHoldoffTicks);
     return unable ? Verdict::Leave : Verdict::TakeBack;

@@ -16,7 +16,7 @@ void ForgetPredictions(RouteLeg& leg) {
         leg.speedKnots = 0;
         leg.speedMach = 0;
     }
-    if (leg.kind == LegKind::Runway) return;
+    if (leg.kind == LegKind::ApproachEnd) return;
     leg.predAltitude = kNoAltitude;
     if (IsOneOf(leg.altType, AltType::None, AltType::AtOrAbove)) leg.altUpper = kNoAltitude;
     if (!IsOneOf(leg.altType, AltType::AtOrAbove, AltType::Window)) leg.altLower = kNoAltitude;

@@ -50,7 +50,7 @@ std::optional<int> AdfBcd(std::string_view frequency) {
 // True when the receiver was not yet on that frequency.
 bool TuneNav(Side radio, int bcd) {
     if (NavFrequencyBcd(radio) == bcd) return false;
-    g_NavTunedByFmc[radio] = true;
+    g_OwnNavFrequencyEvent[radio] = true;
     SendKeyEvent(kNavSetEvent[radio], bcd);
     return true;
 }
@@ -107,7 +107,8 @@ bool TimeForIls() {
     constexpr double kWithinRunwayNm = 150;
     constexpr double kWithinTopOfDescentNm = 50;
     if (!std::ranges::any_of(kValuesOf<RouteEnd>, IsLocalizerApproachChosen)) return false;
-    if (!g_RouteActivated || !g_ActiveRoute.Find(LegKind::Runway) || !g_ActiveRoute.First()->HasFix()) return false;
+    if (!g_RouteActivated || !g_ActiveRoute.Find(LegKind::ApproachEnd) || !g_ActiveRoute.First()->HasFix())
+        return false;
     return InDescentPhase() || (g_DistanceToTopOfDescent > 0 && g_DistanceToTopOfDescent < kWithinTopOfDescentNm) ||
            RouteDistanceToRunwayNm(GreatCircleDistanceNm(g_PresentPosition, g_ActiveRoute.First()->fix)) <
                kWithinRunwayNm;

@@ -65,7 +65,7 @@ std::optional<Constraint> ConstraintOf(const RouteLeg* leg) {
 bool StartsConstrainedMissedApproach(const RouteLeg* start) {
     if (!start || start->segment != SegmentSource::Approach) return false;
     for (const RouteLeg* leg = start->next; leg; leg = leg->next) {
-        if (leg->kind == LegKind::Runway) return false;
+        if (leg->kind == LegKind::ApproachEnd) return false;
     }
     const RouteLeg* leg = start;
     while (leg && leg->segment == SegmentSource::Approach && !leg->hasSpeed) leg = leg->next;
@@ -232,7 +232,7 @@ private:
 
     double ApproachSpeedKt() const {
         double kt = FinalApproachSpeed(m_query.weightKg);
-        if (const auto atRunway = EnteredConstraint(g_ActiveRoute.Find(LegKind::Runway))) {
+        if (const auto atRunway = EnteredConstraint(g_ActiveRoute.Find(LegKind::ApproachEnd))) {
             if (atRunway->type == SpeedType::At) kt = Cas(atRunway->speed);
             if (atRunway->type == SpeedType::AtOrBelow) kt = std::min(kt, Cas(atRunway->speed));
         }

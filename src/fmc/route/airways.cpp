@@ -95,7 +95,7 @@ void UnsettleLegAfter(RouteList& route, const RouteLeg& inserted) {
     RouteLeg* leg = inserted.next;
     while (leg && leg->IsOpenAirway()) leg = route.Erase(*leg);
     if (!leg || IsDiscontinuity(leg)) return;
-    ChangeKind(*leg, leg->kind == LegKind::Runway ? LegKind::Runway : LegKind::Unsettled, "");
+    ChangeKind(*leg, leg->kind == LegKind::ApproachEnd ? LegKind::ApproachEnd : LegKind::Unsettled, "");
     leg->course = kNoValue;
     leg->pathType = PathType::Unset;
 }

@@ -64,7 +64,7 @@ RouteLeg* AppendApproach(const Procedure& approach) {
         if (runwayPassed) {
             leg->kind = LegKind::MissedApproach;
         } else if (IsRunwayFixName(leg->ident)) {
-            leg->kind = LegKind::Runway;
+            leg->kind = LegKind::ApproachEnd;
             runwayPassed = true;
         }
     }
@@ -73,7 +73,7 @@ RouteLeg* AppendApproach(const Procedure& approach) {
 
 RouteLeg* AppendRunway(const RunwayEntry& runway) {
     RouteLeg leg = NewWaypointLeg("RW" + runway.runway, runway.threshold);
-    leg.kind = LegKind::Runway;
+    leg.kind = LegKind::ApproachEnd;
     leg.segment = SegmentSource::Approach;
     leg.flyOver = true;
     leg.altType = AltType::At;
@@ -107,7 +107,7 @@ void ChooseLanding(Side cdu, RouteEnd end, const std::string& name) {
     SetGlideSlopeMode(end);
     if (!g_DepArrPageState[cdu].procedureChosen) CheckStarFitsRunway(cdu);
 
-    if (route.Find(LegKind::Runway)) EraseAll(BelongsToOldApproach);
+    if (route.Find(LegKind::ApproachEnd)) EraseAll(BelongsToOldApproach);
     ClearApproachEndMark();
     if (const RouteLeg* first = AppendLanding(end)) {
         SetOffFromRouteBefore(*first);
@@ -118,7 +118,7 @@ void ChooseLanding(Side cdu, RouteEnd end, const std::string& name) {
 }
 
 bool IsApproachLeg(const RouteLeg& leg) {
-    return IsOneOf(leg.kind, LegKind::Approach, LegKind::MissedApproach, LegKind::Runway) ||
+    return IsOneOf(leg.kind, LegKind::Approach, LegKind::MissedApproach, LegKind::ApproachEnd) ||
            leg.segment == SegmentSource::Approach;
 }
 

@@ -61,7 +61,7 @@ std::string NameAfterRunway(const RouteLeg& runway) {
 }
 
 std::string OffsetName(const RouteLeg& place, const RouteOffset& offset, const std::string& entry) {
-    if (place.kind == LegKind::Runway) return NameAfterRunway(place);
+    if (place.kind == LegKind::ApproachEnd) return NameAfterRunway(place);
     return MakeUniqueWaypointName(offset.bearing ? entry : place.name + "000/00").substr(0, kLongestCreatedName);
 }
 

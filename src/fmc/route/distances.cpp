@@ -79,7 +79,7 @@ double DistanceToActiveWaypointNm() {
 double RouteDistanceToRunwayNm(double distanceToFirstLegNm) {
     double totalNm = distanceToFirstLegNm;
     const RouteLeg* leg = FirstWithFix(g_ActiveRoute.First());
-    while (leg && leg->kind != LegKind::Runway) {
+    while (leg && leg->kind != LegKind::ApproachEnd) {
         const RouteLeg* next = FirstWithFix(leg->next);
         if (next && !next->IsVector()) totalNm += LegDistanceNm(leg, next);
         leg = next;

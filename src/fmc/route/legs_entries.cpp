@@ -94,7 +94,7 @@ void BringUp(RouteList& route, const RouteLeg& selected, RouteLeg& target, int l
     EraseFromLine(route, selected, &target);
     if (!target.prev) StartDirectTo(target);
     MarkAsChanged(target);
-    const bool keepsKind = IsOneOf(target.kind, LegKind::Hold, LegKind::Runway);
+    const bool keepsKind = IsOneOf(target.kind, LegKind::Hold, LegKind::ApproachEnd);
     ChangeKind(target, keepsKind ? target.kind : LegKind::Direct, kDirectVia);
 
     const bool startKnown = target.prev && target.prev->HasFix();

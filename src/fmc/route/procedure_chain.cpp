@@ -133,10 +133,10 @@ ProcedureRef ChooseTransition(ProcedureFileType transitions, ProcedureFileType p
 
 void Relabel(RouteLeg& leg, LegKind kind, std::string_view via) {
     if (IsDiscontinuity(&leg)) return;
-    ChangeKind(leg, IsOneOf(leg.kind, LegKind::Hold, LegKind::Runway) ? leg.kind : kind, via);
+    ChangeKind(leg, IsOneOf(leg.kind, LegKind::Hold, LegKind::ApproachEnd) ? leg.kind : kind, via);
 }
 
 bool HasApproachKind(const RouteLeg& leg) {
     using enum LegKind;
-    return IsOneOf(leg.kind, ApproachTransition, Approach, MissedApproach, RunwayExtension, Runway);
+    return IsOneOf(leg.kind, ApproachTransition, Approach, MissedApproach, RunwayExtension, ApproachEnd);
 }

@@ -74,7 +74,7 @@ void AbsorbEarlier(RouteLeg& kept, const RouteLeg& earlier) {
 void JoinNeighbouringProcedures(RouteList& route) {
     for (RouteLeg* leg = route.First(); leg && leg->next; leg = leg->next) {
         const RouteLeg& next = *leg->next;
-        if (!IsFromProcedure(*leg) || !IsFromProcedure(next) || next.kind == LegKind::Runway) continue;
+        if (!IsFromProcedure(*leg) || !IsFromProcedure(next) || next.kind == LegKind::ApproachEnd) continue;
         if (!IsSameWaypoint(*leg, next)) continue;
         AbsorbLater(*leg, next);
         route.Erase(next);
@@ -85,7 +85,7 @@ void CloseNeedlessDiscontinuities(RouteList& route) {
     for (RouteLeg* leg = route.First(); leg; leg = leg->next) {
         if (!IsDiscontinuity(leg->prev)) continue;
         const RouteLeg* earlier = leg->prev->prev;
-        if (!earlier || earlier->kind == LegKind::Runway || !IsSameWaypoint(*earlier, *leg)) continue;
+        if (!earlier || earlier->kind == LegKind::ApproachEnd || !IsSameWaypoint(*earlier, *leg)) continue;
         AbsorbEarlier(*leg, *earlier);
         route.Erase(earlier, leg);
     }
@@ -107,7 +107,7 @@ bool MatchStarToApproachRunway(DepArrView view) {
 }
 
 void ClearApproachEndMark() {
-    RouteLeg* end = ShownRoute().Find(LegKind::Runway);
+    RouteLeg* end = ShownRoute().Find(LegKind::ApproachEnd);
     if (end && !IsRunwayFixName(end->ident)) end->kind = LegKind::Direct;
 }
 

@@ -45,4 +45,4 @@ void InsertDiscontinuity(RouteList& route, const RouteLeg* prev, RouteLeg* next)
     next->pathType = PathType::GreatCircle;
 }
 
-bool RouteHasRunwayLeg() { return g_ActiveRoute.Find(LegKind::Runway) != nullptr; }
+bool RouteHasRunwayLeg() { return g_ActiveRoute.Find(LegKind::ApproachEnd) != nullptr; }

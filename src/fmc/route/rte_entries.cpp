@@ -53,7 +53,7 @@ bool ShortenRouteTo(RouteList& route, RouteLeg* first, std::string_view ident) {
 
     route.Erase(first, target);
     if (!target->prev && g_RouteModPending) UpdateFromWaypoint(Copy::Mod);
-    if (target->kind != LegKind::Runway) {
+    if (target->kind != LegKind::ApproachEnd) {
         ChangeKind(*target, LegKind::Direct, kDirectVia);
         if (target->pathType == PathType::Unset) target->pathType = PathType::GreatCircle;
     }

@@ -8,7 +8,7 @@ namespace {
 
 bool StandsAlone(const RouteLeg& leg) {
     using enum LegKind;
-    return IsOneOf(leg.kind, Discontinuity, Unsettled, Direct, RunwayExtension, Runway) ||
+    return IsOneOf(leg.kind, Discontinuity, Unsettled, Direct, RunwayExtension, ApproachEnd) ||
            (leg.kind == Hold && leg.segment == SegmentSource::ByHand) || leg.IsOpenAirway() ||
            IsDiscontinuity(leg.prev);
 }

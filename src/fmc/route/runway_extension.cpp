@@ -34,7 +34,7 @@ void PlaceExtensionFix(Side cdu, RouteEnd end) {
     const double angleDeg = g_FinalPathAngle[ShownRouteCopy()][end];
     const RunwayEntry* runway = RunwayChosenAlone(end);
     RouteList& route = ShownRoute();
-    const RouteLeg* threshold = route.Find(LegKind::Runway);
+    const RouteLeg* threshold = route.Find(LegKind::ApproachEnd);
     if (lengthNm < 0 || angleDeg < 0 || !runway || !threshold) return;
 
     const RouteLeg* old = threshold->prev;

@@ -23,7 +23,7 @@ enum class LegKind {
     Hold,
     RunwayExtension,
     StarTransition, // also the STAR's own legs once a transition is chosen
-    Runway,         // the end of the arrival or approach
+    ApproachEnd,    // the end of the arrival or approach: the runway, or a STAR flown without one
 };
 
 enum class SegmentSource { ByHand, Sid, SidTransition, Star, StarTransition, Approach, ApproachTransition };

@@ -172,7 +172,7 @@ TEST_F(Path, AVectorIsOpenEndedAndLeadsOntoItsIntercept) {
 }
 
 TEST_F(Path, ProfilePointsMoveOntoThePathUpToTheMissedApproach) {
-    AddCorner(Nm(0, 60)).kind = LegKind::Runway;
+    AddCorner(Nm(0, 60)).kind = LegKind::ApproachEnd;
     FlyFromFirstFix();
     g_FlightPhase = FlightPhase::Cruise;
     g_TopOfClimbPoint.position = g_TopOfDescentPoint.position = g_DescentPathPoints[10].position = Nm(3, 5);
@@ -285,7 +285,7 @@ TEST_F(Path, TheEntryIntoAHoldFollowsTheTrackToItsFix) {
 }
 
 TEST_F(Path, PassingTheRunwayMakesAClimbOfTheMissedApproach) {
-    AddCorner(Nm(0, 30)).kind = LegKind::Runway;
+    AddCorner(Nm(0, 30)).kind = LegKind::ApproachEnd;
     RouteLeg& low = *g_ActiveRoute.Last();
     low.kind = LegKind::MissedApproach;
     low.segment = SegmentSource::Approach;

@@ -100,7 +100,7 @@ TEST_F(Predictions, TheUsualFlightClimbsCruisesAndMeetsTheConstraintsOfItsDescen
     EXPECT_EQ(g_EndOfDescentPoint.position, Leg("RW09").fix);
     EXPECT_GT(g_DescentPathPointCount, 0);
 
-    for (const RouteLeg* leg = g_ActiveRoute.First()->next; leg->prev->kind != LegKind::Runway; leg = leg->next) {
+    for (const RouteLeg* leg = g_ActiveRoute.First()->next; leg->prev->kind != LegKind::ApproachEnd; leg = leg->next) {
         SCOPED_TRACE(leg->name);
         EXPECT_GT(leg->eta, leg->prev->eta);
         EXPECT_LT(leg->predFuel, leg->prev->predFuel);
@@ -356,7 +356,7 @@ RouteLeg& AddLeg(RouteList& route, SegmentSource segment, LegPhase phase, int kn
 TEST(ConstraintPropagation, SpeedsReachBackInTheClimbAndOnInTheDescent) {
     for (int knots : {0, 210, 0}) AddLeg(g_ActiveRoute, SegmentSource::Sid, LegPhase::Climb, knots);
     for (int knots : {180, 0, 220}) AddLeg(g_ActiveRoute, SegmentSource::Star, LegPhase::Descent, knots);
-    AddLeg(g_ActiveRoute, SegmentSource::Approach, LegPhase::Descent).kind = LegKind::Runway;
+    AddLeg(g_ActiveRoute, SegmentSource::Approach, LegPhase::Descent).kind = LegKind::ApproachEnd;
     AddLeg(g_ModRoute, SegmentSource::ByHand, LegPhase::Cruise);
     PropagateSpeedConstraints();
 
@@ -376,7 +376,7 @@ TEST(ConstraintPropagation, TheLowestArrivalLegEndsTheDescentUnlessItIsAHold) {
         }
         g_ActiveRoute.First()->next->kind = lowest;
         MarkLastApproachLeg();
-        EXPECT_EQ(g_ActiveRoute.Find(LegKind::Runway)->altUpper, lowest == LegKind::Hold ? 5000 : 3000);
+        EXPECT_EQ(g_ActiveRoute.Find(LegKind::ApproachEnd)->altUpper, lowest == LegKind::Hold ? 5000 : 3000);
     }
 }
 

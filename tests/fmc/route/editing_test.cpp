@@ -61,7 +61,7 @@ TEST_F(RouteEditing, TheUsualRouteJoinsItsProceduresWithoutGaps) {
     EXPECT_EQ(Leg("CEDAR").via, "ALDER1.CEDAR");
     EXPECT_EQ(Leg("HAVEN").via, "GROVE1.FALLS");
     EXPECT_EQ(Leg("KELLY").via, "IVORY.I09");
-    EXPECT_EQ(Leg("RW09").kind, LegKind::Runway);
+    EXPECT_EQ(Leg("RW09").kind, LegKind::ApproachEnd);
     EXPECT_EQ(Leg("LARCH").kind, LegKind::MissedApproach);
     EXPECT_EQ(g_ActiveRoute.Last()->hold->inboundCourse, 255);
     EXPECT_NEAR(Leg("DOVER").course, 66.1, 0.3);
@@ -301,7 +301,7 @@ TEST_F(RouteEditing, AWaypointWhereOnePartOfTheRouteMeetsTheNextIsKeptOnce) {
     add("ABC", {36, -95}, StarTransition, LegKind::StarTransition);
     add("ABC", {36.001, -95}, Star, LegKind::Star);
     add("ABC", {36.1, -95}, Star, LegKind::Star); // 6 nm on: another waypoint
-    add("ABC", {36.1, -95}, Approach, LegKind::Runway);
+    add("ABC", {36.1, -95}, Approach, LegKind::ApproachEnd);
 
     RemoveDuplicateProcedureWaypoints();
     EXPECT_EQ(LegNames(g_ActiveRoute), "XYZ ABC ABC ABC");
@@ -313,10 +313,10 @@ TEST_F(RouteEditing, AWaypointWhereOnePartOfTheRouteMeetsTheNextIsKeptOnce) {
 
     ClearApproachEndMark();
     EXPECT_EQ(g_ActiveRoute.Last()->kind, LegKind::Direct);
-    g_ActiveRoute.Last()->kind = LegKind::Runway;
+    g_ActiveRoute.Last()->kind = LegKind::ApproachEnd;
     g_ActiveRoute.Last()->ident = "RW25R";
     ClearApproachEndMark();
-    EXPECT_EQ(g_ActiveRoute.Last()->kind, LegKind::Runway);
+    EXPECT_EQ(g_ActiveRoute.Last()->kind, LegKind::ApproachEnd);
 }
 
 TEST_F(RouteEditing, AnApproachToAnotherRunwayRebuildsTheStarFromItsVariantInPlace) {

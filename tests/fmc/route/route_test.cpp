@@ -133,7 +133,7 @@ TEST(LegGeometry, ArcsFindTheirCentres) {
     RouteLeg& radius = AddLeg("C", Nm(13, -3), 360, PathType::RadiusArc);
     radius.distance = 3;
     radius.turnDirection = TurnDirection::Right;
-    radius.kind = LegKind::Runway;
+    radius.kind = LegKind::ApproachEnd;
     UpdateLegCourses();
 
     EXPECT_EQ(dme.turnDirection, TurnDirection::Left);
@@ -271,7 +271,7 @@ TEST_F(Cockpit, ExecSetsTheLandingAltitudeOfANewDestination) {
 
 TEST(RouteEnd, ADescentWithoutARunwayAheadIsFlownOnSpeed) {
     RouteLeg& last = g_ActiveRoute.Append({});
-    last.kind = LegKind::Runway;
+    last.kind = LegKind::ApproachEnd;
     g_RouteActivated = true;
     g_FlightPhase = FlightPhase::Descent;
     CheckRouteEndPassed();

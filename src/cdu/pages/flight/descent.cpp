@@ -69,7 +69,7 @@ void ShowTitle(const PageWriter& page, const std::optional<SpeedMode>& mode, Cop
 
 // The last leg of the descent that has a constraint, or else the runway.
 const RouteLeg* EndOfDescentLeg() {
-    const RouteLeg* const runway = Route(CopyInUse(g_RouteActivated && g_RouteModPending)).Find(LegKind::Runway);
+    const RouteLeg* const runway = Route(CopyInUse(g_RouteActivated && g_RouteModPending)).Find(LegKind::ApproachEnd);
     const RouteLeg* leg = runway;
     while (leg && leg->phase == LegPhase::Descent && leg->altType == AltType::None) leg = leg->prev;
     if (!leg || leg->phase == LegPhase::Descent) return leg;

@@ -43,7 +43,7 @@ void ShowActiveLeg(const PageWriter& page, const RouteLeg& leg) {
             const double distanceNm = GreatCircleDistanceNm(BestKnownPosition(), leg.fix);
             page.Right(LabelRowOf(L1), Small(Format("%.1fNM", distanceNm)), 14);
         }
-        if (leg.kind == LegKind::Runway) ShowGlidePath(page);
+        if (leg.kind == LegKind::ApproachEnd) ShowGlidePath(page);
     }
     ShowLegConstraints(page, leg, CduSize::Small);
 }

@@ -49,7 +49,7 @@ double EstimateLandingWeightKg(double distanceToGoNm, double landingFt) {
 }
 
 RouteLeg* RunwayLegFrom(RouteLeg* leg) {
-    while (leg && leg->kind != LegKind::Runway) leg = leg->next;
+    while (leg && leg->kind != LegKind::ApproachEnd) leg = leg->next;
     return leg;
 }
 
@@ -85,7 +85,7 @@ double CeilingAfter(const RouteLeg* leg) {
 bool SetsDescentSpeed(const RouteLeg& leg) {
     using enum LegKind;
     const bool inDescent = IsDescended(leg) || IsOneOf(leg.kind, Star, StarTransition, ApproachTransition, Approach,
-                                                       RunwayExtension, Runway);
+                                                       RunwayExtension, ApproachEnd);
     return inDescent && (leg.hasSpeed || leg.legSpeed > 0);
 }
 
@@ -221,7 +221,7 @@ private:
 
     ProfileSituation Situation() const {
         const bool nearTheGround = AltitudeFt() < m_landingFt + kFinalApproachHeightFt;
-        const bool onFinal = nearTheGround && (!m_leg || m_leg->kind == LegKind::Runway);
+        const bool onFinal = nearTheGround && (!m_leg || m_leg->kind == LegKind::ApproachEnd);
         return {static_cast<double>(g_PredCruiseAltitude), nearTheGround,
                 onFinal ? std::optional(TailwindKt(AltitudeFt())) : std::nullopt, m_last.n1Percent,
                 m_last.verticalSpeed};

@@ -72,8 +72,8 @@ void NoteArrivalAt(RouteLeg& leg) {
 }
 
 bool EndsDescent(const RouteLeg& leg) {
-    if (leg.kind == LegKind::Runway) return true;
-    return !leg.next && leg.segment == SegmentSource::ByHand && !g_ActiveRoute.Find(LegKind::Runway);
+    if (leg.kind == LegKind::ApproachEnd) return true;
+    return !leg.next && leg.segment == SegmentSource::ByHand && !g_ActiveRoute.Find(LegKind::ApproachEnd);
 }
 
 void ReachEndOfDescent(const RouteLeg& leg) {
@@ -93,14 +93,14 @@ void Land(const RouteLeg& runway) {
 
 RouteLeg* LegAfter(const RouteLeg& leg) {
     g_PredDistanceToLeg = 0;
-    if (leg.kind == LegKind::Runway) {
+    if (leg.kind == LegKind::ApproachEnd) {
         Land(leg);
         return nullptr;
     }
     RouteLeg* const next = FirstWithFix(leg.next);
     if (next) {
         g_PredDistanceToLeg = GreatCircleDistanceNm(leg.fix, next->fix);
-    } else if (!g_ActiveRoute.Find(LegKind::Runway)) {
+    } else if (!g_ActiveRoute.Find(LegKind::ApproachEnd)) {
         FlyDirectToDestination(leg.fix);
     }
     return next;

@@ -87,7 +87,7 @@ bool Identical(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 
 FlightModel::FlightModel()
     : m_temperatureC(ForecastTemperature(g_PredPhase, g_PredAltitude)),
-      m_lowestTargetFt(g_ActiveRoute.Find(LegKind::Runway) ? ApproachElevationFt() : CircuitAltitudeFt()),
+      m_lowestTargetFt(g_ActiveRoute.Find(LegKind::ApproachEnd) ? ApproachElevationFt() : CircuitAltitudeFt()),
       m_presentAir(PredictedAir(g_PredAltitude, m_temperatureC)) {}
 
 Air FlightModel::PresentAir() const {
@@ -154,7 +154,7 @@ void FlightModel::AimForDescent(const RouteLeg* leg) {
     m_step.targetAltitudeFt = floorFt ? *floorFt : m_lowestTargetFt;
     AimAtScheduledSpeed(leg, g_PredAltitude - g_LandingElevation);
     if (!leg || leg->hasSpeed) return;
-    if (leg->kind == LegKind::Runway) {
+    if (leg->kind == LegKind::ApproachEnd) {
         m_step.targetCas = std::max(kSlowestPredictedKt, FinalApproachSpeed(g_PredWeight));
     } else if (leg->predDescentCas > kSlowestPredictedKt) {
         m_step.targetCas = std::min(m_step.targetCas, leg->predDescentCas);

@@ -90,7 +90,7 @@ FlightMotion LevelFlight(const PointMass& aircraft, double targetCas) {
 FlightMotion MotionTowards(const PointMass& aircraft, const RouteLeg* leg, double targetFt, double targetCas) {
     if (g_PredAltitude < targetFt) return Climb(aircraft, targetCas);
     if (g_PredAltitude == targetFt) return LevelFlight(aircraft, targetCas);
-    const bool onFinal = g_PredPhase == LegPhase::Descent && leg && leg->kind == LegKind::Runway &&
+    const bool onFinal = g_PredPhase == LegPhase::Descent && leg && leg->kind == LegKind::ApproachEnd &&
                          g_PredAltitude < g_LandingElevation + kFinalApproachHeightFt;
     return onFinal ? FinalApproach(aircraft, *leg, targetCas) : IdleDescent(aircraft, targetCas);
 }

@@ -19,7 +19,7 @@ constexpr double kHoldTurnsNm = 19;
 // it adds up.
 void WalkToDestination(const RouteLeg* first, auto pass, auto add) {
     const RouteLeg* leg = FirstWithFix(first);
-    while (leg && leg->kind != LegKind::Runway) {
+    while (leg && leg->kind != LegKind::ApproachEnd) {
         const RouteLeg* const next = FirstWithFix(leg->next);
         if (!next) break;
         pass(leg);

@@ -49,7 +49,7 @@ double StartSpeedKt() {
 }
 
 double LandingElevationFt() {
-    const RouteLeg* const runway = g_ActiveRoute.Find(LegKind::Runway);
+    const RouteLeg* const runway = g_ActiveRoute.Find(LegKind::ApproachEnd);
     if (runway && runway->altType == AltType::At) return runway->altUpper;
     return IsLandingChosen(LandingAirport()) ? ApproachElevationFt() : 0;
 }

@@ -108,7 +108,7 @@ void ApplyDescentForecastUplink(Side cdu, const WindUplinkList& list) {
     const std::string& airport =
         LandingAirport() == RouteEnd::Origin ? g_RouteOrigin.active : g_RouteDestination.active;
     const WindUplinkRecord* const top = RecordFor(list, "TOD", LastCruiseLeg());
-    const WindUplinkRecord* const landing = RecordFor(list, airport, g_ActiveRoute.Find(LegKind::Runway));
+    const WindUplinkRecord* const landing = RecordFor(list, airport, g_ActiveRoute.Find(LegKind::ApproachEnd));
     const double cruiseFt = g_CruiseAltitude.active;
     const double runwayFt = ApproachElevationFt();
     if (!top || !landing || cruiseFt < 1 || runwayFt == kNoAltitude || cruiseFt <= runwayFt) return;
