@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/countdown.h"
+#include "common/numeric.h"
+#include "common/text.h"
 #include "fmc/perf/uplink/wind_loading.h"
 #include "fmc/perf/uplink/wind_sources.h"
 #include "fmc/route/names.h"
@@ -138,4 +140,10 @@ void RequestWindUplink() {
     RunForecastUplink();
 }
 
-std::string CruiseLevelText() { return FormatAltitudeOrFlightLevel(g_CruiseAltitude.active, Transition::Altitude); }
+// Unlike the pages, the notice gives a level three digits: 9000 ft is "FL090".
+std::string CruiseLevelText() {
+    const int altitudeFt = g_CruiseAltitude.active;
+    if (altitudeFt <= g_TransitionAltitude.active) return FormatAltitudeOrFlightLevel(altitudeFt, Transition::Altitude);
+    const int level = ToInt(altitudeFt / 100.0 + 0.5);
+    return level < 0 ? Format("-FL00%d", -level) : Format("FL%03d", level);
+}

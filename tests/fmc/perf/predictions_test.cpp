@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "cdu/exec_key.h"
 #include "common/files.h"
 #include "fmc/perf/constraint_propagation.h"
@@ -329,6 +331,19 @@ TEST_F(Uplinks, AMissingFileIsInvalidAndAGarbledOneHasNoWinds) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_THAT(list[0].levels[6], FieldsAre(34000, -40, kUnreadWind, 35));
     EXPECT_THAT(list[0].levels[7], FieldsAre(39000, 12, 270, 5));
+}
+
+TEST(UplinkNotice, GivesTheCruiseLevelInThreeDigits) {
+    const std::tuple<int, int, const char*> cases[] = {{35000, 18000, "FL350"},
+                                                       {9000, 5000, "FL090"},
+                                                       {800, 500, "FL008"},
+                                                       {4000, 5000, "4000"},
+                                                       {4996, 5000, "5000"}};
+    for (const auto& [cruiseFt, transitionFt, text] : cases) {
+        g_CruiseAltitude.active = cruiseFt;
+        g_TransitionAltitude.active = transitionFt;
+        EXPECT_EQ(CruiseLevelText(), text) << cruiseFt;
+    }
 }
 
 TEST_F(Uplinks, TheWeatherEngineAnswersAtOnce) {
