@@ -131,7 +131,8 @@ RouteLeg* RelabelApproach(RouteList& route, const std::string& via) {
     RouteLeg* first = route.First();
     while (first && !IsApproachLeg(*first)) first = first->next;
     for (RouteLeg* leg = first; leg && (leg == first || leg->kind == LegKind::Approach); leg = leg->next) {
-        Relabel(*leg, LegKind::ApproachTransition, via);
+        // An approach that starts at its runway still ends there.
+        Relabel(*leg, leg->kind == LegKind::ApproachEnd ? LegKind::ApproachEnd : LegKind::ApproachTransition, via);
     }
     while (first && IsTransitionLeg(first->prev)) first = first->prev;
     return first;

@@ -133,7 +133,7 @@ ProcedureRef ChooseTransition(ProcedureFileType transitions, ProcedureFileType p
 
 void Relabel(RouteLeg& leg, LegKind kind, std::string_view via) {
     if (IsDiscontinuity(&leg)) return;
-    ChangeKind(leg, IsOneOf(leg.kind, LegKind::Hold, LegKind::ApproachEnd) ? leg.kind : kind, via);
+    ChangeKind(leg, leg.kind == LegKind::Hold ? leg.kind : kind, via);
 }
 
 bool HasApproachKind(const RouteLeg& leg) {

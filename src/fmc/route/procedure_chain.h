@@ -54,8 +54,8 @@ void FinishProcedureChoice(Side cdu);
 // Chooses the transition of that name that belongs to the chosen procedure. When there is none, none is chosen.
 ProcedureRef ChooseTransition(ProcedureFileType transitions, ProcedureFileType procedures, std::string_view name);
 
-// A procedure's own leg takes the kind and the name of its transition. Holds and runways keep their kind, and a
-// discontinuity stays as it is.
+// A procedure's own leg takes the kind and the name of its transition. A hold keeps its kind, and a discontinuity
+// stays as it is.
 void Relabel(RouteLeg& leg, LegKind kind, std::string_view via);
 
 // From the approach's transition to the missed approach.

@@ -319,6 +319,15 @@ TEST_F(RouteEditing, AWaypointWhereOnePartOfTheRouteMeetsTheNextIsKeptOnce) {
     EXPECT_EQ(g_ActiveRoute.Last()->kind, LegKind::ApproachEnd);
 }
 
+TEST_F(RouteEditing, AStarTransitionRelabelsTheLegThatEndsTheArrivalToo) {
+    EnterAirports("KAAA", "KBBB");
+    OpenProcedures(DepArrView::DestinationArrivals);
+    PickProcedure("GROVE1");
+    Leg("IVORY").kind = LegKind::ApproachEnd; // as the descent marks the end of a STAR flown without an approach
+    PickProcedure("FALLS");
+    for (const char* name : {"GROVE", "HAVEN", "IVORY"}) EXPECT_EQ(Leg(name).kind, LegKind::StarTransition) << name;
+}
+
 TEST_F(RouteEditing, AnApproachToAnotherRunwayRebuildsTheStarFromItsVariantInPlace) {
     EnterAirports("KAAA", "KBBB");
     OpenProcedures(DepArrView::DestinationArrivals);
