@@ -14,6 +14,7 @@
 #include "state/pages/pushback.h"
 #include "state/panels/control_stand.h"
 #include "state/persistence/options.h"
+#include "state/systems/bleed_air.h"
 #include "state/systems/equipment/instruments.h"
 #include "state/systems/failures.h"
 #include "state/systems/fire_protection.h"
@@ -268,10 +269,16 @@ TEST_F(SimulatorMenu, TheGroundCrewServesAParkedAircraftOnly) {
     Cdu("1L");
     EXPECT_EQ(Text(2), "<EXTINGUISHER FULL");
 
-    g_ParkingBrakeLever = false;
-    GoTo("3R 4L 2L");
+    // The crew go by the brake itself: a lever set without the brake holding does not do.
+    Hold(Token::ParkingBrake, 0);
+    RunTicks(2);
+    EXPECT_TRUE(g_ParkingBrakeLever);
+    GoTo("3R 4L");
     EXPECT_EQ(Text(2), "UNAVAILABLE");
+    EXPECT_EQ(Text(4), "");
+    Cdu("2L");
     EXPECT_FALSE(g_GroundAirAvailable);
+    EXPECT_FALSE(g_GroundAirConnected);
 }
 
 TEST_F(SimulatorMenu, ATankIsFilledToTheDesiredQuantity) {

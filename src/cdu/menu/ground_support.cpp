@@ -2,7 +2,6 @@
 
 #include "cdu/menu/simu_page.h"
 #include "outputs/companion.h"
-#include "state/panels/control_stand.h"
 #include "state/systems/equipment/electrical.h"
 #include "state/systems/fire_protection.h"
 #include "systems/ground_service.h"
@@ -50,9 +49,6 @@ constexpr EnumArray<GroundSupportItem, Item> kItems{{
         "CARGO FIRE EXTINGUISHER", 1, [] { return ContentsOf(g_CargoFireBottle[Side::Left]); }, RefillCargoBottles),
 }};
 
-// The menu goes by the lever, even while the brakes have no pressure to follow it.
-bool GroundCrewAttends() { return OnGround() && GroundSpeedMps() < 1 && g_ParkingBrakeLever; }
-
 void BuildIndex(const PageWriter& page) {
     page.Title("GRD SUPPORT", 4);
     page.PageNumber(g_GroundSupportIndexPage[page.cdu], ListPageCount(kItems.size()));
@@ -69,7 +65,7 @@ void OnIndexKey(const LineSelect& select) {
 void BuildItem(const PageWriter& page) {
     const Item& item = kItems[g_GroundSupportItem[page.cdu]];
     page.Title(item.title, item.titleColumn);
-    if (!GroundCrewAttends()) return page.Data(L1, "UNAVAILABLE");
+    if (!ParkedOnStand()) return page.Data(L1, "UNAVAILABLE");
     if (item.refill) return page.Data(L1, item.contents());
     page.Data(L1, "<DISCONNECT");
     page.Data(L2, "<CONNECT");
@@ -88,7 +84,7 @@ void Serve(const Item& item, CduKey key) {
 
 void OnItemKey(const LineSelect& select) {
     if (!IsOneOf(select.key, L1, L2)) return;
-    if (GroundCrewAttends()) Serve(kItems[g_GroundSupportItem[select.cdu]], select.key);
+    if (ParkedOnStand()) Serve(kItems[g_GroundSupportItem[select.cdu]], select.key);
     PublishGroundSupport();
 }
 
