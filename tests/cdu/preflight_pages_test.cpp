@@ -299,6 +299,8 @@ TEST_F(Preflight, RefNavDataLooksUpOnePlaceAfterAnother) {
     Open(InitRefPage::RefNavData);
     Expect({{"1L", "NOONE", "NOT IN DATA BASE"},
             {"1L", "ALDER", "", "ALDER"},
+            {"1L", "BIRCH", "NOT IN DATA BASE", "ALDER"}, // once a place is shown, 1L takes a runway
+            {"1L", "DELETE", "", "-----"},
             {"1L", "BIRCH", "", "BIRCH"},
             {"2L", "KCCC", "", "KCCC"},
             {"1L", "09", "NOT IN DATA BASE"},

@@ -34,7 +34,7 @@ void EnterRunway(const LineSelect& select, RefNavData& shown) {
 void EnterWaypointOrRunway(const LineSelect& select, RefNavData& shown) {
     using enum RefNavKind;
     if (!select.IsDelete()) {
-        return IsOneOf(shown.kind, None, Waypoint) ? LookUp(select, SearchType::Fixes) : EnterRunway(select, shown);
+        return shown.kind == None ? LookUp(select, SearchType::Fixes) : EnterRunway(select, shown);
     }
     if (shown.kind == Waypoint) {
         shown.waypointIdent.clear();

@@ -56,6 +56,7 @@ void SetRefNavPlace(Side cdu, const CandidateEntry& place) {
     shown.magVar = place.magVar;
     switch (place.source) {
         case CandidateSource::Airport:
+            // A runway of the last airport would stand beside this one's length and elevation.
             if (shown.airportIdent != place.ident) shown.runwayIdent.clear();
             shown.kind = RefNavKind::Airport;
             shown.airportIdent = place.ident;
