@@ -329,7 +329,7 @@ TEST_F(SimulatorMenu, DebugHasNoEntryButTunesTheLawsOnceOpen) {
     EXPECT_EQ(Looks("1L"), "WWWWwww");
     Cdu("1L 6L PREV 1L");
     EXPECT_EQ(g_PitchTestActive, PitchLawTest::None);
-    EXPECT_EQ(Title(), "DME ARC TEST");
+    EXPECT_EQ(Text(0), "DME ARC TEST"); // unlike the pitch laws', from the first column
     EXPECT_EQ(Data("4L"), "");
 }
 

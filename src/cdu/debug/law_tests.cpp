@@ -120,13 +120,13 @@ void DrawArcDistance(const PageWriter& page) {
 
 constexpr EnumArray<RollLawTest, LawPage> kRollPages{{
     {"", 0},
-    {"HoldBank TEST", 3},
-    {"HoldHeading TEST", 3, kHoldHeading},
-    {"HoldLOC TEST", 3},
-    {"HoldTrack TEST", 3, kHoldTrack},
-    {"CWS_R TEST", 3},
-    {"FLIGHT DIRECT TO TEST", 3},
-    {"DME ARC TEST", 3, kDmeArc, DrawArcDistance},
+    {"HoldBank TEST", 0},
+    {"HoldHeading TEST", 0, kHoldHeading},
+    {"HoldLOC TEST", 0},
+    {"HoldTrack TEST", 0, kHoldTrack},
+    {"CWS_R TEST", 0},
+    {"FLIGHT DIRECT TO TEST", 0},
+    {"DME ARC TEST", 0, kDmeArc, DrawArcDistance},
 }};
 
 void BuildLawTest(const PageWriter& page, const LawPage& law, bool running) {
