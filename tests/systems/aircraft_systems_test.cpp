@@ -369,6 +369,18 @@ TEST_F(AircraftSystems, AnIrsWaitsForAPositionAndRejectsAWrongOne) {
     EXPECT_THAT(g_AdiruFaults[Left], IsEmpty());
 }
 
+TEST_F(AircraftSystems, AnIrsTakesAPositionFromAcrossTheDateLine) {
+    options.irsAlignTime = IrsAlignTime::Fast;
+    Host().aircraft.PlaceOnGround(10, 179.9, 90);
+    StartReadyToTaxi();
+    SelectIrsNav();
+    RunUntil([] { return g_IrsState[Left] == IrsState::AwaitingPosition; }, 120);
+    EnterIrsPosition({10.2, -179.7});
+    RunUntil([] { return g_IrsState[Left] != IrsState::AligningWithPosition; }, 120);
+    EXPECT_EQ(g_IrsState, (PerSide<IrsState>{IrsState::Nav, IrsState::Nav}));
+    EXPECT_THAT(g_AdiruFaults[Left], IsEmpty());
+}
+
 TEST_F(AircraftSystems, PositionsAreMixedAcrossTheDateLine) {
     Host().aircraft.PlaceOnGround(10, 179.999, 90);
     StartReadyToTaxi();

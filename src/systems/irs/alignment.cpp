@@ -92,6 +92,7 @@ void UpdateAlignment(Side irs) {
 
 bool StillEnoughToAlign() { return GroundSpeedKt() < kMotionKt; }
 
+// Either side of the date line the longitudes are close though their difference is not.
 bool NearTruePosition(LatLon position) {
     return IsValidPosition(position) && std::abs(position.lat - g_AircraftPosition.lat) < 1 &&
            std::abs(Wrap180(position.lon - g_AircraftPosition.lon)) < 1;
