@@ -319,6 +319,15 @@ TEST_F(RoutePagesTest, ArrivalsListApproachesAndThenRunways) {
     EXPECT_EQ(LegNames(ShownRoute()), kUsualRouteLegs);
 }
 
+// The page last turned to belongs to the other list, which may be shorter.
+TEST_F(RoutePagesTest, AnotherAirportsProceduresOpenOnTheirFirstPage) {
+    StartWithRoute();
+    Cdu("DEPARR 2R NEXT");
+    EXPECT_EQ(Title(), "KBBB ARRIVALS 2/2");
+    Cdu("6L 'KAAA' 6R");
+    EXPECT_EQ(Title(), "KAAA ARRIVALS 1/1");
+}
+
 // GROVE1 has no runway of its own, so it serves all four of KBBB.
 TEST_F(RoutePagesTest, AChosenStarLeadsToEveryRunwayThatItServes) {
     StartWithEnginesRunning();
