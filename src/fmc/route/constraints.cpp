@@ -67,6 +67,7 @@ std::optional<int> ReadFeet(std::string_view text) {
 std::optional<int> ReadAllowedFeet(std::string_view text) {
     const std::optional<int> feet = ReadFeet(text);
     if (!feet || *feet < kLowestConstraintFt || *feet > kHighestConstraintFt) return std::nullopt;
+    // Until a cruise altitude is entered there is nothing to stay below.
     return g_CruiseAltitude.active > 0 && *feet > g_CruiseAltitude.active ? std::nullopt : feet;
 }
 
