@@ -12,6 +12,7 @@ using enum CduKey;
 
 namespace {
 
+// A list opens on its first page, also another airport's: the page last turned to may lie past its end.
 void ShowView(Side cdu, DepArrView view) {
     g_DepArrView[cdu] = view;
     CountDepArrEntries(cdu);
