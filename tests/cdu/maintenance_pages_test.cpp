@@ -122,6 +122,45 @@ TEST_F(MaintPages, EveryPageExistsOnceAndOnlyTheKnownPromptsAreDead) {
                                            "<INDEX"));
 }
 
+TEST_F(MaintPages, APageCounterOutOfItsRangeLeavesThePageBareOrShowsItsLastSheet) {
+    StartAt("");
+    const auto body = [this] {
+        std::string texts;
+        for (int row = 2; row < 12; ++row) texts += Trim(Row(row));
+        return texts;
+    };
+    using enum InitRefPage;
+    struct Bare {
+        InitRefPage page;
+        PerSide<int>& counter;
+        const char* number;
+    };
+    for (const auto& [page, counter, number] : {Bare{AdirsMaintCodes, g_AdirsMaintCodesPage, "5/4"},
+                                                {FmcsAnalogDiscretes, g_AnalogDiscPage, "5/4"},
+                                                {FmcsSensorStatus, g_SensorStatusPage, "3/2"},
+                                                {FmcsFixedOutputs, g_FixedOutputsPage, "3/2"},
+                                                {FqisIndex, g_FqisIndexPage, "3/2"}}) {
+        counter[Side::Left] = std::stoi(number);
+        Open(page);
+        EXPECT_THAT(Row(0) + Row(1), HasSubstr(number)) << Title();
+        EXPECT_EQ(body(), "") << Title();
+        EXPECT_EQ(Data("6L"), "<INDEX") << Title();
+    }
+
+    g_CduDisplayTestPage[Side::Left] = 8;
+    Open(CduDisplayTest);
+    for (int row = 0; row <= 12; ++row) EXPECT_EQ(Trim(Row(row)), "") << row;
+
+    g_DfcsLruReplacePage[Side::Left] = 3;
+    Open(DfcsLruReplace);
+    EXPECT_THAT(Row(1), HasSubstr("3/2"));
+    EXPECT_EQ(Data("1L"), "<MMR/ILS");
+    g_AtConfigPage[Side::Left] = 4;
+    Open(AtConfig);
+    EXPECT_THAT(Row(0), HasSubstr("3/2"));
+    EXPECT_EQ(Trim(Row(3)), "FMC LNAV");
+}
+
 TEST_F(MaintPages, AdirsNeedsOneUnitPowered) {
     StartAt("");
     g_AdiruPowerALost = g_AdiruPowerBLost = {true, true};

@@ -20,6 +20,8 @@ constexpr const char* kMaintCodes[][kCodesPerSheet] = {
 void DrawMaintCodes(const PageWriter& page) {
     const int sheet = g_AdirsMaintCodesPage[page.cdu];
     page.PageNumber(sheet, std::ssize(kMaintCodes), kInsetPageNumberColumn);
+    if (!IsSheet(sheet, std::ssize(kMaintCodes))) return;
+    page.Left(2, "CODE-DESCRIPTION");
     int row = 3;
     for (const char* code : kMaintCodes[sheet - 1]) {
         if (code) page.Left(row++, code);
@@ -72,7 +74,7 @@ std::vector<BitePage> AdirsBitePages() {
                    {L3, "<ADR GROUND TEST", AdrGroundTest1},
                    BackTo(AdirsMainMenu)}},
         {.id = AdirsMaintCodes,
-         .texts = {{0, 2, "ADIRS MAINT CODES"}, {2, 0, "CODE-DESCRIPTION"}},
+         .texts = {{0, 2, "ADIRS MAINT CODES"}},
          .moves = {BackTo(AdirsIndex)},
          .live = DrawMaintCodes},
     };

@@ -41,10 +41,13 @@ void DrawTest(const PageWriter& page) {
     TestDone(page.cdu) ? page.Left(5, "NO FAULTS", 7) : page.Left(5, "TEST IN PROGRESS", 4);
 }
 
+// A counter out of its range shows the second sheet.
 std::vector<std::string> SelectedOptions(int sheet) {
-    if (sheet == 2) return {"FMC LNAV", "SPD/ALT INTERVENTION", "EDFCS", "BL-01", "WINGLETS INSTALLED"};
-    return {ModelName(),    "AIRPLANE CNFG 1", "ALT ALERT STD", "A/S WARN",
-            "CWS OVERRIDE", "CWS WARN",        "DUAL CHAN",     "WINGS LEVER TOGA"};
+    if (sheet == 1) {
+        return {ModelName(),    "AIRPLANE CNFG 1", "ALT ALERT STD", "A/S WARN",
+                "CWS OVERRIDE", "CWS WARN",        "DUAL CHAN",     "WINGS LEVER TOGA"};
+    }
+    return {"FMC LNAV", "SPD/ALT INTERVENTION", "EDFCS", "BL-01", "WINGLETS INSTALLED"};
 }
 
 // The hardware comes first, and is not counted among the sheets.

@@ -53,6 +53,8 @@ bool OnSheet(Side cdu) {
 
 // "1/2", for the pages that have it elsewhere than in the title row.
 std::string SheetText(int number, int count);
+// A page counter out of its range leaves its page without a body.
+constexpr bool IsSheet(int number, int count) { return number >= 1 && number <= count; }
 
 // Written in the order of the members.
 struct BitePage {

@@ -85,6 +85,7 @@ void DrawCduDisplayTest(const PageWriter& page) {
     using enum CduColourCode;
     constexpr CduColourCode kSheetColours[] = {White, Red, Green, Blue, Amber, Magenta, Cyan};
     const int sheet = g_CduDisplayTestPage[page.cdu];
+    if (!IsSheet(sheet, std::ssize(kSheetColours))) return;
     const CduColourCode colour = kSheetColours[sheet - 1];
     const CduText number = Small(SheetText(sheet, std::ssize(kSheetColours)));
     page.Title(Coloured(colour, "----CDU-DSPLY-TEST--" + number + "-"), 0);

@@ -57,10 +57,12 @@ constexpr ReplaceableUnit kReplaceableUnits[] = {
     {2, L4, "<ROLL SENS"}, {2, L5, "<STAB SENS"}, {2, R1, "MACH TRIM>"}, {2, R2, "FLAP SENS>"},
 };
 
+// A counter out of its range shows the second sheet under its own number.
 void DrawReplaceableUnits(const PageWriter& page) {
-    page.Right(1, SheetText(g_DfcsLruReplacePage[page.cdu], 2));
+    const int counter = g_DfcsLruReplacePage[page.cdu];
+    page.Right(1, SheetText(counter, 2));
     for (const auto& [sheet, key, prompt] : kReplaceableUnits) {
-        if (sheet == g_DfcsLruReplacePage[page.cdu]) page.Data(key, prompt);
+        if (sheet == (counter == 1 ? 1 : 2)) page.Data(key, prompt);
     }
 }
 

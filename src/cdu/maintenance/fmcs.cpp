@@ -66,7 +66,8 @@ void DrawAnnunciatorOutputs(const PageWriter& page) {
 void DrawFixedOutputs(const PageWriter& page) {
     const int sheet = g_FixedOutputsPage[page.cdu];
     page.PageNumber(sheet, 2, kInsetPageNumberColumn);
-    sheet == 1 ? DrawThrustModeOutputs(page) : DrawAnnunciatorOutputs(page);
+    if (sheet == 1) DrawThrustModeOutputs(page);
+    if (sheet == 2) DrawAnnunciatorOutputs(page);
 }
 
 } // namespace

@@ -73,8 +73,9 @@ void DrawClockHealth(const PageWriter& page, int row) {
 
 void DrawSensorStatus(const PageWriter& page) {
     page.Title(FmcTitle(page.cdu, "SENSOR STATUS"), 1);
-    page.PageNumber(g_SensorStatusPage[page.cdu], 2);
-    if (g_SensorStatusPage[page.cdu] == 1) {
+    const int sheet = g_SensorStatusPage[page.cdu];
+    page.PageNumber(sheet, 2);
+    if (sheet == 1) {
         DrawHealth(page, 2, "VOR", VorHealth);
         DrawHealth(page, 3, "DME", DmeHealth);
         DrawHealth(page, 6, "ADIRS", AdirsHealth);
@@ -82,7 +83,7 @@ void DrawSensorStatus(const PageWriter& page) {
         DrawHealth(page, 8, "DFCS", OkUnless(Any(g_FccUnavailable)));
         DrawHealth(page, 10, "FQIS", OkUnless(g_FqisFailed));
         DrawClockHealth(page, 11);
-    } else {
+    } else if (sheet == 2) {
         DrawHealth(page, 4, "ACARS", ComputerHealth(g_AcarsFailed, g_AcarsPowered));
         DrawHealth(page, 6, "CDS DEU", DeuHealth);
         DrawHealth(page, 7, "FMC", FmcHealth);
@@ -156,7 +157,7 @@ void DrawAnalogDiscretes(const PageWriter& page) {
     const int sheet = g_AnalogDiscPage[page.cdu];
     page.Title(FmcTitle(page.cdu, "ANALOG DISC"), 2);
     page.PageNumber(sheet, std::ssize(kSheets), kInsetPageNumberColumn);
-    kSheets[sheet - 1](page);
+    if (IsSheet(sheet, std::ssize(kSheets))) kSheets[sheet - 1](page);
 }
 
 } // namespace

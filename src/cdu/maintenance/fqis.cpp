@@ -36,6 +36,9 @@ void DrawTitle(const PageWriter& page) { page.Title("FQIS BITE TEST", 5); }
 void DrawTankHeads(const PageWriter& page) { Write(page, {{3, 3, "1"}, {3, 10, "CTR"}, {3, 20, "2"}}); }
 CduText WeightUnit() { return UsesPounds() ? "LB" : "KG"; }
 
+// The second sheet, and a counter out of its range, keep the "<INDEX" of row 12.
+bool OffTheFirstSheet(Side cdu) { return g_FqisIndexPage[cdu] != 1; }
+
 void DrawIndex(const PageWriter& page) {
     page.Right(1, Small(SheetText(g_FqisIndexPage[page.cdu], 2)), kInsetPageNumberColumn);
     if (g_FqisIndexPage[page.cdu] == 1) page.Left(5, "FAULT HISTORY", 3);
@@ -82,6 +85,7 @@ void DrawQuantities(const PageWriter& page) {
     for (const MonitoredTank& monitored : kMonitoredTanks) {
         const double quantity = g_TankQuantity[monitored.tank];
         page.Right(5, Format("%.0f", quantity), monitored.quantityColumn);
+        // No density from the simulator gives no volume, rather than an infinite one.
         page.Right(8, Format("%.0f", density > 0 ? quantity / density : 0), monitored.quantityColumn);
         page.Right(11, Format("%.3f", density), monitored.quantityColumn);
     }
@@ -119,7 +123,7 @@ std::vector<BitePage> FqisBitePages() {
                    While(first, {L4, "<IDENT/CONFIG", FqisIdentConfig, Choose<g_FqisIdentPage, 1>}),
                    While(first, {L5, "<INPUT MONITORING", FqisInputMonitoring, Choose<g_FqisInputPage, 1>}),
                    While(first, BackTo(MaintBiteIndex)), While(second, {L1, "<ERASE FAULT HISTORY", FqisEraseHistory}),
-                   While(second, {L6, "<INDEX"})},
+                   While(OffTheFirstSheet, {L6, "<INDEX"})},
          .live = DrawIndex},
         {.id = FqisStatus,
          .heading = DrawTitle,
