@@ -354,6 +354,15 @@ TEST_F(InFlightPages, AnRtaIsEnteredFlownAndJudgedAcrossMidnight) {
     }
 }
 
+TEST_F(InFlightPages, AnRtaSpeedInALowCruiseReadsAsTheCasThatItIs) {
+    FlyAt(9000, FlightPhase::Cruise, 9000);
+    Cdu("CRZ 6R");
+    Enter("NEAR", "1L");
+    Cdu("EXEC");
+    ASSERT_GT(FlownSpeed(), 1);
+    EXPECT_EQ(Data("2L"), Format("%.0f", FlownSpeed()));
+}
+
 TEST_F(InFlightPages, ProgressAgreesWithLegsAndRteData) {
     FlyAt(35000, FlightPhase::Cruise);
     Open(LegsPage::Legs);
