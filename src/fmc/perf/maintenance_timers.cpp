@@ -85,11 +85,11 @@ void EndTestsWithTheirPages() {
     if (!AnyCduShows(InitRefPage::AtInteractiveTest)) g_AtInteractiveTestStep = 0;
 }
 
-// With both channels: on and off for A, then on and off for B. Each phase ends a tick short of its whole seconds.
+// On channel A and off; with both channels, then on again on channel B.
 void RunIgniterTest(Side engine) {
-    constexpr int kOffAtTicksWithBothChannels = Seconds(15) + 1;
-    constexpr int kOffAtTicksWithChannelA = Seconds(5) + 1;
-    constexpr int kChannelBAtTicks = Seconds(10) + 1;
+    constexpr int kOffAtTicksWithBothChannels = Seconds(15);
+    constexpr int kOffAtTicksWithChannelA = Seconds(5);
+    constexpr int kChannelBAtTicks = Seconds(10);
     Countdown& countdown = g_IgniterTestCountdown[engine];
     IgniterTestPhase& phase = g_IgniterTestPhase[engine];
     if (countdown.Idle()) phase = IgniterTestPhase::Ended;
