@@ -7,6 +7,7 @@
 #include "fmc/perf/radio_tuning.h"
 #include "fmc/perf/reference_speeds.h"
 #include "fmc/perf/target_speed.h"
+#include "panels/irs.h"
 #include "state/autoflight/autothrottle.h"
 #include "state/autoflight/mcp.h"
 #include "state/autoflight/modes.h"
@@ -17,6 +18,7 @@
 #include "state/pages/perf_factors.h"
 #include "state/pages/pushback.h"
 #include "state/panels/control_stand.h"
+#include "state/panels/irs.h"
 #include "state/perf/alternates.h"
 #include "state/perf/climb.h"
 #include "state/perf/computed_speeds.h"
@@ -29,6 +31,7 @@
 #include "state/persistence/options.h"
 #include "state/route/route.h"
 #include "state/sim/airframe.h"
+#include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "state/vc/exterior.h"
 #include "tests/support/cockpit.h"
@@ -228,6 +231,30 @@ TEST_F(Performance, MaintenanceTestsRunWhileTheirPageIsShown) {
     ShowPage(Side::Left, InitRefPage::FmcsFixedOutputs);
     EXPECT_EQ(RunUntil([] { return g_CduSelfTestPhase == SelfTestPhase::Climb; }), 20);
     EXPECT_EQ(g_IrsTestPhase[Side::Left], AdiruTestPhase::Idle);
+}
+
+// TEST springs back once it is let go; the display test that it starts runs only for as long as it is held there.
+TEST_F(Performance, TheIrsDisplayTestRunsWhileTestIsHeld) {
+    StartWithEnginesRunning();
+    const Side unit = g_IrsSysDisplay;
+    g_IrsDisplaySelector.position = IrsDisplayPosition::TrackAndSpeed;
+    IrsDisplaySelectorTurn(Step::Back, kMousePress);
+    ASSERT_EQ(g_IrsDisplaySelector.position, IrsDisplayPosition::Test);
+    const auto hold = [this](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            IrsDisplaySelectorTurn(Step::Back, kMouseRepeat);
+            RunTicks(1);
+        }
+    };
+    hold(100);
+    EXPECT_EQ(g_IrsTestPhase[unit], AdiruTestPhase::FlagsShown);
+    hold(400);
+    EXPECT_EQ(g_IrsTestPhase[unit], AdiruTestPhase::ValuesShown);
+
+    IrsDisplaySelectorTurn(Step::Back, kMouseRelease);
+    RunTicks(5);
+    EXPECT_NE(g_IrsDisplaySelector.position, IrsDisplayPosition::Test);
+    EXPECT_EQ(g_IrsTestPhase[unit], AdiruTestPhase::Idle);
 }
 
 TEST_F(Performance, ThePushbackTurnsEarlyByItsLead) {
