@@ -358,6 +358,9 @@ TEST_F(MaintPages, FqisMonitorsTheTanksAndRunsItsGroundTest) {
     Hold(Token::FuelWeightPerGallon, 6.7);
     RunTicks(1);
     EXPECT_EQ(Text(11), " 0.803   0.803   0.803");
+    Hold(Token::FuelWeightPerGallon, 0);
+    RunTicks(1);
+    EXPECT_EQ(Text(8), "     0       0       0") << "no volume without a density";
     Cdu("NEXT");
     g_TankQuantity = {49, 50, 3000};
     EXPECT_EQ(Text(9), " 394.83 1190.40  830.62");
