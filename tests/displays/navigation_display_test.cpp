@@ -498,9 +498,12 @@ TEST_F(NavigationDisplay, MovesTheCourseBarWithTheNeedleAndTheSelfTest) {
         EXPECT_EQ(CountOf("TO") == 1, centred) << ticksLeft;
     }
 
-    ReceiveIls(kNav1);
+    // The flag names NAV 1 only while it is not on a localizer.
     g_NavInvalid[kNav1] = true;
     EXPECT_TRUE(ShowsText(Nd(), "VOR1", {213, 369}, colors.amber));
+    ReceiveIls(kNav1);
+    EXPECT_TRUE(ShowsText(Nd(), "VOR2", {213, 369}, colors.amber));
+    EXPECT_FALSE(ShowsText(Nd(), "VOR1", {213, 369}));
 
     // Only the centred form prefers the FMC's approach to the localizer.
     g_IanApproachAvailable = true;

@@ -45,6 +45,11 @@ constexpr PerSide<InsetFlags> kInsetFlags{{
 std::string Label(const char* kind, Side radio) { return Format("%s %d", kind, Number(radio)); }
 std::string FlagText(const char* kind, Side radio) { return Format("%s%d", kind, Number(radio)); }
 
+// The full-size flag names NAV 1 only while it receives no localizer; every other case reads as NAV 2.
+std::string VorFlagText(Side radio) {
+    return FlagText("VOR", radio == Side::Left && !NavIsLocalizer(Side::Left) ? Side::Left : Side::Right);
+}
+
 std::string IdentOrFrequency(Side radio) {
     return NavReceived(radio) && !g_NavIdent[radio].empty() ? g_NavIdent[radio] : NavFrequencyText(radio);
 }
@@ -193,7 +198,7 @@ void DrawNavReceiverFlags(Canvas& canvas, const NdFrameContext& nd) {
     };
     const Side radio = nd.navSource;
     if (nd.mode == EfisMode::App && LocalizerFlagged(radio)) flag("LOC");
-    if (nd.mode == EfisMode::Vor && VorFlagged(radio)) flag(nd.IsFullSize() ? FlagText("VOR", radio) : "VOR");
+    if (nd.mode == EfisMode::Vor && VorFlagged(radio)) flag(nd.IsFullSize() ? VorFlagText(radio) : "VOR");
 }
 
 void DrawGlideslopeFlag(Canvas& canvas, const NdFrameContext& nd) {
