@@ -124,6 +124,70 @@ TEST_F(RouteLayer, ATurnOverAFixGivesTheNextLegItsCourse) {
     EXPECT_NEAR(GreatCircleDistanceNm(direct.turnCentre, At(direct.turnRadius, 20)), 0, 0.01);
     EXPECT_GT(direct.shownCourse, 93);
     EXPECT_NEAR(direct.course, 90, 0.01);
+
+    // The same turn to the left is as wide.
+    const double rightRadiusNm = direct.turnRadius;
+    direct.fix = At(-20, 20);
+    direct.course = kNoValue;
+    RouteLine();
+    EXPECT_NEAR(GreatCircleDistanceNm(direct.turnCentre, At(-rightRadiusNm, 20)), 0, 0.01);
+    EXPECT_NEAR(direct.turnRadius, rightRadiusNm, 1e-6);
+}
+
+TEST_F(RouteLayer, TurnsFromTheEndOfADmeArcTowardsTheNextFix) {
+    StartOnEquator();
+    Add("ONE", 0, 10);
+    RouteLeg& arc = Add("ARC", 10, 20);
+    arc.pathType = PathType::DmeArc;
+    arc.turnCentre = At(10, 10);
+    arc.distance = 10;
+    arc.turnDirection = TurnDirection::Right;
+    arc.course = 90;
+    RouteLeg& after = Add("AFTER", 30, 20);
+    const int alongTheArc = Count(RouteLine(), Path::Verb::Curve);
+    EXPECT_TRUE(Reaches(RouteLine(), OnMap(10, 20)));
+
+    // Leaving the arc eastbound for a fix to the north takes a turn past the intercept and one back onto the course.
+    after.fix = At(10, 40);
+    after.course = kNoValue;
+    EXPECT_GT(Count(RouteLine(), Path::Verb::Curve), alongTheArc);
+    EXPECT_TRUE(Reaches(RouteLine(), OnMap(10, 40)));
+    EXPECT_FALSE(Reaches(RouteLine(), OnMap(10, 21)));
+}
+
+TEST_F(RouteLayer, AVectorJoinsTheInboundCourseAndTurnsAtTheFixLikeAnyWaypoint) {
+    StartOnEquator();
+    Add("ONE", 0, 10);
+    RouteLeg& vector = Add("(VECTOR)", 0, 12);
+    vector.conditional = true;
+    vector.conditionKind = ConditionKind::Vector;
+    vector.vectorCourse = 90;
+    Add("MERGE", 20, 20);
+    RouteLeg& next = Add("NEXT", 30, 20);
+
+    const auto dipsSouthOfTheCourse = [&] {
+        return std::ranges::any_of(RouteLine().Steps(), [&](const Path::Step& step) {
+            return step.to.x > OnMap(5, 20).x && step.to.y > OnMap(5, 20).y + 10;
+        });
+    };
+    const struct {
+        double outboundDeg;
+        TurnDirection direction;
+        bool arc;
+        bool rightOfCourse;
+    } cases[] = {{95, TurnDirection::Unset, false, false},
+                 {175, TurnDirection::Unset, true, true},
+                 {265, TurnDirection::Unset, false, false},
+                 {330, TurnDirection::Unset, true, false},
+                 {330, TurnDirection::Right, true, true}};
+    for (const auto& [outboundDeg, direction, arc, rightOfCourse] : cases) {
+        next.fix = DestinationPoint(At(20, 20), outboundDeg, 10);
+        next.turnDirection = direction;
+        for (RouteLeg& leg : g_ActiveRoute) leg.course = leg.IsVector() ? 360 : kNoValue;
+        EXPECT_TRUE(Reaches(RouteLine(), OnMap(5, 20))) << outboundDeg;
+        EXPECT_EQ(Count(RouteLine(), Path::Verb::Curve) > 0, arc) << outboundDeg;
+        EXPECT_EQ(dipsSouthOfTheCourse(), rightOfCourse) << outboundDeg;
+    }
 }
 
 TEST_F(RouteLayer, LabelsTheExecutedRoute) {

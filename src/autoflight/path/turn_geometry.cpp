@@ -110,7 +110,8 @@ std::optional<Turn> TurnOntoCourse(const RouteLeg& leg, const RouteLeg& next, do
     if (!side) return std::nullopt;
     const double sweepDeg = side == TurnDirection::Right ? courseChangeDeg : courseChangeDeg - 360;
 
-    // The turn is tightened until the next fix is no longer inside it.
+    // A turn to the left is as wide as one of the same size to the right; it is tightened until the next fix is no
+    // longer inside it.
     const double fit =
         std::min(1.0, GreatCircleDistanceNm(leg.fix, next.fix) / (2 * TurnRadius(courseChangeDeg, tasKt)));
     const double radiusNm = fit * TurnRadius(sweepDeg, tasKt);

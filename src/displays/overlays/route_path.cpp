@@ -37,6 +37,7 @@ private:
     void TraceFlyOver(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg);
     void TraceFlyByLeg(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next,
                        std::optional<double> shareNm);
+    void TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg, std::optional<double> shareNm);
     void CutCorner(const Straight& chord, LatLon fix, double sweepDeg);
     void TraceVector(const RouteLeg& before, const RouteLeg& vector, const RouteLeg* leg);
 
@@ -107,9 +108,9 @@ void RouteTracer::TraceLegToItsFix(const RouteLeg& before, const RouteLeg& leg, 
     if (arcs) {
         if (arcs->join) m_map.Follow(m_path, *arcs->join);
         Follow(arcs->turn);
-        if (leg.pathType == PathType::DmeArc && !leg.flyOver) return;
     }
-    LineTo(leg.fix);
+    // A DME arc ends at its fix already; the turn towards the leg after it is drawn all the same.
+    if (!arcs || leg.pathType != PathType::DmeArc || leg.flyOver) LineTo(leg.fix);
     if (!CanTurnOnto(next)) return;
 
     const double changeDeg = CourseChangeDeg(before, leg, *next, m_point);
@@ -144,7 +145,13 @@ void RouteTracer::TraceFlyOver(const RouteLeg& leg, const RouteLeg& next, double
 void RouteTracer::TraceFlyByLeg(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next,
                                 std::optional<double> shareNm) {
     if (const std::optional<Turn> turn = TurnBeforeFlyBy(before, leg)) Follow(*turn);
-    if (!CanTurnOnto(next) || !m_map.ShowsTurns()) return LineTo(leg.fix);
+    if (!CanTurnOnto(next)) return LineTo(leg.fix);
+    TraceFlyBy(leg, *next, CourseChangeDeg(before, leg, *next, m_point), shareNm);
+}
+
+void RouteTracer::TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg,
+                             std::optional<double> shareNm) {
+    if (!m_map.ShowsTurns()) return LineTo(leg.fix);
 
     // A turn takes no more than the leg before it, so one that is twice that far off the display is not worked out.
     const Point corner = m_map.Project(leg.fix);
@@ -155,12 +162,12 @@ void RouteTracer::TraceFlyByLeg(const RouteLeg& before, const RouteLeg& leg, con
         return;
     }
 
-    const auto sweepDeg = FlyBySweepDeg(CourseChangeDeg(before, leg, *next, m_point), next->turnDirection);
-    if (!sweepDeg || GreatCircleDistanceNm(leg.fix, next->fix) <= kSameFixNm) return LineTo(leg.fix);
+    const auto sweepDeg = FlyBySweepDeg(courseChangeDeg, next.turnDirection);
+    if (!sweepDeg || GreatCircleDistanceNm(leg.fix, next.fix) <= kSameFixNm) return LineTo(leg.fix);
 
-    const FlyByRoom room = RoomForFlyBy(m_legs, leg, *next, *sweepDeg, m_point, shareNm);
+    const FlyByRoom room = RoomForFlyBy(m_legs, leg, next, *sweepDeg, m_point, shareNm);
     m_nextShareNm = room.nextShareNm;
-    CutCorner(FlyByChord(leg, *next, m_point, room.anticipationNm), leg.fix, *sweepDeg);
+    CutCorner(FlyByChord(leg, next, m_point, room.anticipationNm), leg.fix, *sweepDeg);
 }
 
 // The arc is constructed on the map, where it has to meet the two lines without a kink.
@@ -188,9 +195,13 @@ void RouteTracer::TraceVector(const RouteLeg& before, const RouteLeg& vector, co
     const std::optional<VectorIntercept> intercept = InterceptAfter(m_legs, vector, *leg);
     if (!intercept) return StartAt(leg->fix);
     StartAt(intercept->inbound.openEnd);
-    if (!intercept->turn || !m_map.ShowsTurns()) return LineTo(leg->fix);
-    LineTo(intercept->turn->start);
-    Follow(*intercept->turn);
+
+    // The fix is reached on the inbound course, and turned at like any other waypoint.
+    const RouteLeg* const next = m_legs.Next(*leg);
+    const bool flownOver = leg->flyOver || leg->kind == LegKind::Hold;
+    if (flownOver || !CanTurnOnto(next) || !next->HasFix()) return LineTo(leg->fix);
+    const double inbound = InitialCourse(leg->fix, m_point) + 180;
+    TraceFlyBy(*leg, *next, Wrap360(InitialCourse(leg->fix, next->fix) - inbound), std::nullopt);
 }
 
 } // namespace
