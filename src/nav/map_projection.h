@@ -58,7 +58,8 @@ private:
 
 double NmToNdPixels(double distanceNm, Side side, NdLayout layout);
 
-// The inverse of ProjectToNdPixelFromAircraft, for the captain's full-size map only.
+// The inverse of ProjectToNdPixelFromAircraft, for the captain's full-size map only; like it, it keeps to the
+// centred or expanded map while PLAN is shown, so that a point goes there and back to the same place.
 LatLon NdPixelToPosition(Point point);
 
 // Clockwise from straight up.

@@ -173,6 +173,22 @@ TEST_F(NavigationDisplay, ReadsNorthAs000AndTurnsTheRose) {
     EXPECT_TRUE(ShowsText(Nd(MapLeft), "W", {5, 192}));
 }
 
+// The plan map has magnetic north up, so the nose points where the aircraft goes on it.
+TEST_F(NavigationDisplay, TurnsThePlanSymbolAlongTheTrackOnTheMap) {
+    Select(EfisMode::Plan);
+    g_IrsTrack = 120;
+    const Point aircraft = ProjectToNdPixel(DisplayIndex::NdCaptain, g_PresentPosition, kCaptain, Full);
+    const Point ahead = ProjectToNdPixel(DisplayIndex::NdCaptain, Away(120, 5), kCaptain, Full);
+    const std::vector<Path> outlines = StrokesIn(Nd(), colors.white);
+    const auto outline = std::ranges::find_if(outlines, [&](const Path& path) {
+        return path.Steps().size() >= 20 && Distance(path.Steps().front().to, aircraft) < 30;
+    });
+    ASSERT_NE(outline, outlines.end());
+    const Point nose = outline->Steps().front().to;
+    EXPECT_NEAR(Distance(nose, aircraft), 24, 0.01);
+    EXPECT_NEAR(ScreenBearingDeg(aircraft, nose), ScreenBearingDeg(aircraft, ahead), 0.05);
+}
+
 TEST_F(NavigationDisplay, FlagsHeadingAndMapWithoutItsIrsOrFmc) {
     LoadUsualRoute();
     g_TopOfClimbPoint.position = Away(0, 3);

@@ -103,15 +103,25 @@ TEST_F(RouteLayer, BreaksAtADiscontinuityAndAfterAVector) {
     StartOnEquator();
     Add("ONE", 0, 10);
     g_ActiveRoute.Append({}).kind = LegKind::Discontinuity;
-    Add("TWO", 10, 10).course = 360;
+    RouteLeg& two = Add("TWO", 10, 10);
+    two.course = 360;
     RouteLeg& vector = Add("(VECTOR)", 10, 12);
     vector.conditional = true;
     vector.conditionKind = ConditionKind::Vector;
-    Add("THREE", -10, 30);
+    RouteLeg& three = Add("THREE", -10, 30);
 
     EXPECT_EQ(Count(RouteLine(), Path::Verb::Move), 3);
     EXPECT_TRUE(Reaches(RouteLine(), OnMap(10, 25)));
     EXPECT_FALSE(ShowsText(Draw(), "(VECTOR)"));
+
+    // No course is worked out from a gap, nor towards one after a vector.
+    two.course = three.course = kNoValue;
+    g_ActiveRoute.Append({}).kind = LegKind::Discontinuity;
+    RouteLeg& four = Add("FOUR", 20, 30);
+    Draw();
+    EXPECT_EQ(two.course, kNoValue);
+    EXPECT_EQ(three.course, 0);
+    EXPECT_EQ(four.course, kNoValue);
 }
 
 TEST_F(RouteLayer, ATurnOverAFixGivesTheNextLegItsCourse) {

@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "displays/composers.h"
 #include "displays/overlays/elevation_tiles.h"
+#include "displays/overlays/map_slots.h"
 #include "displays/overlays/predicted_track.h"
 #include "displays/overlays/terrain_picture.h"
 #include "displays/overlays/vertical_situation.h"
@@ -15,10 +16,12 @@
 #include "state/displays/surfaces.h"
 #include "state/nav/wind.h"
 #include "state/overlays/predicted_track.h"
+#include "state/panels/transfer.h"
 #include "state/route/route.h"
 #include "state/sim/flight.h"
 #include "state/systems/equipment/warning_computers.h"
 #include "state/systems/gpws.h"
+#include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "tests/support/cockpit.h"
 #include "tests/support/displays.h"
@@ -160,6 +163,22 @@ TEST_F(Terrain, AnAlertBringsItUpWhereTheMapHasRoom) {
     g_EgpwsAlert = GpwsAlert::TerrainAheadPullUp;
     UpdateTerrainPictures();
     EXPECT_FALSE(g_EfisTerrain[kCaptain]);
+}
+
+// In NORMAL the map rises above the profile on the other side's IRS too, and its picture with it.
+TEST_F(Terrain, APictureLiesWhereItsMapDoesAboveTheProfile) {
+    StartNearTheHills(9000);
+    g_Options.pfdStyle = DisplayStyle::EfisMap;
+    g_EfisCenter[kCaptain] = g_EfisVsd[kCaptain] = true;
+    g_IrsTransferSelector = Transfer::Normal;
+    g_IrsState[Side::Left] = IrsState::Aligning;
+    g_IrsState[Side::Right] = IrsState::Nav;
+    const std::vector<MapTarget> targets = MapTargetsOf(kCaptain);
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets[0].layout, NdLayout::MapRight);
+    EXPECT_EQ(targets[0].map.centre,
+              ProjectToNdPixelFromAircraft(kNd, g_PresentPosition, kCaptain, NdLayout::MapRight));
+    EXPECT_EQ(targets[0].map.centre, Point(297, 175));
 }
 
 TEST_F(Terrain, TheVerticalSituationShowsWhatLiesAhead) {

@@ -47,6 +47,7 @@ void DrawPlanAircraft(Canvas& canvas, const NdFrameContext& nd) {
     const Path outline = Polygon({{0, -12}, {2, -9}, {2, -4},  {11, 3},  {11, 5},  {4, 1},  {2, 1},  //
                                   {2, 7},   {4, 9},  {4, 11},  {0, 10},  {-4, 11}, {-4, 9}, {-2, 7}, //
                                   {-2, 1},  {-4, 1}, {-11, 5}, {-11, 3}, {-2, -4}, {-2, -9}});
+    // The plan map has magnetic north up, so the magnetic track points the nose along the track drawn on it.
     const auto place = canvas.Place(nd.Project(g_PresentPosition), g_IrsTrack);
     canvas.Stroke(outline.Transformed(Transform::Scaling(2, 2)), nd.colors.white);
 }

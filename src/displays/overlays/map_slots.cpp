@@ -36,6 +36,7 @@ std::vector<MapTarget> MapTargetsOf(Side side) {
         const std::optional<NdLayout> layout = LayoutShowing(slot, side);
         if (!layout) continue;
         const DisplayIndex display = kMapSlotDisplay[slot];
+        // The map's own geometry, lift above the profile included, so that a picture lies where its map does.
         const MapGeometry map = MapGeometryOf(display, side, *layout, AircraftMapFormat(side));
         targets.push_back({slot, side, *layout, g_EfisCenter[side], map, g_DisplayPalette[display]});
     }

@@ -41,7 +41,9 @@ Path ExpandedMapTop(const MapGeometry& map, double halfAngleDeg);
 // Whether the aircraft has a position, and is that far from an earlier one or had none then.
 bool HasMovedFrom(LatLon earlier, double distanceNm);
 
-// The switches and failures that decide where a side's map is shown and how.
+// The switches and failures that decide where a side's map is shown and how. Both pilots' selectors and every map
+// display's brightness count alike, so that a picture is redrawn for the display that has just come to show it, or
+// in its new colours, also while the aircraft stands still.
 struct MapSettings {
     static MapSettings Of(Side side);
     bool operator==(const MapSettings&) const = default;

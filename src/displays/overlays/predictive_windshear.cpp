@@ -102,6 +102,8 @@ void Raise(WindshearAlert level, bool& active, bool& otherActive, bool inhibited
     otherActive = false;
 }
 
+// The alert and the latches that hold it back go together, so that a shear still ahead is announced again once the
+// radar can see it.
 void EndAlert() {
     g_WindshearAlert = None;
     g_WindshearCautionActive = g_WindshearWarningActive = false;
