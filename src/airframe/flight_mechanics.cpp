@@ -16,15 +16,14 @@ double SoundSpeedKt(double temperatureC) { return 38.967854 * std::sqrt(Kelvin(t
 
 double IsaSpeedOfSoundKt(double altitudeFt) { return SoundSpeedKt(IsaTemperature(altitudeFt)); }
 
-EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight) {
-    constexpr double kLapseRateKelvin = 54.82428345; // the air cools on the way up, which gives some of it back
+EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight, double lapseRateKelvin) {
     const double mach = tasKt / IsaSpeedOfSoundKt(air.altitudeFt);
     const double kinetic = 0.7 * Square(mach);
     const double ram = RamFactor(mach);
     const double densityRatio = Square(ram) * std::sqrt(ram);
     // At rest the quotient is 0/0; its limit there is 1.
     double bracket = kinetic > 0 ? (densityRatio * ram - 1) / (kinetic * densityRatio) : 1;
-    if (coolsWithHeight) bracket -= kLapseRateKelvin / Kelvin(TemperatureC(air));
+    if (coolsWithHeight) bracket -= lapseRateKelvin / Kelvin(TemperatureC(air));
     return {bracket, kinetic * bracket};
 }
 

@@ -18,7 +18,10 @@ struct EnergyShare {
     double bracket = 0; // the effect of compressibility and of the lapse rate
     double factor = 0;
 };
-EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight);
+// The air cools on the way up, which gives some of the energy back.
+inline constexpr double kLapseRateKelvin = 54.82428345;
+EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight,
+                          double lapseRateKelvin = kLapseRateKelvin);
 
 // A climb at a constant CAS also gains true airspeed, and needs this much more thrust than its gradient alone.
 double ClimbAccelerationFactor(double tasKt, const Air& air);

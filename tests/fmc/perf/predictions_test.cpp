@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "airframe/engine_model.h"
 #include "cdu/exec_key.h"
 #include "common/files.h"
 #include "fmc/perf/constraint_propagation.h"
@@ -118,6 +119,26 @@ TEST_F(Predictions, TheUsualFlightClimbsCruisesAndMeetsTheConstraintsOfItsDescen
         }
     }
     EXPECT_FALSE(Posted("INSUFFICIENT FUEL") || Posted("USING RSV FUEL") || Posted("UNABLE CRZ ALT"));
+}
+
+// The profile of the descent burns fuel as the same engines would in every variant, even where the forward prediction
+// knows the variant's own.
+TEST_F(Predictions, TheDescentProfileBurnsHalfAPoundAnHourForEachPoundOfThrust) {
+    UseVariant(kVariant900ER);
+    PrepareUsualFlight();
+    ASSERT_GT(g_PredictionTable.size(), 100u);
+
+    int aboveIdle = 0;
+    for (std::size_t i = 1; i < g_PredictionTable.size(); ++i) {
+        const PredictionPoint& step = g_PredictionTable[i];
+        if (step.segment == ProfileSegment::Geometric) continue; // no longer at the altitude that burnt the fuel
+        const Air stepEnd{step.altitude, step.temperature, IsaPressure(step.altitude) * 16};
+        const double flowLbPerHour = std::abs(ComputeNetThrust(step.n1Percent, step.cas, stepEnd)) * 0.5;
+        aboveIdle += flowLbPerHour > 900;
+        const double burntKg = 2 * std::max(887.0, flowLbPerHour) * 3 / 3600 * 0.453597;
+        EXPECT_NEAR(step.weight - g_PredictionTable[i - 1].weight, burntKg, burntKg * 0.01) << "step " << i;
+    }
+    EXPECT_GT(aboveIdle, 10);
 }
 
 // Forwards as a run goes, and backwards, which each time leads to a walk that began further on.

@@ -253,7 +253,7 @@ private:
         PredictionPoint step = NewStep();
         ChooseTarget(step);
 
-        PointMass aircraft(m_air, m_last.cas, m_last.weight);
+        PointMass aircraft(kDescentProfileFigures, m_air, m_last.cas, m_last.weight);
         aircraft.ConfigureForDescent(m_landingFt);
         step.drag = aircraft.drag;
         FlyProfileStep(aircraft, Situation(), step);
@@ -262,7 +262,8 @@ private:
 
         m_air = DescentAir(step.altitude);
         const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
-        step.weight = m_last.weight + FuelBurntKg(step.n1Percent, step.cas, stepEnd, kProfileStepSeconds);
+        step.weight =
+            m_last.weight + FuelBurntKg(kDescentProfileFigures, step.n1Percent, step.cas, stepEnd, kProfileStepSeconds);
         step.tas = CasToTas(step.cas, stepEnd);
         CoverGround(step);
 

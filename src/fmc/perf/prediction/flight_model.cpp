@@ -168,7 +168,7 @@ void FlightModel::Fly(const RouteLeg* leg, double distanceToEndNm) {
         case LegPhase::Descent: AimForDescent(leg); break;
     }
 
-    PointMass aircraft(PresentAir(), g_PredCas, g_PredWeight, EngineForPresentAir());
+    PointMass aircraft(ForwardPredictionFigures(), PresentAir(), g_PredCas, g_PredWeight, EngineForPresentAir());
     if (g_PredPhase == LegPhase::Descent) aircraft.ConfigureForDescent(ApproachElevationFt());
     const FlightMotion motion = MotionTowards(aircraft, leg, m_step.targetAltitudeFt, m_step.targetCas);
     m_step.seconds = StepSeconds(leg, distanceToEndNm, motion.verticalSpeed == 0);
@@ -182,7 +182,8 @@ void FlightModel::Fly(const RouteLeg* leg, double distanceToEndNm) {
     g_PredCas = MoveTowards(g_PredCas, m_step.targetCas, std::abs(acceleration) * m_step.seconds);
 
     if (g_PredWeight >= g_ZeroFuelWeight.active) {
-        g_PredWeight -= kFuelAllowance * FuelBurntKg(EngineForPresentAir(), motion.n1, m_step.seconds);
+        g_PredWeight -=
+            kFuelAllowance * FuelBurntKg(aircraft.figures, EngineForPresentAir(), motion.n1, m_step.seconds);
     }
     g_PredElapsed += kTimeAllowance * m_step.seconds;
 }

@@ -21,7 +21,6 @@ constexpr double kIdleLever = 0.01;
 constexpr double kIdleFuelFlowLbPerHour = 887;
 constexpr double kFinalPathDeg = -3;
 constexpr double kKnotsPerMps = 3.6 / 1.852;
-constexpr double kGravityFps2 = 32.174049;
 constexpr double kRoundGravityMps2 = 9.8;
 
 // Each applies below its height or below its speed; the first that does, counts.
@@ -34,11 +33,15 @@ constexpr Configuration kConfigurations[] = {{2000, 170, 1.8}, {3000, 190, 1.7},
 
 } // namespace
 
-PointMass::PointMass(const Air& ambient, double cas, double weightKg)
-    : PointMass(ambient, cas, weightKg, EngineAtSpeed(cas, ambient)) {}
+ModelFigures ForwardPredictionFigures() { return {32.174, 54.8243, Variant().airframe->thrustSpecificFuelFlow}; }
 
-PointMass::PointMass(const Air& ambient, double cas, double weightKg, const EngineAtSpeed& engine)
-    : air(ambient),
+PointMass::PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg)
+    : PointMass(figures, ambient, cas, weightKg, EngineAtSpeed(cas, ambient)) {}
+
+PointMass::PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg,
+                     const EngineAtSpeed& engine)
+    : figures(figures),
+      air(ambient),
       casKt(cas),
       tasKt(CasToTas(cas, ambient)),
       weightLb(weightKg / kKgPerLb),
@@ -73,7 +76,7 @@ double PointMass::SlopeDrag(double verticalSpeed) const {
 }
 
 double PointMass::PathAcceleration(double thrust, double verticalSpeed) const {
-    return (thrust - drag - SlopeDrag(verticalSpeed)) / weightLb * kGravityFps2 * kMetresPerFoot * kKnotsPerMps;
+    return (thrust - drag - SlopeDrag(verticalSpeed)) / weightLb * figures.gravityFps2 * kMetresPerFoot * kKnotsPerMps;
 }
 
 double PointMass::LevelAcceleration(double thrust) const {
@@ -93,18 +96,17 @@ double PointMass::ProfileFactor(double cruiseAltitudeFt) const {
 
 namespace {
 
-double FuelBurntKgAtThrust(double netThrustLbf, double seconds) {
-    const double flowLbPerHour =
-        std::abs(netThrustLbf) * Variant().airframe->thrustSpecificFuelFlow * (1 + g_FuelFlowFactor);
+double FuelBurntKgAtThrust(const ModelFigures& figures, double netThrustLbf, double seconds) {
+    const double flowLbPerHour = std::abs(netThrustLbf) * figures.fuelFlowPerLbf * (1 + g_FuelFlowFactor);
     return 2 * std::max(kIdleFuelFlowLbPerHour, flowLbPerHour) * seconds / kSecondsPerHour * kKgPerLb;
 }
 
 } // namespace
 
-double FuelBurntKg(double n1, double casKt, const Air& air, double seconds) {
-    return FuelBurntKgAtThrust(ComputeNetThrust(n1, casKt, air), seconds);
+double FuelBurntKg(const ModelFigures& figures, double n1, double casKt, const Air& air, double seconds) {
+    return FuelBurntKgAtThrust(figures, ComputeNetThrust(n1, casKt, air), seconds);
 }
 
-double FuelBurntKg(const EngineAtSpeed& engine, double n1, double seconds) {
-    return FuelBurntKgAtThrust(engine.NetThrust(n1), seconds);
+double FuelBurntKg(const ModelFigures& figures, const EngineAtSpeed& engine, double n1, double seconds) {
+    return FuelBurntKgAtThrust(figures, engine.NetThrust(n1), seconds);
 }

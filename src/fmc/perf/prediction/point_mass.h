@@ -18,11 +18,22 @@ inline Air PredictedAir(double altitudeFt, double temperatureC) {
     return {altitudeFt, temperatureC, IsaPressure(altitudeFt) * 16};
 }
 
+// The descent profile and the forward prediction round gravity and the lapse rate each in their own way. The profile
+// burns fuel alike in every variant, the forward prediction as the variant's engines do.
+struct ModelFigures {
+    double gravityFps2;
+    double lapseRateKelvin;
+    double fuelFlowPerLbf; // lb/h for each lbf of net thrust of one engine
+};
+inline constexpr ModelFigures kDescentProfileFigures{32.174049, kLapseRateKelvin, 0.5};
+ModelFigures ForwardPredictionFigures();
+
 // The aircraft at the start of a step.
 struct PointMass {
-    PointMass(const Air& ambient, double cas, double weightKg);
+    PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg);
     // With the engine of an earlier step, which must serve this speed and air.
-    PointMass(const Air& ambient, double cas, double weightKg, const EngineAtSpeed& engine);
+    PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg,
+              const EngineAtSpeed& engine);
 
     // Flaps and gear come out as the runway nears and the speed falls.
     void ConfigureForDescent(double runwayElevationFt);
@@ -35,7 +46,9 @@ struct PointMass {
 
     // When all of the excess thrust goes into height.
     double EnergyRate(double thrust) const;
-    EnergyShare Share() const { return EnergyShareAt(tasKt, air, air.altitudeFt <= kTropopauseFt); }
+    EnergyShare Share() const {
+        return EnergyShareAt(tasKt, air, air.altitudeFt <= kTropopauseFt, figures.lapseRateKelvin);
+    }
     // The part of the weight that holds back a climb.
     double SlopeDrag(double verticalSpeed) const;
     // With what the climb or descent leaves of the excess thrust.
@@ -45,6 +58,7 @@ struct PointMass {
     // The share of the theoretical vertical speed that is really flown.
     double ProfileFactor(double cruiseAltitudeFt) const;
 
+    ModelFigures figures;
     Air air;
     double casKt;
     double tasKt;
@@ -54,5 +68,5 @@ struct PointMass {
 };
 
 // By both engines.
-double FuelBurntKg(double n1, double casKt, const Air& air, double seconds);
-double FuelBurntKg(const EngineAtSpeed& engine, double n1, double seconds);
+double FuelBurntKg(const ModelFigures& figures, double n1, double casKt, const Air& air, double seconds);
+double FuelBurntKg(const ModelFigures& figures, const EngineAtSpeed& engine, double n1, double seconds);

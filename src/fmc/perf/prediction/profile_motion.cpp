@@ -143,7 +143,8 @@ private:
     void FlyIdleAccelerating() {
         m_step.segment = IdleAccelerating;
         SetN1(m_aircraft.IdleN1());
-        const EnergyShare share = EnergyShareAt(m_aircraft.tasKt, m_aircraft.air, /*coolsWithHeight=*/true);
+        const EnergyShare share = EnergyShareAt(m_aircraft.tasKt, m_aircraft.air, /*coolsWithHeight=*/true,
+                                                m_aircraft.figures.lapseRateKelvin);
         FlyAt(std::min(0.0, NearPrevious(std::min(-kLeastTradedRateFpm, RateAtConstantCas(share) * 1.5))));
         m_step.verticalSpeed *= 0.98;
         if (m_step.reason == SpeedReason::DescentEconMach) {
