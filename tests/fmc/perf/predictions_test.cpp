@@ -310,10 +310,11 @@ protected:
 
 TEST_F(Uplinks, CruiseWindsAndForecastsComeFromTheFile) {
     UseFile();
-    Leg("DOVER").phase = LegPhase::Cruise;
+    Leg("DOVER").phase = Leg("MID").phase = LegPhase::Cruise;
     g_Reserves.active = kNoValue; // so that no prediction changes that
-    ASSERT_TRUE(
-        WriteWholeFile(kFile, Waypoint("DOVER", "350@50(-50) 040@100(-55)") + Waypoint("TOD") + Waypoint("KBBB")));
+    ASSERT_TRUE(WriteWholeFile(kFile, Waypoint("DOVER", "350@50(-50) 040@100(-55)") +
+                                          Waypoint("MID", "27@35(-40) 270@5(-50)") + Waypoint("TOD") +
+                                          Waypoint("KBBB")));
 
     StartUplink(Side::Left, UplinkKind::CruiseWinds);
     EXPECT_EQ(RunUntil([] { return Posted("CRZ WIND UPLINK READY"); }), 126 + 180);
@@ -325,6 +326,8 @@ TEST_F(Uplinks, CruiseWindsAndForecastsComeFromTheFile) {
     EXPECT_EQ(RunUntil([] { return Posted("CRZ WIND FL350 UPLINK"); }), 90);
     EXPECT_THAT(Leg("DOVER", g_ModRoute).winds[0], FieldsAre(35000, 0, 60, testing::_, true));
     EXPECT_EQ(Leg("DOVER", g_ModRoute).temperature, -51);
+    // A level whose direction could not be read is calm: a fifth of the way to 270/5.
+    EXPECT_THAT(Leg("MID", g_ModRoute).winds[0], FieldsAre(35000, 342, 1, testing::_, true));
 
     ExecuteModifications(Side::Left);
     EXPECT_EQ(RunUntil([] { return Posted("FORECASTS UPLINK READY"); }), 17);

@@ -5,6 +5,8 @@
 #include "common/files.h"
 #include "common/numeric.h"
 #include "fmc/route/leg_geometry.h"
+#include "nav/geodesy.h"
+#include "nav/magnetic_variation.h"
 #include "state/nav/database.h"
 #include "state/perf/perf_init.h"
 #include "state/route/route.h"
@@ -121,6 +123,20 @@ TEST_F(Procedures, ConditionalLegsGetTheirEndsAndTexts) {
     EXPECT_THAT(Departure({start, ",,,0,0,90,1,0,,0,,,2,,45,,,,ABC,"})->legs[1].position, IsAt(Nm(10, 10)));
     EXPECT_THAT(Departure({start, ",,,0,0,135,1,0,,0,,,3,,,,45,,,", toFix})->legs[1].position, IsAt(Nm(0, 10)));
     EXPECT_EQ(Departure({start, ",,,0,0,90,1,0,,0,,,2,,45,,,,NONE,"})->legs[1].position, kNoPosition);
+}
+
+// A course that the variation takes past north is a course, not a sign that none could be worked out.
+TEST_F(Procedures, AComputedCourseStaysWithinACircle) {
+    std::string variation(136, '\0');
+    const int eastFiveDeg = 5 * 65536 / 360;
+    for (int cell = 0; cell < 360 * 181; ++cell)
+        variation += {static_cast<char>(eastFiveDeg), static_cast<char>(eastFiveDeg >> 8)};
+    ASSERT_TRUE(WriteWholeFile("Scenery/BASE/Scenery/magdec.bgl", variation));
+    LoadMagVarTable();
+
+    const ProcedureRef sid = Departure({"A,0,0,0,0,,0,0,,0,,,0,,,,,,,", "B,1,0.03,0,0,,0,0,,0,,,0,,,,,,,"});
+    EXPECT_NEAR(sid->legs[1].course, 360 + MagneticCourse({0, 0}, {1, 0.03}), 0.01);
+    EXPECT_LT(MagneticCourse({0, 0}, {1, 0.03}), 0); // what the course would be without the wrap
 }
 
 TEST_F(Procedures, ArcsGetTheirEndsAndNames) {
