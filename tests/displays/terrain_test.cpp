@@ -16,6 +16,7 @@
 #include "state/displays/surfaces.h"
 #include "state/nav/wind.h"
 #include "state/overlays/predicted_track.h"
+#include "state/panels/brightness.h"
 #include "state/panels/transfer.h"
 #include "state/route/route.h"
 #include "state/sim/flight.h"
@@ -179,6 +180,22 @@ TEST_F(Terrain, APictureLiesWhereItsMapDoesAboveTheProfile) {
     EXPECT_EQ(targets[0].map.centre,
               ProjectToNdPixelFromAircraft(kNd, g_PresentPosition, kCaptain, NdLayout::MapRight));
     EXPECT_EQ(targets[0].map.centre, Point(297, 175));
+}
+
+// Its colours follow the knob, on either pilot's display, without waiting for the aircraft to move on.
+TEST_F(Terrain, APictureIsRedrawnWhenItsDisplayIsDimmed) {
+    StartNearTheHills(4500);
+    g_DisplaySurface[DisplayIndex::NdFirstOfficer].width = g_DisplaySurface[DisplayIndex::NdFirstOfficer].height = 100;
+    EfisTerrButton(Side::Right);
+    RunTicks(4);
+    const SharedImage first = g_TerrainPicture[MapSlot::FirstOfficerInboard];
+    ASSERT_TRUE(first);
+    RunTicks(2);
+    ASSERT_EQ(g_TerrainPicture[MapSlot::FirstOfficerInboard], first);
+
+    g_DisplayBrightness[DisplayIndex::NdFirstOfficer] = 0.5;
+    RunTicks(2);
+    EXPECT_NE(g_TerrainPicture[MapSlot::FirstOfficerInboard], first);
 }
 
 TEST_F(Terrain, TheVerticalSituationShowsWhatLiesAhead) {

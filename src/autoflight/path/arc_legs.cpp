@@ -36,7 +36,8 @@ bool StaysClearOfArc(const RouteLeg& leg, LatLon from, LatLon to) {
     return std::min(fromNm, toNm) > kOnArcNm || std::max(fromNm, toNm) < -kOnArcNm;
 }
 
-// Of the circle that touches both the course of `before`, at its fix, and the DME arc.
+// Of the circle that touches both the course of `before`, at its fix, and the DME arc. Its centre lies abeam the fix,
+// so the station's distance abeam the course, not along it, decides how wide it is.
 double JoinRadiusNm(const RouteLeg& before, const RouteLeg& leg, bool inside) {
     const double course = before.shownCourse - MagVarAt(before.fix);
     const double toStation = InitialCourse(before.fix, leg.turnCentre);
