@@ -126,7 +126,8 @@ bool IsTransitionLeg(const RouteLeg* leg) {
     return leg && (leg->kind == LegKind::ApproachTransition || leg->segment == SegmentSource::ApproachTransition);
 }
 
-// Up to the runway. Gives the leg before which the transition goes; null in a route without an approach.
+// Up to the runway. Gives the leg before which the transition goes; null in a route without an approach, so that the
+// transition follows the route's last leg and the route stays.
 RouteLeg* RelabelApproach(RouteList& route, const std::string& via) {
     RouteLeg* first = route.First();
     while (first && !IsApproachLeg(*first)) first = first->next;

@@ -110,7 +110,8 @@ LatLon InterceptEnd(const ProcedureLeg& intercept, EarlierLegs earlier, const Pr
     return CourseIntersection(start, intercept.course, next.position, intercept.inboundCourse - 180);
 }
 
-// To the point from which the course after the vector leads to the next fix, by the law of sines.
+// To the point from which the course after the vector leads to the next fix, by the law of sines. Courses that run
+// parallel never meet, and a next fix without a position gives nothing to aim at: the vector then ends 5 nm on.
 double VectorLengthNm(const ProcedureLeg& vector, const ProcedureLeg& next) {
     const double sineOfTurn = SinDeg(vector.vectorCourse - vector.course);
     const bool parallel = std::abs(sineOfTurn) < SinDeg(kParallelWithinDeg);

@@ -60,6 +60,7 @@ void LoadCruiseWind(RouteLeg& leg, const WindUplinkRecord& record, int cruiseFt)
     const Wind above = WindAt(record, cell + 1);
 
     CruiseWindEntry& wind = leg.winds[0];
+    // The short way round: between winds from 350 and from 010 the wind is from the north, not from the south.
     wind.direction = ToInt(Wrap360(below.directionDeg + fraction * Wrap180(above.directionDeg - below.directionDeg)));
     wind.speed = ToInt(Blend(below.speedKt, above.speedKt, fraction));
     leg.temperature = ToInt(Blend(record.levels[cell].temperatureC, record.levels[cell + 1].temperatureC, fraction));
