@@ -45,6 +45,12 @@ inline constexpr std::array<Enum, kCountOf<Enum>> kValuesOf = [] {
     return values;
 }();
 
+// The member numbered so, or the first member for a number that names none: for codes read from a file.
+template <typename Enum>
+constexpr Enum CodeOrFirst(int number) {
+    return static_cast<Enum>(number >= 0 && number < static_cast<int>(kCountOf<Enum>) ? number : 0);
+}
+
 // One T for each member of such an enum, and indexed by nothing else. It is initialised like a plain array.
 template <typename Enum, typename T>
 struct EnumArray {

@@ -91,11 +91,6 @@ double ReadDouble(StateReader& file) { return LeadingDouble(file.Field()); }
 int ReadDigit(StateReader& file) { return LeadingInt(file.FixedField(1)); }
 bool ReadFlag(StateReader& file) { return ReadDigit(file) == 1; }
 
-template <typename Enum>
-Enum CodeOrFirst(int number) {
-    return static_cast<Enum>(number >= 0 && number < std::ssize(kValuesOf<Enum>) ? number : 0);
-}
-
 // Where the segment's digit is, a line may have the leg's name instead.
 void ReadSegmentOrName(StateReader& file, SavedLeg& saved) {
     const std::string_view text = file.Field();

@@ -49,20 +49,6 @@ std::optional<Fields> SplitFields(std::string_view text, bool runwayOptional) {
     return fields;
 }
 
-bool HoldsOnly(std::string_view field, std::string_view characters) {
-    return Trim(field).find_first_not_of(characters) == std::string_view::npos;
-}
-
-bool IsWellFormed(const Fields& fields) {
-    const auto holdsDigits = [&](Field field) { return HoldsOnly(fields[field], "0123456789"); };
-    const int altType = LeadingInt(fields[Field::AltitudeType]);
-    return std::ranges::all_of(
-               std::array{Field::ConditionAltitude, Field::Radial, Field::InboundCourse, Field::VectorCourse},
-               holdsDigits) &&
-           HoldsOnly(fields[Field::Speed], "0123456789AB") && HoldsOnly(fields[Field::Distance], "0123456789.") &&
-           altType >= 0 && altType < static_cast<int>(kCountOf<AltType>);
-}
-
 // The number that the digits make, whatever stands between them.
 int DigitsIn(std::string_view field) {
     std::string digits(field);
@@ -97,7 +83,8 @@ void ReadConstraints(const Fields& fields, ProcedureLeg& leg) {
         if (letter == 'A') leg.speedType = SpeedType::AtOrAbove;
         if (letter == 'B') leg.speedType = SpeedType::AtOrBelow;
     }
-    leg.altType = static_cast<AltType>(LeadingInt(fields[Field::AltitudeType]));
+    // A type that the reader does not know is no constraint; saved with the route, it would not fit its column.
+    leg.altType = CodeOrFirst<AltType>(LeadingInt(fields[Field::AltitudeType]));
     leg.altUpper = ReadAltitude(fields[Field::UpperAltitude]);
     leg.altLower = ReadAltitude(fields[Field::LowerAltitude]);
 }
@@ -132,7 +119,7 @@ ProcedureLeg ReadLeg(const Fields& fields) {
 
 std::optional<ProcedureLine> ParseProcedureLine(std::string_view text, bool runwayOptional) {
     const std::optional<Fields> fields = SplitFields(text, runwayOptional);
-    if (!fields || !IsWellFormed(*fields)) return std::nullopt;
+    if (!fields) return std::nullopt;
     return ProcedureLine{.name = std::string((*fields)[Field::Name].substr(0, kNameLength)),
                          .runwayOrProcedure = std::string((*fields)[Field::Runway].substr(0, kRunwayLength)),
                          .leg = ReadLeg(*fields)};

@@ -183,19 +183,23 @@ TEST_F(Procedures, ApproachesAreNamedSortedAndEndAtTheRunway) {
     EXPECT_FALSE(IsLandingChosen(RouteEnd::Destination));
 }
 
-TEST_F(Procedures, AStarWithoutRunwayServesAllAndOnlyBadLinesAreLost) {
+// A line with odd characters in its numbers is still a leg; only lines short of fields are lost.
+TEST_F(Procedures, AStarWithoutRunwayServesAllAndOnlyShortLinesAreLost) {
     g_DestinationRunways.active = {{.runway = "07L"}, {}, {.runway = "25R"}};
     const auto& stars = Read(DestinationStar, "STARS/TEST.star",
                              "ALL1,ONE,1,1,0,0,123L,0,1,B250,3,9000,-50,0,,,,,,,\r\n"
                              "ALL1,SHORT,1,1,0\r\n"
-                             "ALL1,,GARBLED,1,1,0,0,,0,0,,0,,,0,1x0,,,,,,\r\n"
+                             "ALL1,,ODD,1,1,0,0,,0,0,2X50,12,,,0,4x0,-5,1.5NM,,,,\r\n"
                              "ALL1,,TWO,1,2,0,0,,0,0,,0,,,0,,,,,,,\r\n"
                              "CUT1,09,CUT,1,2,0,0,,0,0,,0,,,0,,,,,,");
     ASSERT_THAT(Headings(DestinationStar), ElementsAre("ALL1/07L", "ALL1/25R"));
-    EXPECT_THAT(FixTexts(stars[1]), ElementsAre("ONE", "TWO"));
+    EXPECT_THAT(FixTexts(stars[1]), ElementsAre("ONE", "ODD", "TWO"));
     const ProcedureLeg& leg = stars[1]->legs[0];
     EXPECT_EQ(std::tie(leg.course, leg.turnDirection, leg.speedKnots, leg.speedType, leg.altLower),
               std::tuple(123, TurnDirection::Left, 250, SpeedType::AtOrBelow, -50));
+    const ProcedureLeg& odd = stars[1]->legs[1];
+    EXPECT_EQ(std::tie(odd.speedKnots, odd.altType, odd.conditionAltitude, odd.radial, odd.distance),
+              std::tuple(250, AltType::None, 4, -5, 1.5));
 }
 
 TEST_F(Procedures, GarbledFilesLeaveNoLegHalfPlaced) {
