@@ -235,7 +235,7 @@ bool LoadAirways() {
     const bool loaded = ReadDataLines("wpNavRTE.txt", [&](std::string_view text) {
         auto line = DecodeAirwayLine(text);
         if (!line || !IsValid(line->fix)) return false;
-        if (g_AirwayDatabase.empty() && line->airway.empty()) return false;
+        if (g_AirwayDatabase.empty() && line->airway.empty()) return false; // a fix of no airway
 
         const bool continues = !g_AirwayDatabase.empty() && g_AirwayDatabase.back().name == line->airway;
         if (!continues) {

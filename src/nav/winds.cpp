@@ -69,6 +69,8 @@ void UpdateDrift() {
     }
 }
 
+// The direction turns the short way round from one level to the next, so that winds from 350 and 010 give one from the
+// north, and a wind from the east stays one from the east.
 Wind WindBetween(const ForecastLevel& below, const ForecastLevel& above, double altitudeFt) {
     const int spanFt = above.altitude - below.altitude;
     const double fraction = spanFt == 0 ? 0.5 : (altitudeFt - below.altitude) / spanFt;

@@ -142,6 +142,7 @@ bool ComputeFixAbeamPoint(FixInfoRecord& record) {
     const std::optional<Segment> segment = NearestSegmentAbeam(record.position);
     if (segment) {
         SetCrossing(abeam, *segment, segment->PointAbeam(record.position));
+        // A compass bearing, also where the variation takes it past north.
         abeam.radial = Wrap360(MagneticCourse(record.position, abeam.crossing));
         abeam.distance = GreatCircleDistanceNm(record.position, abeam.crossing);
     } else {

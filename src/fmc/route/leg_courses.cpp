@@ -61,7 +61,8 @@ double CourseAfterVector(const RouteLeg& vector, const RouteLeg& leg) {
 }
 
 // Arcs and conditional legs keep the course that they have, as do the legs that follow a conditional one, if they
-// have any.
+// have any. One that has none is given the course from the conditional leg's end: the 360 added to the mark of none
+// would have it flown and shown on 359.
 void UpdateCourse(const RouteLeg& prev, RouteLeg& leg) {
     const bool followsFixes = !leg.conditional && !IsOneOf(leg.pathType, PathType::TurnArc, PathType::RadiusArc);
     if (prev.IsVector()) {

@@ -38,7 +38,8 @@ RouteLeg* FirstOffsetLeg(RouteList& route, const Offset& offset) {
     return nullptr;
 }
 
-// The point that the offset path starts from lies straight beside the route.
+// The point that the offset path starts from lies straight beside the route. A hold there stays a hold, and a FROM
+// record made here has no position to move.
 void MoveStartPoint(RouteList& route, RouteLeg* start, const Offset& offset, double sidewaysTrue) {
     if (!start) {
         // The active route never gains a FROM record from a mere preview.

@@ -44,6 +44,14 @@ RouteEntryResult Legs(const std::string& entry, int leg) { return Push(SelectLeg
 RouteEntryResult Constrain(const std::string& entry, int leg) { return Push(EnterLegConstraint, entry, leg); }
 RouteLeg& Leg(const char* name) { return *FindNamedLeg(ShownRoute(), name); }
 
+// MID and WILOW, a discontinuity, and ELMER.
+void EnterRouteWithAGap() {
+    To("MID", 0);
+    To("ELMER", 1);
+    Legs("WILOW", 1);
+    ASSERT_EQ(LegNames(g_ActiveRoute), "MID WILOW | ELMER");
+}
+
 class RouteEditing : public Cockpit {
 protected:
     void SetUp() override {
@@ -98,7 +106,9 @@ TEST_F(RouteEditing, AnEditIsUndoneByEraseAndKeptByExec) {
 }
 
 TEST_F(RouteEditing, AirwaysAreFlownEitherWayAndChangedWhereTheyCross) {
+    EXPECT_EQ(To("FALLS", 1), InvalidEntry);
     EXPECT_EQ(To("FALLS", 0), Accepted);
+    EXPECT_EQ(To("CEDAR", 2), NothingToDo);
     EXPECT_EQ(Via("J10", 0), InvalidEntry);
     EXPECT_EQ(Via("V5", 1), NotInDatabase);
     EXPECT_EQ(Via("J10", 1), Accepted);
@@ -112,6 +122,21 @@ TEST_F(RouteEditing, AirwaysAreFlownEitherWayAndChangedWhereTheyCross) {
     EXPECT_EQ(LegNames(g_ActiveRoute), "FALLS ELMER MID WILOW PINES WPT01");
     EXPECT_THAT(Leg("WPT01").fix, IsAt({47.39, -8.535}));
     EXPECT_EQ(CountRteRows(), 2);
+}
+
+// No row is left without a fix: an airway that is still open goes with the row that it starts from, or gives way to
+// another airway from there, and a discontinuity stays one.
+TEST_F(RouteEditing, ARowThatGoesTakesItsOpenAirwayAndLeavesOneDiscontinuity) {
+    To("MID", 0);
+    EXPECT_EQ(Via("J10", 1), Accepted);
+    EXPECT_EQ(Via("J20", 1), Accepted);
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID J20>");
+    EXPECT_EQ(Via("DELETE", 0), Accepted);
+    EXPECT_EQ(LegNames(g_ActiveRoute), "");
+
+    ASSERT_NO_FATAL_FAILURE(EnterRouteWithAGap());
+    EXPECT_EQ(Via("DELETE", 1), Accepted);
+    EXPECT_EQ(LegNames(g_ActiveRoute), "MID | ELMER");
 }
 
 TEST_F(RouteEditing, AnAmbiguousPlaceWaitsForTheCrewButNotForALegThatIsGone) {
@@ -379,10 +404,7 @@ TEST_F(RouteEditing, AChoiceWhoseProcedureIsMissingLeavesTheRouteAlone) {
 
 TEST_F(RouteEditing, DeletingBeforeADiscontinuityAtTheEndLeavesOneDiscontinuity) {
     EnterAirports("KAAA", "KBBB");
-    To("MID", 0);
-    To("ELMER", 1);
-    Legs("WILOW", 1);
-    ASSERT_EQ(LegNames(g_ActiveRoute), "MID WILOW | ELMER");
+    ASSERT_NO_FATAL_FAILURE(EnterRouteWithAGap());
     EXPECT_EQ(Legs("DELETE", 3), Accepted);
     ASSERT_EQ(LegNames(g_ActiveRoute), "MID WILOW |");
     EXPECT_EQ(Legs("DELETE", 1), Accepted);

@@ -68,6 +68,26 @@ TEST(LegCourses, FollowTheFixesExceptAtHoldsAndAfterVectors) {
     EXPECT_EQ(after.course, 270);
 }
 
+// The end of a conditional leg is only an estimate: the leg after it keeps the course that it was given, and one that
+// has none takes it from that end rather than a course of 359.
+TEST(LegCourses, ALegAfterAConditionalOneKeepsItsCourseOrTakesOneFromThere) {
+    g_PresentPosition = Nm(0, 0);
+    AddLeg("A", Nm(0, 10));
+    RouteLeg& intercept = AddLeg("(INTC)", Nm(0, 20), 90);
+    intercept.conditional = true;
+    intercept.conditionKind = ConditionKind::Intercept;
+    const RouteLeg& uncharted = AddLeg("B", Nm(-10, 30));
+    RouteLeg& climb = AddLeg("(3000)", Nm(-20, 30), 180);
+    climb.conditional = true;
+    climb.conditionKind = ConditionKind::Altitude;
+    const RouteLeg& charted = AddLeg("C", Nm(-30, 30), 45);
+    UpdateLegCourses();
+
+    EXPECT_NEAR(uncharted.course, 135, 0.1);
+    EXPECT_EQ(uncharted.via, "DIRECT");
+    EXPECT_EQ(charted.course, 45);
+}
+
 TEST(LegCourses, APendingDirectToStartsAtTheAircraft) {
     AddLeg("FROM", {40, 0});
     AddLeg("TO", {50, 10});
@@ -189,6 +209,15 @@ TEST_F(Offset, ThePreviewMovesNoFixAndKeepsAHold) {
     EXPECT_THAT(g_ModRoute.Listed(1)->offsetFix, IsAt(Nm(-20, 23)));
     EXPECT_EQ(g_ModRoute.Listed(1)->fix, Nm(-20, 20));
     EXPECT_EQ(g_ModRoute.Listed(2)->offsetFix, kNoPosition);
+}
+
+TEST_F(Offset, AFromRecordMadeForThePathHasNoPositionToMove) {
+    g_GuidanceRoute.from.reset();
+    g_LateralOffset.active = 2;
+    ComputeOffsetPath(OffsetPath::Flown);
+    ASSERT_TRUE(g_GuidanceRoute.from);
+    EXPECT_EQ(g_GuidanceRoute.from->fix, kNoPosition);
+    EXPECT_THAT(g_GuidanceRoute.First()->fix, IsAt(Nm(-2, 18)));
 }
 
 TEST(FixInfo, FindsTheFirstCrossingsAndTheAbeamPoint) {
