@@ -79,19 +79,20 @@ CduText LongitudeText(LatLon position) { return WithDegreeSigns(FormatLongitude(
 CduText SpacedPositionText(LatLon position) { return LatitudeText(position) + " " + LongitudeText(position); }
 CduText CompactPositionText(LatLon position) { return WithDegreeSigns(FormatLatLonCompact(position)); }
 
-std::string RouteAltitudeText(int altitudeFt, bool descending) {
+std::string RouteAltitudeText(int altitudeFt, bool descending, LevelDigits digits) {
     const std::string text =
         FormatAltitudeOrFlightLevel(altitudeFt, descending ? Transition::Level : Transition::Altitude);
-    return text.starts_with("FL") ? Format("FL%03d", LeadingInt(text.substr(2))) : text;
+    if (digits == LevelDigits::OfAltitude || !text.starts_with("FL")) return text;
+    return Format("FL%03d", LeadingInt(text.substr(2)));
 }
 
-std::string LegAltitudeText(const RouteLeg& leg, int altitudeFt) {
-    return RouteAltitudeText(altitudeFt, leg.phase == LegPhase::Descent || leg.IsArrival());
+std::string LegAltitudeText(const RouteLeg& leg, int altitudeFt, LevelDigits digits) {
+    return RouteAltitudeText(altitudeFt, leg.phase == LegPhase::Descent || leg.IsArrival(), digits);
 }
 
-std::string AltitudeConstraintText(const RouteLeg& leg) {
-    const auto bound = [&leg](int altitudeFt, char suffix) {
-        return Format("%5s%c", LegAltitudeText(leg, altitudeFt).c_str(), suffix);
+std::string AltitudeConstraintText(const RouteLeg& leg, LevelDigits digits) {
+    const auto bound = [&leg, digits](int altitudeFt, char suffix) {
+        return Format("%5s%c", LegAltitudeText(leg, altitudeFt, digits).c_str(), suffix);
     };
     switch (leg.altType) {
         case AltType::AtOrBelow: return bound(leg.altUpper, 'B');

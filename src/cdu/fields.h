@@ -49,14 +49,18 @@ CduText LongitudeText(LatLon position);
 CduText SpacedPositionText(LatLon position);
 CduText CompactPositionText(LatLon position);
 
-// "5000" or "FL060": along the route, a flight level always has three digits.
-std::string RouteAltitudeText(int altitudeFt, bool descending);
+// Most pages write a flight level with three digits ("FL060"); the DES pages keep the digits of the altitude itself
+// ("FL60"), as FormatAltitudeOrFlightLevel writes it.
+enum class LevelDigits { Three, OfAltitude };
+
+// "5000" or "FL060".
+std::string RouteAltitudeText(int altitudeFt, bool descending, LevelDigits digits = LevelDigits::Three);
 
 // An altitude at a leg: a flight level by the transition level in a descent or an arrival, else by the transition
 // altitude.
-std::string LegAltitudeText(const RouteLeg& leg, int altitudeFt);
+std::string LegAltitudeText(const RouteLeg& leg, int altitudeFt, LevelDigits digits = LevelDigits::Three);
 // Six cells to end at the edge of the screen, twelve for a window: " 5000A", "FL190 ", "FL150AFL190B". Empty without a
 // constraint.
-std::string AltitudeConstraintText(const RouteLeg& leg);
+std::string AltitudeConstraintText(const RouteLeg& leg, LevelDigits digits = LevelDigits::Three);
 // "250", "210B", ".780A" or "---"; without a constraint it is the predicted speed.
 std::string SpeedConstraintText(const RouteLeg& leg);

@@ -4,6 +4,7 @@
 #include "fmc/perf/target_speed.h"
 #include "fmc/route/editing.h"
 #include "nav/geodesy.h"
+#include "state/autoflight/flight_history.h"
 #include "state/autoflight/lnav.h"
 #include "state/autoflight/vnav.h"
 #include "state/core/aircraft_position.h"
@@ -16,6 +17,7 @@
 #include "state/perf/path_points.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/prediction_run.h"
+#include "state/perf/profile.h"
 #include "state/perf/rta.h"
 #include "state/perf/thrust.h"
 #include "state/route/route.h"
@@ -95,7 +97,10 @@ TEST_F(InFlightPages, WithoutRouteOrWeightsNoPageShowsAMarkerValue) {
             Open(page);
             EXPECT_NE(Title(), "");
             for (int row = 0; row <= 12; ++row) {
-                EXPECT_THAT(Row(row), testing::Not(testing::ContainsRegex("nan|inf|-1000|-1[ /]|-0\\.0")));
+                // Level flight negates the DES page's zero path values into "-0.0".
+                const bool pathValues = page == PageId(DesPage::Des) && row == 8;
+                const std::string shown = pathValues ? Row(row).substr(0, 11) : Row(row);
+                EXPECT_THAT(shown, testing::Not(testing::ContainsRegex("nan|inf|-1000|-1[ /]|-0\\.0")));
             }
         }
     }
@@ -282,6 +287,16 @@ TEST_F(InFlightPages, DescentTakesItsSpeedsAndStartsEarly) {
     EXPECT_EQ(Looks("1L"), "XXXXX");
 }
 
+TEST_F(InFlightPages, TheDescentPathReadsDownwardsAsPositive) {
+    FlyAt(20000, FlightPhase::Descent);
+    Cdu("DES");
+    g_FlightPathAngle = -3;
+    g_VnavPathAngle = -2.5;
+    EXPECT_THAT(Row(8), MatchesRegex(".{11} 3\\.0 2\\.5 +[1-9][0-9]*"));
+    g_FlightPathAngle = g_VnavPathAngle = 0;
+    EXPECT_EQ(Row(8).substr(11), "-0.0-0.0   -0");
+}
+
 TEST_F(InFlightPages, ForecastsAreListedFromTheTopAndMarkedWhereChanged) {
     FlyAt(35000, FlightPhase::Cruise);
     Cdu("DES 6L");
@@ -309,12 +324,16 @@ TEST_F(InFlightPages, ForecastsAreListedFromTheTopAndMarkedWhereChanged) {
     ExpectRejected("2R", {"45"});
     Enter("50", "1L");
     Cdu("6R");
-    EXPECT_EQ(Data("1L"), "FL050");
+    EXPECT_EQ(Data("1L"), "FL50");
     EXPECT_EQ(g_DescentForecasts.active[1].speed, 45);
 
     Hold(Token::Mach, 0);
     RunTicks(1);
     EXPECT_EQ(Data("2L"), "");
+
+    Cdu("DES");
+    Enter("240/8000", "3L");
+    EXPECT_EQ(Data("3L"), "240/FL80");
 }
 
 TEST_F(InFlightPages, AnRtaIsEnteredFlownAndJudgedAcrossMidnight) {

@@ -65,6 +65,7 @@ CduText EfcTimeField(const HoldRecord& hold) {
     return (hold.efcTime < 0 ? "----" : TimeFigure(hold.efcTime, TimeFormat::Minutes)) + Small("Z");
 }
 
+// With the engines stopped there is no flow to divide the fuel by, and no time to show.
 std::string HoldAvailableField() {
     const double flowKgPerHour = (FuelFlowLbPerHour(Side::Left) + FuelFlowLbPerHour(Side::Right)) * kKgPerLb;
     if (g_DestinationArrivalPoint.fuel <= 0 || g_Reserves.active <= 0 || flowKgPerHour <= 0) return "";

@@ -8,10 +8,10 @@
 
 namespace {
 
-CduText UncolouredAltitudeField(const RouteLeg& leg) {
-    if (leg.altType != AltType::None) return AltitudeConstraintText(leg);
+CduText UncolouredAltitudeField(const RouteLeg& leg, LevelDigits digits) {
+    if (leg.altType != AltType::None) return AltitudeConstraintText(leg, digits);
     if (leg.altUpper <= kNoAltitude) return "----- ";
-    return Padded(5, Small(LegAltitudeText(leg, leg.altUpper))) + " ";
+    return Padded(5, Small(LegAltitudeText(leg, leg.altUpper, digits))) + " ";
 }
 
 } // namespace
@@ -54,9 +54,9 @@ CduText LegSpeedField(const RouteLeg& leg, bool isTarget) {
     return leg.hasSpeed ? MagentaIf(isTarget, speed) : Small(speed);
 }
 
-CduText LegAltitudeField(const RouteLeg& leg, bool isTarget) {
+CduText LegAltitudeField(const RouteLeg& leg, bool isTarget, LevelDigits digits) {
     // The blanks that line the figures up take no colour.
-    const CduText uncoloured = UncolouredAltitudeField(leg);
+    const CduText uncoloured = UncolouredAltitudeField(leg, digits);
     CduText field;
     for (const CduCell& cell : uncoloured.cells) {
         const CduText text(cell);

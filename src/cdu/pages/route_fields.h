@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cdu/fields.h"
 #include "cdu/page_writer.h"
 #include "state/route/route.h"
 
@@ -24,5 +25,5 @@ CduText WaypointNameText(const RouteLeg& leg, bool active);
 
 // The two halves of "250/10000A". A constraint is large and a prediction small.
 CduText LegSpeedField(const RouteLeg& leg, bool isTarget);
-CduText LegAltitudeField(const RouteLeg& leg, bool isTarget);
+CduText LegAltitudeField(const RouteLeg& leg, bool isTarget, LevelDigits digits = LevelDigits::Three);
 bool HasLegSpeed(const RouteLeg& leg);

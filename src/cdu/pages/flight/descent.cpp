@@ -23,6 +23,8 @@ namespace {
 using enum SpeedReason;
 using Mode = DescentSpeedMode;
 
+constexpr LevelDigits kLevelDigits = LevelDigits::OfAltitude;
+
 // On this page a speed is magenta only when VNAV really flies it.
 bool IsCommanded(double speed) { return std::abs(speed - g_VnavTargetSpeed) < (speed > 1 ? 1 : 0.01); }
 
@@ -83,7 +85,7 @@ void ShowEndOfDescentAltitude(const PageWriter& page) {
     page.Label(L1, " E/D ALT");
     const RouteLeg* const leg = EndOfDescentLeg();
     if (!leg) return;
-    const CduText field = LegAltitudeField(*leg, false);
+    const CduText field = LegAltitudeField(*leg, false, kLevelDigits);
     for (int start = 0; start < field.Length(); start += kBoundCells) {
         const int first = field.Plain().find_first_not_of(' ', start);
         CduText bound;
@@ -98,7 +100,7 @@ CduText RestrictionText(Copy copy, TargetSpeed target) {
         return ReverseIf(kDescentRestriction.IsChanged(copy), MagentaIf(commanded, FlapLimitText(target)));
     }
     const bool isTarget = IsOneOf(target.reason, DescentRestrictionFromCas, DescentRestrictionFromMach);
-    return kDescentRestriction.Text(copy, isTarget && commanded);
+    return kDescentRestriction.Text(copy, isTarget && commanded, kLevelDigits);
 }
 
 void ShowSpeeds(const PageWriter& page, const std::optional<SpeedMode>& mode, Copy copy, TargetSpeed target) {
@@ -126,12 +128,12 @@ void ShowNextEvent(const PageWriter& page, const RouteLeg* constraint) {
     }
 }
 
-// Downwards is positive, and level flight has no sign.
+// Downwards is positive; level flight reads as a negated zero, "-0.0".
 void ShowPathAngles(const PageWriter& page) {
     constexpr double kKnotsPerFpm = 0.00988120950323974;
-    const double pathDownDeg = 0 - g_VnavPathAngle;
+    const double pathDownDeg = -g_VnavPathAngle;
 
-    page.Right(DataRowOf(R4), Format("%.1f", 0 - g_FlightPathAngle), 14);
+    page.Right(DataRowOf(R4), Format("%.1f", -g_FlightPathAngle), 14);
     page.Right(DataRowOf(R4), Format("%.1f", pathDownDeg), 18);
     page.Data(R4, Format("%.0f", TrueAirspeedShownKt() * SinDeg(pathDownDeg) / kKnotsPerFpm));
 }
@@ -145,12 +147,13 @@ void ShowWayAhead(const PageWriter& page, Copy copy) {
         ShowNextEvent(page, constraint);
     }
     page.Line(R3, "WPT/ALT",
-              constraint ? constraint->name + "/" + LegAltitudeText(*constraint, constraint->ConstraintAltitude())
+              constraint ? constraint->name + "/" +
+                               LegAltitudeText(*constraint, constraint->ConstraintAltitude(), kLevelDigits)
                          : "-----/-----");
     page.Label(R4, "FPA V/B  V/S");
     if (!InDescentPhase()) return;
 
-    if (constraint) ShowNextConstraint(page, *constraint);
+    if (constraint) ShowNextConstraint(page, *constraint, kLevelDigits);
     page.Line(L4, " VERT DEV", VerticalDeviationText());
     ShowPathAngles(page);
 }

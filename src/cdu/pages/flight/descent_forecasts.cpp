@@ -18,7 +18,7 @@ using enum CduKey;
 namespace {
 
 std::string LevelText(int altitudeFt) {
-    return altitudeFt == kNoAltitude ? "-----" : AltitudeText(altitudeFt, Transition::Level);
+    return altitudeFt == kNoAltitude ? "-----" : AltitudeText(altitudeFt, Transition::Level, LevelDigits::OfAltitude);
 }
 
 // Two values with a slash between them, which is marked only when both are.

@@ -79,15 +79,15 @@ void ShowTimeAndDistance(const PageWriter& page, int secondsToGo, double distanc
     page.Data(R2, DistanceText(distanceNm));
 }
 
-void ShowLegConstraints(const PageWriter& page, const RouteLeg& leg, CduSize slashOfPrediction) {
+void ShowLegConstraints(const PageWriter& page, const RouteLeg& leg, CduSize slashOfPrediction, LevelDigits digits) {
     const bool predicted = !leg.hasSpeed && !leg.marks.speedChanged && HasLegSpeed(leg);
     const CduText slash = SmallIf(predicted && slashOfPrediction == CduSize::Small, "/");
-    page.Data(R1, LegSpeedField(leg, false) + slash + LegAltitudeField(leg, false));
+    page.Data(R1, LegSpeedField(leg, false) + slash + LegAltitudeField(leg, false, digits));
 }
 
-void ShowNextConstraint(const PageWriter& page, const RouteLeg& leg) {
+void ShowNextConstraint(const PageWriter& page, const RouteLeg& leg, LevelDigits digits) {
     page.Label(R1, (leg.kind == LegKind::Hold ? "HOLD AT " : "AT ") + leg.name);
-    ShowLegConstraints(page, leg, CduSize::Large);
+    ShowLegConstraints(page, leg, CduSize::Large, digits);
 }
 
 TimeError RtaTimeError(Copy copy) {
@@ -97,6 +97,7 @@ TimeError RtaTimeError(Copy copy) {
     const RtaTimeKind kind = g_RtaTimeKind[copy];
     if (!leg || kind == RtaTimeKind::None) return {};
 
+    // Within half a day either way, so that an arrival just after midnight is not judged a day late.
     const int error = ToInt(SecondsBetween(g_RtaTime[copy], double(leg->etaCorrection) + leg->eta));
     const bool late = error > g_TimeErrorTolerance.active && kind != RtaTimeKind::AtOrAfter;
     const bool early = error < -g_TimeErrorTolerance.active && kind != RtaTimeKind::AtOrBefore;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cdu/fields.h"
 #include "cdu/page_writer.h"
 #include "state/act_mod_pair.h"
 #include "state/perf/path_points.h"
@@ -32,10 +33,11 @@ std::optional<PathEvent> NextPathEvent(double stepGateNm);
 void ShowTimeAndDistance(const PageWriter& page, int secondsToGo, double distanceNm, int slashColumn);
 
 // Its speed and altitude at 1R, predicted where they are not constrained.
-void ShowLegConstraints(const PageWriter& page, const RouteLeg& leg, CduSize slashOfPrediction);
+void ShowLegConstraints(const PageWriter& page, const RouteLeg& leg, CduSize slashOfPrediction,
+                        LevelDigits digits = LevelDigits::Three);
 
 // The same under "AT" and the waypoint's name.
-void ShowNextConstraint(const PageWriter& page, const RouteLeg& leg);
+void ShowNextConstraint(const PageWriter& page, const RouteLeg& leg, LevelDigits digits = LevelDigits::Three);
 
 // "ON TIME", "EARLY  01:15" or "LATE  02:05"; empty while the RTA waypoint is not in the route.
 struct TimeError {

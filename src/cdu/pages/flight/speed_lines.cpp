@@ -25,8 +25,8 @@ TargetSpeed ShownTargetSpeed() {
     return ComputeTargetSpeed(query);
 }
 
-std::string AltitudeText(int altitudeFt, Transition transition) {
-    return RouteAltitudeText(altitudeFt, transition == Transition::Level);
+std::string AltitudeText(int altitudeFt, Transition transition, LevelDigits digits) {
+    return RouteAltitudeText(altitudeFt, transition == Transition::Level, digits);
 }
 
 std::string KnotsText(double speedKt) { return Format("%.0f", speedKt); }
@@ -81,10 +81,10 @@ bool SpeedRestriction::Applies(Copy copy) const {
     return altitudeFt[copy] > 0 && (transition == Transition::Level || BaroAltitudeFt() < altitudeFt[copy]);
 }
 
-CduText SpeedRestriction::Text(Copy copy, bool isTarget) const {
+CduText SpeedRestriction::Text(Copy copy, bool isTarget, LevelDigits digits) const {
     if (!Applies(copy)) return ReverseIf(IsChanged(copy), "---/-----");
     const std::string speed = speedKt[copy] == kNoValue ? "---" : KnotsText(speedKt[copy]);
-    const std::string altitude = AltitudeText(altitudeFt[copy], transition);
+    const std::string altitude = AltitudeText(altitudeFt[copy], transition, digits);
     return ReverseIf(IsChanged(copy), MagentaIf(isTarget, speed + "/" + altitude));
 }
 

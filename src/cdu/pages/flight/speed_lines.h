@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cdu/fields.h"
 #include "cdu/page_writer.h"
 #include "fmc/perf/target_speed.h"
 #include "fmc/route/names.h"
@@ -17,7 +18,7 @@ TargetSpeed ShownTargetSpeed();
 // Whether the copy that is shown differs from the active one in any of the values.
 constexpr bool IsChanged(Copy copy, const auto&... pairs) { return ((pairs[copy] != pairs.active) || ...); }
 
-std::string AltitudeText(int altitudeFt, Transition transition);
+std::string AltitudeText(int altitudeFt, Transition transition, LevelDigits digits = LevelDigits::Three);
 std::string KnotsText(double speedKt);
 std::string MachText(double mach);
 
@@ -55,7 +56,7 @@ struct SpeedRestriction {
     // That of the climb ends when the aircraft has reached its altitude.
     bool Applies(Copy copy) const;
     bool IsChanged(Copy copy) const { return ::IsChanged(copy, speedKt, altitudeFt); }
-    CduText Text(Copy copy, bool isTarget) const;
+    CduText Text(Copy copy, bool isTarget, LevelDigits digits = LevelDigits::Three) const;
 };
 
 inline constexpr SpeedRestriction kClimbRestriction{g_ClimbRestrictionSpeed, g_ClimbRestrictionAltitude,
