@@ -28,6 +28,7 @@
 namespace {
 
 constexpr double kSlowestTouchdownKt = 80;
+constexpr double kTakeoffRollCallKt = 80;
 constexpr double kHighestBounceFt = 100;
 constexpr double kTaxiSpeedKt = 20;
 constexpr double kCruiseBeginsBelowFt = 100;
@@ -48,6 +49,16 @@ void CountTouchdownTicks() {
     } else {
         g_TouchdownTicks = kNoTouchdown;
         g_LandedFlag = false;
+    }
+}
+
+void CountTakeoffRollTicks() {
+    if (OnGround() && AirspeedKt() < kTakeoffRollCallKt) {
+        g_TakeoffRollTicks = kNoTakeoffRoll;
+    } else if (g_TakeoffRollTicks != kNoTakeoffRoll) {
+        if (!SimPausedOrSlewing()) ++g_TakeoffRollTicks;
+    } else if (OnGround()) {
+        g_TakeoffRollTicks = 0;
     }
 }
 
@@ -121,6 +132,7 @@ void AdvanceOnGround() {
 
 void CountFlightTicks() {
     CountTouchdownTicks();
+    CountTakeoffRollTicks();
     CountAirborneTicks();
 }
 

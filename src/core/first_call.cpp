@@ -90,7 +90,7 @@ void DoFirstCallWork() {
     LoadNavigationDatabase();
     SendMcpValuesToSimulator();
     StartFmc();
-    if (!OnGround()) g_AirborneTicks = kAirborneTicksAtAirStart;
+    if (!OnGround()) g_AirborneTicks = g_TakeoffRollTicks = kAirborneTicksAtAirStart;
     g_FuelTemperature = StartingFuelTemperatureC();
     g_StandbyAltimeterError = 0.4 + Random() % 50 / 100.0;
 }

@@ -7,6 +7,7 @@
 #include "common/numeric.h"
 #include "nav/geodesy.h"
 #include "platform/module_exports.h"
+#include "state/perf/messages.h"
 #include "state/perf/path_points.h"
 #include "state/route/route.h"
 #include "state/systems/failures.h"
@@ -212,6 +213,13 @@ TEST_F(WholeFlight, ADescentThatIsHeldUpIsUnableToMeetItsNextAltitude) {
         until distance below 10
         command McpVnav
         until cdu shows "UNABLE NEXT ALTITUDE" within 30)");
+    // It stays for as long as the altitude cannot be made, not only until the prediction passes the next fix, even
+    // where a later message hides it.
+    for (int second = 0; second < 30; ++second) {
+        flight.Run("wait 1");
+        EXPECT_THAT(g_FmcMessages[Side::Left][MessageClass::Advisory], testing::Contains("UNABLE NEXT ALTITUDE"))
+            << second << " s on";
+    }
 }
 
 // The business jets have the mode control panel that it takes.

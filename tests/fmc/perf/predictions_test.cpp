@@ -7,6 +7,8 @@
 #include "fmc/perf/message_conditions.h"
 #include "fmc/perf/prediction/constraints.h"
 #include "fmc/perf/prediction/route_measures.h"
+#include "fmc/perf/prediction/run_state.h"
+#include "fmc/perf/predictions.h"
 #include "fmc/perf/rta.h"
 #include "fmc/perf/uplink/wind_file.h"
 #include "fmc/perf/uplinks.h"
@@ -20,6 +22,7 @@
 #include "state/core/aircraft_position.h"
 #include "state/nav/wind.h"
 #include "state/overlays/weather_radar.h"
+#include "state/pages/perf_factors.h"
 #include "state/perf/cruise.h"
 #include "state/perf/messages.h"
 #include "state/perf/path_points.h"
@@ -221,6 +224,27 @@ TEST_F(Predictions, AWaypointStepRaisesTheCruise) {
     EXPECT_EQ(Leg("N300").speedUnit, SpeedUnit::Mach);
 }
 
+// Such a constraint holds its altitude as the lower value, and leaves the upper one empty.
+TEST_F(Predictions, TheEndOfDescentAtAnAtOrAboveConstraintIsAtThePredictedAltitude) {
+    CruiseAlong({100, 300});
+    Leg("N300").altType = AltType::AtOrAbove;
+    Leg("N300").altLower = 20000;
+    Predict();
+    EXPECT_EQ(g_EndOfDescentPoint.position, Leg("N300").fix);
+    EXPECT_GE(g_EndOfDescentPoint.altitude, 20000);
+    EXPECT_EQ(g_EndOfDescentPoint.altitude, Leg("N300").predAltitude);
+}
+
+// Even when the run before it was cut short on its way direct to the runway.
+TEST_F(Predictions, ARunBegunOnALegFliesTheRoute) {
+    PrepareUsualFlight();
+    g_PredDirectToDestination = true;
+    RequestNewPredictions();
+    RunTicks(1);
+    ASSERT_TRUE(g_PredictionRunActive);
+    EXPECT_FALSE(g_PredDirectToDestination);
+}
+
 TEST_F(Predictions, WaitingInAHoldDelaysWhatFollowsItButNotItsFix) {
     CruiseAlong({40, 300});
     Predict();
@@ -264,6 +288,43 @@ TEST_F(Predictions, AnRtaAfterMidnightAsksForTheSpeedThatMeetsIt) {
     RunTicks(1);
     EXPECT_EQ(g_CruiseSpeedMode.active, CruiseSpeedMode::Econ);
     EXPECT_TRUE(Posted("SELECT MODE AFTER RTA"));
+}
+
+// Once the takeoff roll and the lift-off are a minute behind, a run whose top of descent comes too soon after its top
+// of climb tells of it there, whatever the executive's own look at the same times has come to.
+TEST_F(Predictions, TheTopOfDescentTellsOfATooShortCruiseOnceTheTakeoffIsBehind) {
+    StartWithEnginesRunning();
+    Prepare();
+    LoadUsualRoute();
+    const auto runToTheEnd = [] {
+        g_DescentTableBuilt = false;
+        g_PredictionRunActive = StartPredictionRun();
+        while (g_PredictionRunActive) ContinuePredictionRun();
+    };
+    const auto toldAtTheTopOfDescent = [&] {
+        g_MinCruiseTime = 60;
+        g_UnableCrzAltPosted = false;
+        g_UnableCrzAltHoldoff.Stop();
+        for (FmcMessageQueue& queue : g_FmcMessages) queue = {};
+        runToTheEnd();
+        g_MinCruiseTime = 1;
+        return Posted("UNABLE CRZ ALT");
+    };
+
+    Flight().airspeedKt = 70;
+    RunTicks(1);
+    EXPECT_EQ(g_TakeoffRollTicks, kNoTakeoffRoll);
+    Flight().airspeedKt = 100;
+    RunTicks(Minutes(2));
+    EXPECT_NEAR(g_TakeoffRollTicks, Minutes(2), Seconds(1));
+    EXPECT_FALSE(toldAtTheTopOfDescent());
+
+    Flight().onGround = false;
+    Flight().altitudeFt = 3000;
+    Flight().airspeedKt = 200;
+    RunTicks(Minutes(1));
+    EXPECT_NEAR(g_TakeoffRollTicks, Minutes(3), Seconds(1));
+    EXPECT_TRUE(toldAtTheTopOfDescent());
 }
 
 TEST_F(Predictions, MessagesWithADelayKeepToIt) {

@@ -57,6 +57,7 @@ void MeetAltitudeConstraint(const RouteLeg& leg) {
     if (const auto ceilingFt = CeilingFt(leg)) g_PredAltitude = std::min<double>(g_PredAltitude, *ceilingFt);
     if (const auto floorFt = FloorFt(leg)) g_PredAltitude = std::max<double>(g_PredAltitude, *floorFt);
 
+    // Only the active waypoint speaks of it, so that the message stays for as long as that waypoint is out of reach.
     if (&leg == FirstWithFix(g_ActiveRoute.First())) {
         g_UnableNextAltitude = !leg.prev && MissesConstraint(reachedFt, g_PredAltitude);
     }

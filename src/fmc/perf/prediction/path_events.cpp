@@ -86,7 +86,7 @@ void ReachTopOfClimb(const RouteLeg* leg) {
 void WarnOfShortCruise() {
     constexpr double kFarFromCruiseFt = 4000;
     const bool climbingAway = g_FlightPhase <= FlightPhase::Climb && g_AirborneTicks >= kTicksPerMinute &&
-                              g_TouchdownTicks >= kTicksPerMinute &&
+                              g_TakeoffRollTicks >= kTicksPerMinute &&
                               std::abs(BaroAltitudeFt() - g_CruiseAltitude.active) >= kFarFromCruiseFt;
     if (climbingAway && CruiseTooShort() && g_UnableCrzAltHoldoff.Idle() && !g_UnableCrzAltPosted) {
         PostFmcMessageToBoth(MessageClass::Advisory, kUnableCrzAltMessage);
