@@ -48,7 +48,8 @@ void WatchArcAndDirectedTurn() {
 }
 
 void WatchLnavIntercept() {
-    if (g_DirectToPending) g_LnavInterceptActive = !g_DirectToFromPresentPosition;
+    // An entered intercept course is a path of its own, which LNAV joins from the heading that meets it.
+    if (g_DirectToPending) g_LnavInterceptActive = g_DirectToFromPresentPosition;
     g_LnavInterceptActive = g_LnavInterceptActive && InterceptGoesOn();
 }
 

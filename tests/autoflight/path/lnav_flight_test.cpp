@@ -194,6 +194,28 @@ TEST_F(LnavFlight, FliesAWholeRouteIntoItsHold) {
     EXPECT_EQ(g_RollMode, RollMode::Lnav);
 }
 
+// Off an entered intercept course, LNAV keeps to the heading that meets it and turns onto it there; a plain DIRECT
+// TO is flown straight from where the aircraft is.
+TEST_F(LnavFlight, JoinsAnInterceptCourseFromItsHeadingAndFliesADirectToStraight) {
+    BeginAt();
+    g_ActiveRoute.First()->fix = At(1.5, -5);
+    AddFix("A", At(1.5, 20));
+    AddFix("B", At(1.5, 40));
+    AddFix("C", At(-10, 60));
+    Flight().trueHeadingDeg = 70;
+    Fly();
+    Cdu("LEGS 2L 1L '090' 6R");
+    RunSeconds(2);
+    Cdu("EXEC");
+    EXPECT_GT(RangeOver(30, [&] { return Flight().trueHeadingDeg; }).first, 65);
+    RunUntil([&] { return std::abs(Flight().trueHeadingDeg - 90) < 1; }, 120);
+    ExpectToTrack(At(1.5, 0), At(1.5, 40));
+
+    Cdu("LEGS 2L 1L EXEC");
+    RunSeconds(30);
+    ExpectToTrack(Flight().Position(), At(-10, 60));
+}
+
 TEST_F(LnavFlight, GivesWayToHeadingSelectWhenItWillNotMeetTheLeg) {
     BeginAt();
     AddFix("A", At(0, 40));
