@@ -28,6 +28,7 @@
 #include "state/sim/radios.h"
 #include "state/systems/position.h"
 #include "state/systems/speed_limits.h"
+#include "state/systems/trim_indications.h"
 #include "tests/support/autoflight.h"
 
 namespace {
@@ -123,6 +124,23 @@ TEST_F(Modes, TheIrsTransferSwitchDisconnectsAndCentresTheControls) {
     RunTicks(1);
     ExpectDisconnectWarning();
     EXPECT_THAT(TakeSent(KeyEvent::AileronSet), ElementsAre(0));
+}
+
+TEST_F(Modes, TheFireTestHeldAtOverheatDisconnectsAndTheStabTrimCutoutDoesNot) {
+    EngageInCruise();
+    Press(StabTrimAutopilotClick); // the guard
+    Press(StabTrimAutopilotClick);
+    ASSERT_TRUE(g_StabCutoutApActive);
+    EXPECT_TRUE(g_McpLights.cmd[Left]);
+
+    Send(FireTestOverheatFire);
+    RunTicks(2);
+    ExpectDisconnectWarning();
+    Press(McpCmdA);
+    EXPECT_FALSE(g_McpLights.cmd[Left]);
+    RunSeconds(2);
+    Press(McpCmdA);
+    EXPECT_TRUE(g_McpLights.cmd[Left]);
 }
 
 TEST_F(Modes, AnAutopilotWithoutAModeSteersByTheWheelAndOnlyOneCommandsInCruise) {

@@ -16,6 +16,7 @@
 #include "state/perf/ground_tests.h"
 #include "state/systems/equipment/air_data.h"
 #include "state/systems/equipment/autoflight.h"
+#include "state/systems/fire_protection.h"
 #include "state/systems/hydraulics.h"
 #include "state/systems/irs.h"
 #include "state/systems/nav_receiver_test.h"
@@ -333,6 +334,9 @@ TEST_F(MaintPages, DfcsIsLeftOnlyInTheExitConfiguration) {
     g_DfcsBiteApDisconnectPushed = true;
     EXPECT_EQ(PageBehind(Shown(), CduKey::L6), Index(InitRefPage::DfcsSetupIncorrect));
     g_HydPressurised = {};
+    g_FireTestTimer.Start(18);
+    EXPECT_EQ(PageBehind(Index(InitRefPage::DfcsEndOfBite), CduKey::L6), Index(InitRefPage::DfcsSetupIncorrect));
+    g_FireTestTimer.Stop();
     EXPECT_EQ(PageBehind(Index(InitRefPage::DfcsEndOfBite), CduKey::L6), Index(InitRefPage::MaintBiteIndex));
 }
 

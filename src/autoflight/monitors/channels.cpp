@@ -15,8 +15,8 @@
 #include "state/systems/equipment/autoflight.h"
 #include "state/systems/equipment/radios.h"
 #include "state/systems/failures.h"
+#include "state/systems/fire_protection.h"
 #include "state/systems/flight_controls.h"
-#include "state/systems/trim_indications.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void UpdateBarsInView(Side side) {
 
 } // namespace
 
-bool ChannelMayEngage(Side side) { return g_ApDisengageBarUp && IrsNavigatesFor(side) && !g_StabCutoutApActive; }
+bool ChannelMayEngage(Side side) { return g_ApDisengageBarUp && IrsNavigatesFor(side) && !g_FireTestInhibit; }
 
 void CheckDualChannelReceivers() {
     if (!All(g_CmdEngaged) || g_PitchMode != PitchMode::Glideslope) return;

@@ -6,8 +6,8 @@
 #include "state/pages/bite_pages.h"
 #include "state/pages/bite_tests.h"
 #include "state/systems/equipment/autoflight.h"
+#include "state/systems/fire_protection.h"
 #include "state/systems/hydraulics.h"
-#include "state/systems/trim_indications.h"
 
 using enum CduKey;
 
@@ -32,7 +32,7 @@ void AwaitDisconnectSwitch(const LineSelect&) { g_DfcsBiteApDisconnectPushed = f
 
 void ExitIfConfigured(const LineSelect& select) {
     const bool configured =
-        g_DfcsBiteApDisconnectPushed && !AnyChannelEngaged() && !Any(g_HydPressurised) && !g_StabCutoutApActive;
+        g_DfcsBiteApDisconnectPushed && !AnyChannelEngaged() && !Any(g_HydPressurised) && !g_FireTestTimer.Running();
     select.Show(configured ? InitRefPage::MaintBiteIndex : InitRefPage::DfcsSetupIncorrect);
 }
 

@@ -29,6 +29,7 @@ inline bool g_ApuSquibIntact = true;
 inline EnumArray<FireZone, FireDischarge> g_FireDischarge{};
 
 inline Countdown g_FireTestTimer;
+inline bool g_FireTestInhibit = false; // the switch is held at OVHT/FIRE: no autopilot engages or stays engaged
 inline FireTestKind g_FireTestKind = FireTestKind::None;
 inline Countdown g_ExtTestTimer;
 inline Side g_ExtTestSide = Side::Left; // the engine whose squibs are tested

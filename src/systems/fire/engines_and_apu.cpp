@@ -108,6 +108,7 @@ void UpdateEngineApuFire() {
     g_FireTestTimer.Tick();
     g_ExtinguisherTestSwitch.Tick();
     g_FireTestSwitch.Tick();
+    g_FireTestInhibit = g_FireTestSwitch.position == FireTestPosition::OverheatFire;
 
     for (FireZone zone : kValuesOf<FireZone>) RunDischarge(zone);
     LetFiresBurn();
