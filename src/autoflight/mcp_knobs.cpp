@@ -115,7 +115,7 @@ void LetPitchModeNoticeAltitude() {
 }
 
 void NoticeNewAltitude(int ticksUntilCduOffer) {
-    HushAltitudeAlert();
+    HushAltitudeAlert(g_McpAltitude);
     if (IsOneOf(g_AltitudeAlertState, AltitudeAlertState::DeviatingAbove, AltitudeAlertState::DeviatingBelow)) {
         g_AltitudeAlertState = AltitudeAlertState::AtAltitude;
     }

@@ -3,6 +3,7 @@
 #include "nav/air_data.h"
 #include "state/core/aircraft_entry.h"
 #include "state/core/lighting.h"
+#include "state/core/pfd_alerts.h"
 #include "state/panels/lights.h"
 #include "state/sim/radios.h"
 #include "tests/support/autoflight.h"
@@ -142,6 +143,14 @@ TEST_F(Mcp, AnOddAltitudeIsRoundedAndTakenOnlyOnce) {
         RunTicks(1);
         EXPECT_TRUE(g_AltitudeSyncCountdown.Idle());
     }
+
+    // The distance to it is judged from the altitude as it was stored: 920 ft below the aircraft, not the 900 of 7100.
+    Store(KeyEvent::ApAltitudeSet, 8000);
+    RunSeconds(4);
+    ASSERT_EQ(g_AltitudeAlertState, AltitudeAlertState::AtAltitude);
+    Store(KeyEvent::ApAltitudeSet, 7080);
+    EXPECT_EQ(g_McpAltitude, 7100);
+    EXPECT_EQ(g_AltitudeAlertState, AltitudeAlertState::FarAbove);
 }
 
 TEST_F(Mcp, VerticalSpeedStartsFromThePresentOneAndKeepsItsLimits) {

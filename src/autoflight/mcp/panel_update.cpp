@@ -31,11 +31,14 @@ constexpr double kChangeoverAltitudeFt = 26000;
 Countdown g_SpeedChangeoverCountdown;
 bool g_SpeedChangesToMach = false;
 
+// Compared once rounded: an altitude stored off the hundreds would otherwise count as new on every tick and keep the
+// altitude alert quiet for as long as it stays there.
 void ReadAltitude() {
-    const int altitudeFt = RoundToInt(ToInt(Sim(Token::ApAltitude).value) / 100.0) * 100;
+    const int storedFt = ToInt(Sim(Token::ApAltitude).value);
+    const int altitudeFt = RoundToInt(storedFt / 100.0) * 100;
     if (altitudeFt == g_McpAltitude) return;
     g_McpAltitude = altitudeFt;
-    HushAltitudeAlert();
+    HushAltitudeAlert(storedFt);
 }
 
 void ReadVerticalSpeed() {
@@ -73,10 +76,10 @@ void ForgetClick(McpKnob& knob) { knob.clicks = std::max(std::min(knob.clicks, k
 
 } // namespace
 
-void HushAltitudeAlert() {
+void HushAltitudeAlert(double selectedFt) {
     g_AltitudeSyncCountdown.Start(Seconds(3));
     if (std::abs(VerticalSpeedFpm()) >= kLevelFlightFpm) return;
-    const double aboveFt = MasterAltitudeFt() - g_McpAltitude;
+    const double aboveFt = MasterAltitudeFt() - selectedFt;
     if (aboveFt > kFarFromAltitudeFt) g_AltitudeAlertState = AltitudeAlertState::FarAbove;
     if (aboveFt < -kFarFromAltitudeFt) g_AltitudeAlertState = AltitudeAlertState::FarBelow;
 }

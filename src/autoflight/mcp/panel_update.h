@@ -9,5 +9,5 @@ void RunMcpTimers();
 // IAS becomes Mach ten seconds after climbing through 26000 ft, and Mach IAS on the way down.
 void ChangeSpeedUnitWithAltitude();
 
-// Keeps the altitude alert quiet about an altitude that has only just been selected.
-void HushAltitudeAlert();
+// Keeps the altitude alert quiet about an altitude that has only just been selected, and judges how far away it is.
+void HushAltitudeAlert(double selectedFt);
