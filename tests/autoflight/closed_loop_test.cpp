@@ -49,7 +49,29 @@ protected:
     }
 
     double HeightFt() { return Flight().altitudeFt - Flight().groundElevationFt; }
+
+    // 19 nm out on a base leg 3 nm right of the final of KBBB 09, gear down and flaps 15.
+    void PlaceOnBase() {
+        Cruise(3000, 150);
+        const LatLon start =
+            DestinationPoint(DestinationPoint(kThreshold, kRunwayTrueDeg + 180, 19), kRunwayTrueDeg + 90, 3);
+        Host().aircraft.PlaceInFlight(start.lat, start.lon, kRunwayTrueDeg - 30, 3000, 150);
+        Flight().windFromDeg = 150;
+        Flight().windSpeedKt = 15;
+        SimKey(KeyEvent::GearDown);
+        SimKey(KeyEvent::FlapsSet, 7 * kFlapDetentTravel);
+    }
+
+    void Tune(Side radio, int frequencyBcd) {
+        SimKey(kNavSetEvent[radio], frequencyBcd);
+        SimKey(kNavCourseSetEvent[radio], 90);
+    }
 };
+
+constexpr int kIlsOf09 = 0x1030;
+constexpr int kBravoVor = 0x1640;
+constexpr double kHalfDotOfCourse = 127.0 / 4;
+constexpr double kHalfDotOfPath = 119.0 / 4;
 
 TEST_F(ClosedLoop, HeadingSelectTurnsNinetyDegreesWithinTheBankLimit) {
     Cruise();
@@ -104,20 +126,8 @@ TEST_F(ClosedLoop, LevelChangeClimbsThroughTheMachChangeoverToCruise) {
 }
 
 TEST_F(ClosedLoop, AnIlsIsFlownOnBothChannelsToTheFlareAndTheRunway) {
-    constexpr double kHalfDotOfCourse = 127.0 / 4;
-    constexpr double kHalfDotOfPath = 119.0 / 4;
-    Cruise(3000, 150);
-    const LatLon start =
-        DestinationPoint(DestinationPoint(kThreshold, kRunwayTrueDeg + 180, 19), kRunwayTrueDeg + 90, 3);
-    Host().aircraft.PlaceInFlight(start.lat, start.lon, kRunwayTrueDeg - 30, 3000, 150);
-    Flight().windFromDeg = 150;
-    Flight().windSpeedKt = 15;
-    SimKey(KeyEvent::GearDown);
-    SimKey(KeyEvent::FlapsSet, 7 * kFlapDetentTravel);
-    for (Side radio : kSides) {
-        SimKey(kNavSetEvent[radio], 0x1030);
-        SimKey(kNavCourseSetEvent[radio], 90);
-    }
+    PlaceOnBase();
+    for (Side radio : kSides) Tune(radio, kIlsOf09);
     RunSeconds(60);
     Engage(3000, 150);
     Press(McpApp);
@@ -146,6 +156,26 @@ TEST_F(ClosedLoop, AnIlsIsFlownOnBothChannelsToTheFlareAndTheRunway) {
     for (Token brake : kBrakeToken) Hold(brake, 32767 / 2);
     RunUntil([] { return GroundSpeedKt() == 0; }, 45);
     EXPECT_LT(GreatCircleDistanceNm(kThreshold, Flight().Position()) * kFeetPerNauticalMile, 11000);
+}
+
+// With VHF NAV at BOTH ON 2 the captain's side listens to NAV 2, and so does its channel on the glideslope.
+TEST_F(ClosedLoop, AtBothOn2TheCaptainsChannelFliesTheGlideslopeOfNav2) {
+    PlaceOnBase();
+    Tune(Side::Left, kBravoVor);
+    Tune(Side::Right, kIlsOf09);
+    Press(VhfNavSourceBothOn2);
+    RunSeconds(60);
+    Engage(3000, 150);
+    Press(McpApp);
+    RunUntil([] { return g_PitchFmaShown.code == PitchFma::Glideslope; }, 300);
+    RunUntil([this] { return HeightFt() < 1500; }, 300);
+    for (int second = 0; second < 120 && HeightFt() > 500; ++second) {
+        ASSERT_LT(std::abs(CourseNeedle(Side::Right)), kHalfDotOfCourse) << HeightFt();
+        ASSERT_LT(std::abs(GlideSlopeNeedle(Side::Right)), kHalfDotOfPath) << HeightFt();
+        ASSERT_EQ(g_PitchFmaShown.code, PitchFma::Glideslope);
+        RunSeconds(1);
+    }
+    EXPECT_LT(HeightFt(), 600);
 }
 
 TEST_F(ClosedLoop, TakeoffThrustIsHeldFrom84KnotsAndTheAircraftLiftsOff) {

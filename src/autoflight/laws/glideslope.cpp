@@ -108,6 +108,7 @@ GlideslopeState GlideslopeLaw() {
     const bool ian = UsesIanPath() && HasIanCourse();
     if (g_GlideslopeState < Flare && !ian && ReceiversDisagree()) return None;
 
+    // The beam that the side listens to, through the transfer switch: NAV 1 alone could be tuned to anything.
     const GlidePath path =
         ian ? IanPath() : BeamOf(ReceiverOf(SideHasGlideslope(Side::Left) ? Side::Left : Side::Right));
     if (g_GlideslopeStatePrevious <= NotCaptured &&
