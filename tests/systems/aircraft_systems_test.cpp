@@ -19,6 +19,7 @@
 #include "state/systems/engine_control.h"
 #include "state/systems/engine_indication.h"
 #include "state/systems/engine_start.h"
+#include "state/systems/equipment/air_data.h"
 #include "state/systems/flight_controls.h"
 #include "state/systems/fuel.h"
 #include "state/systems/ground_support.h"
@@ -344,6 +345,23 @@ TEST_F(AircraftSystems, TheEecPullsBackALeverThatWouldOverboost) {
     EXPECT_LT(ThrustLever(Left), 0.99);
     EXPECT_NEAR(ThrustLever(Left), g_ThrottleLeverMax[Left], 0.002);
     EXPECT_NEAR(N1Percent(Left), ComputeN1(ThrustLever(Left), 0, AmbientAir()), 0.5);
+}
+
+TEST_F(AircraftSystems, TheEecsGoToAlternateOnALostAirDataSourceNotOnALostDisplayUnit) {
+    StartReadyToTaxi();
+    ActivateFailure(Failure::Deu1);
+    RunSeconds(1);
+    EXPECT_THAT(g_EecMode.items, Each(EecMode::Normal));
+    EXPECT_FALSE(g_EecSwitch[Left].altnLight || g_EecSwitch[Right].altnLight);
+    ClearFailure(Failure::Deu1);
+
+    // The standby power switch at OFF takes the AC standby bus, and with it the left air data.
+    g_ElecStandbyPowerSwitch.Move(StandbyPowerPosition::Off);
+    RunSeconds(1);
+    ASSERT_TRUE(g_AirDataInvalid[Left]);
+    ASSERT_FALSE(g_AirDataInvalid[Right]);
+    EXPECT_THAT(g_EecMode.items, Each(EecMode::Alternate));
+    EXPECT_TRUE(g_EecSwitch[Left].altnLight && g_EecSwitch[Right].altnLight) << "each EEC looks at both sources";
 }
 
 TEST_F(AircraftSystems, AnIrsWaitsForAPositionAndRejectsAWrongOne) {

@@ -12,8 +12,8 @@
 #include "state/sim/engines.h"
 #include "state/sim/flight.h"
 #include "state/systems/engine_control.h"
+#include "state/systems/equipment/air_data.h"
 #include "state/systems/equipment/engines.h"
-#include "state/systems/equipment/instruments.h"
 #include "state/systems/equipment/lamp_supplies.h"
 #include "systems/engines/reverser.h"
 #include "systems/panel_lamp.h"
@@ -29,9 +29,9 @@ constexpr double kAlternateOverboostN1 = 3;
 constexpr double kLeverTolerance = 0.001;
 constexpr int kPullBackMargin = 10; // of the axis
 
-// Each EEC gets its air data from both display electronics units.
+// Each EEC looks at both air data sources: either one lost beside its running engine lights ALTN.
 bool AirDataLostToRunningEngine() {
-    return std::ranges::any_of(kSides, [](Side side) { return EngineRunning(side) && g_DeuInoperative[side]; });
+    return std::ranges::any_of(kSides, [](Side side) { return EngineRunning(side) && g_AirDataInvalid[side]; });
 }
 
 void UpdateLights(Side engine) {
@@ -47,7 +47,7 @@ void UpdateLights(Side engine) {
 
 EecMode ModeOf(Side engine) {
     const EecSwitch& eec = g_EecSwitch[engine];
-    const bool healthy = eec.on && !g_EecFailedEcho[engine] && !Any(g_DeuInoperative);
+    const bool healthy = eec.on && !g_EecFailedEcho[engine] && !Any(g_AirDataInvalid);
     if (healthy && !eec.altnLight) return EecMode::Normal;
     if (!g_EngineControlPowered[engine]) return EecMode::Unpowered;
     return healthy ? EecMode::SoftAlternate : EecMode::Alternate;

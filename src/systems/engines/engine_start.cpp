@@ -9,9 +9,9 @@
 #include "state/systems/electrical.h"
 #include "state/systems/engine_indication.h"
 #include "state/systems/engine_start.h"
+#include "state/systems/equipment/air_data.h"
 #include "state/systems/equipment/engines.h"
 #include "state/systems/equipment/fuel.h"
-#include "state/systems/equipment/instruments.h"
 #include "state/systems/fuel.h"
 #include "systems/sim_switches.h"
 
@@ -110,9 +110,9 @@ void EngageStarter(Side engine) {
     }
 }
 
-// The display electronics release the switch's holding solenoid.
+// With both air data sources lost the switch's holding solenoid stays in at GRD.
 void ReleaseStartSwitch(Side engine) {
-    if (All(g_DeuInoperative) || g_StartValveStuck[engine]) return;
+    if (All(g_AirDataInvalid) || g_StartValveStuck[engine]) return;
     if (g_EngineStartSwitch[engine] != Ground || !EngineRunning(engine) || g_GroundStartHoldTimer[engine].Running())
         return;
     const TokenVar& n2 = Sim(kEngineN2Token[engine]);
