@@ -13,6 +13,7 @@
 #include "state/panels/display_select.h"
 #include "state/panels/engine_display_control.h"
 #include "state/panels/lights.h"
+#include "state/panels/transfer.h"
 #include "state/perf/takeoff.h"
 #include "state/systems/equipment/instruments.h"
 #include "state/systems/flight_controls.h"
@@ -53,6 +54,28 @@ TEST_F(ForwardPanels, MinimumsSpeedUpAndAreSharedButTheRangeIsNot) {
 
     EfisRangeSelectorStep(Right, Step::Forward);
     EXPECT_EQ(g_EfisRangeIndex[Right], g_EfisRangeIndex[Left] + 1);
+}
+
+TEST_F(ForwardPanels, AtBothOn2TheFirstOfficersPanelSetsTheCaptainsMinimumsToo) {
+    StartWithEnginesRunning();
+    g_EfisRadioMinimums[Right] = 321;
+    g_EfisBaroMinimums[Right] = 1234;
+    g_EfisTraffic[Right] = true;
+    g_DisplayControlPanelSource = Transfer::BothOnRight;
+    RunTicks(1);
+    EXPECT_EQ(g_EfisRadioMinimums[Left], 321);
+    EXPECT_EQ(g_EfisBaroMinimums[Left], 1234);
+    EXPECT_TRUE(g_EfisTraffic[Left]);
+
+    g_EfisRadioMinimums[Right] = 400;
+    g_EfisRadioMinimums[Left] = 250;
+    RunTicks(1);
+    EXPECT_EQ(g_EfisRadioMinimums[Left], 400) << "the captain's side follows the panel in use";
+    g_DisplayControlPanelSource = Transfer::Normal;
+    g_EfisRadioMinimums[Left] = 250;
+    RunTicks(1);
+    EXPECT_EQ(g_EfisRadioMinimums[Left], 250);
+    EXPECT_EQ(g_EfisRadioMinimums[Right], 400);
 }
 
 TEST_F(ForwardPanels, PreselectStartsFromStandardAndIsSetOnLeavingIt) {
