@@ -293,6 +293,18 @@ TEST_F(AircraftSystems, TheCabinFollowsItsScheduleUpAndDown) {
     EXPECT_NEAR(g_CabinAltitude, 1050, 60);
 }
 
+TEST_F(AircraftSystems, AutoFailLightsWhenAnAdiruIsLost) {
+    StartReadyToTaxi();
+    RunSeconds(2);
+    ASSERT_FALSE(g_AutoFailLight);
+    ActivateFailure(Failure::IrsLeft);
+    RunSeconds(2);
+    EXPECT_TRUE(g_AutoFailLight);
+    ClearFailure(Failure::IrsLeft);
+    RunSeconds(2);
+    EXPECT_FALSE(g_AutoFailLight);
+}
+
 TEST_F(AircraftSystems, OffScheduleDescentLightsBelowTheHighestAltitudeUntilTheAircraftClimbsAgain) {
     Flight().frozen = true;
     StartInFlight(15000, 250);

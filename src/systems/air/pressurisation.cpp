@@ -189,12 +189,15 @@ bool MonitorOffScheduleDescent() {
     return altitudeFt < g_OffSchedMaxAltitude - kOffScheduleBandFt;
 }
 
+// The controllers take their air data and attitude from the ADIRUs.
+bool AdiruLost(Side side) { return AdiruBothPowersLost(side) || g_AdiruStatus[side] != UnitStatus::Operating; }
+
 bool AutoFail() {
     if (All(g_PressControllerFailed)) return true;
     if (Any(g_PressControllerFailed) && g_PressModeSelector == PressMode::Auto) return true;
     return (PressureAtPsi(g_CabinAltitude) < kLowCabinPressurePsi && g_OutflowValvePosition > kValveShutPercent) ||
            g_CabinDifferentialPressure > kExcessDifferentialPsi || std::abs(g_CabinRate) > kExcessRateFpm ||
-           AdiruBothPowersLost(Side::Left) || AdiruBothPowersLost(Side::Right);
+           AdiruLost(Side::Left) || AdiruLost(Side::Right);
 }
 
 void UpdateLights(bool offSchedule) {
