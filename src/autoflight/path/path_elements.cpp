@@ -88,4 +88,6 @@ LatLon FootOn(const Straight& line, LatLon point) {
 
 LatLon FootOn(const PathArc& arc, LatLon point) { return arc.PointAt(InitialCourse(arc.centre, point)); }
 
+// Measured from the closed end: the line goes on beyond its open end, where a distance taken from that end, which has
+// no sign, would fold a point back onto the line.
 LatLon FootOn(const CourseLine& line, LatLon point) { return FootOn(Straight{line.closedEnd, line.openEnd}, point); }

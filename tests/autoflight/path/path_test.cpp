@@ -171,6 +171,19 @@ TEST_F(Path, AVectorIsOpenEndedAndLeadsOntoItsIntercept) {
     EXPECT_GT(std::abs(CrossTrackAt(1, -3)), 50);
 }
 
+// The inbound course of an intercept goes on beyond its far end, and a point abeam it there stays there.
+TEST_F(Path, APointBeyondTheFarEndOfAnInboundCourseMovesOntoItsExtension) {
+    AddFix("A", Nm(0, 0));
+    AddCondition(ConditionKind::Vector, Nm(0, 5), 90).vectorCourse = 360;
+    AddFix("C", Nm(60, 50));
+    AddFix("D", Nm(60, 90));
+    FlyFromFirstFix();
+    g_FlightPhase = FlightPhase::Cruise;
+    g_TopOfDescentPoint.position = Nm(30, 51);
+    EXPECT_NEAR(CrossTrackAt(30, 52), 2, 0.01);
+    EXPECT_THAT(g_TopOfDescentPoint.Shown(), IsAt(Nm(30, 50)));
+}
+
 TEST_F(Path, ProfilePointsMoveOntoThePathUpToTheMissedApproach) {
     AddCorner(Nm(0, 60)).kind = LegKind::ApproachEnd;
     FlyFromFirstFix();
