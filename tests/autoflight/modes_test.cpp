@@ -15,6 +15,7 @@
 #include "state/autoflight/servos.h"
 #include "state/autoflight/toga.h"
 #include "state/core/aircraft_entry.h"
+#include "state/panels/control_stand.h"
 #include "state/panels/transfer.h"
 #include "state/perf/descent.h"
 #include "state/perf/messages.h"
@@ -28,7 +29,6 @@
 #include "state/sim/radios.h"
 #include "state/systems/position.h"
 #include "state/systems/speed_limits.h"
-#include "state/systems/trim_indications.h"
 #include "tests/support/autoflight.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST_F(Modes, TheFireTestHeldAtOverheatDisconnectsAndTheStabTrimCutoutDoesNot) {
     EngageInCruise();
     Press(StabTrimAutopilotClick); // the guard
     Press(StabTrimAutopilotClick);
-    ASSERT_TRUE(g_StabCutoutApActive);
+    ASSERT_EQ(g_StabTrimCutout[StabTrimChannel::Autopilot].position, StabCutoutPosition::Cutout);
     EXPECT_TRUE(g_McpLights.cmd[Left]);
 
     Send(FireTestOverheatFire);

@@ -2,6 +2,7 @@
 #include "nav/geodesy.h"
 #include "state/core/aircraft_position.h"
 #include "state/pages/nav_options.h"
+#include "state/panels/control_stand.h"
 #include "state/panels/electrical.h"
 #include "state/panels/fuel.h"
 #include "state/panels/hydraulics.h"
@@ -374,6 +375,22 @@ TEST_F(AircraftSystems, TheEecsGoToAlternateOnALostAirDataSourceNotOnALostDispla
     ASSERT_FALSE(g_AirDataInvalid[Right]);
     EXPECT_THAT(g_EecMode.items, Each(EecMode::Alternate));
     EXPECT_TRUE(g_EecSwitch[Left].altnLight && g_EecSwitch[Right].altnLight) << "each EEC looks at both sources";
+}
+
+TEST_F(AircraftSystems, TheFireTestHeldAtOverheatTakesTheAutopilotTrimPowerAndTheCutoutSwitchDoesNot) {
+    StartReadyToTaxi();
+    g_StabTrimCutout[StabTrimChannel::Autopilot].Move(StabCutoutPosition::Cutout);
+    RunTicks(2);
+    EXPECT_TRUE(g_StabTrimAutopilotPower);
+    Send(CommandId::FireTestFaultInop);
+    RunTicks(2);
+    EXPECT_TRUE(g_StabTrimAutopilotPower) << "FAULT/INOP";
+    RunSeconds(2);
+    Send(CommandId::FireTestOverheatFire);
+    RunTicks(2);
+    EXPECT_FALSE(g_StabTrimAutopilotPower) << "OVHT/FIRE";
+    RunSeconds(2);
+    EXPECT_TRUE(g_StabTrimAutopilotPower) << "the switch springs back";
 }
 
 TEST_F(AircraftSystems, AnIrsWaitsForAPositionAndRejectsAWrongOne) {

@@ -13,6 +13,7 @@
 #include "state/systems/equipment/flight_controls.h"
 #include "state/systems/equipment/hydraulics.h"
 #include "state/systems/equipment/lamp_supplies.h"
+#include "state/systems/fire_protection.h"
 #include "state/systems/flight_controls.h"
 #include "state/systems/irs.h"
 #include "state/systems/trim_indications.h"
@@ -48,7 +49,8 @@ void PowerSurfaces() {
     for (Side channel : kSides) g_ApServoPower[channel] = g_HydPressurised[HydSystemOf(channel)];
     for (HydSystem system : kHydSystems) g_SpoilersPowered[system] = g_HydPressurised[system] && !g_SpoilerLost[system];
     g_StabTrimElectricAvailable = AcPowered() && !g_StabCutoutMainActive && !g_StabTrimPowerLost;
-    g_StabTrimAutopilotPower = Any(g_HydPressurised) && !g_StabCutoutApActive;
+    // The fire test held at OVHT/FIRE inhibits the autopilot, and with it the autopilot's trim.
+    g_StabTrimAutopilotPower = Any(g_HydPressurised) && !g_FireTestInhibit;
     g_AileronElevatorPowered = PowersControls(HydSystem::A) || PowersControls(HydSystem::B);
     g_RudderPowered = g_AileronElevatorPowered || (g_StandbyHydPressurised && StandbyRudderSelected());
 

@@ -11,7 +11,6 @@
 void UpdateStabTrimCutouts() {
     for (auto& cutout : g_StabTrimCutout) cutout.Tick();
     g_StabTrimOverrideSwitch.Tick();
-    g_StabCutoutApActive = g_StabTrimCutout[StabTrimChannel::Autopilot].position == StabCutoutPosition::Cutout;
     g_StabCutoutMainActive = g_StabTrimCutout[StabTrimChannel::MainElectric].position == StabCutoutPosition::Cutout;
     g_LampStabOutOfTrim = !g_StabOutOfTrimLampUnpowered && (g_StabOutOfTrim || LightsTestSelected());
 }
