@@ -15,6 +15,7 @@
 #include "state/core/aircraft_position.h"
 #include "state/external/sdk_blocks.h"
 #include "state/pages/flight_ident.h"
+#include "state/panels/cabin.h"
 #include "state/panels/efis.h"
 #include "state/panels/engine_display_control.h"
 #include "state/panels/lights.h"
@@ -502,6 +503,20 @@ TEST_F(Sdk, TheDoorAnnunciatorLightsForTheLightsTestAlone) {
     UpdateDoors();
     PublishSdkState();
     EXPECT_EQ(Int(4272), 0);
+}
+
+TEST_F(Sdk, TheCallPanelLampLightsForTheLightsTestAloneUnlikeNotArmed) {
+    StartWithEnginesRunning();
+    g_EmerExitLightsSwitch.Move(EmerExitLightsPosition::Off);
+    RunTicks(1);
+    PublishSdkState();
+    EXPECT_EQ(Int(3212), 1) << "NOT ARMED";
+    EXPECT_EQ(Int(4320), 0);
+
+    Command(1240);
+    RunTicks(1);
+    PublishSdkState();
+    EXPECT_EQ(Int(4320), 1);
 }
 
 // A cold APU waits for its inlet door and the simulator hears of the start at once, whichever road turned the switch.

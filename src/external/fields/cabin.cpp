@@ -57,7 +57,7 @@ void WriteDoors(FieldWriter& fields) {
 void WriteCabin(FieldWriter& fields) {
     constexpr int kCallButtonPressed = 2;
     fields.Ints(3212, g_EmergencyLightPanelLight, g_EmerExitLightsSwitch);
-    fields.Ints(4320, g_EmergencyLightPanelLight);
+    fields.Ints(4320, g_CallPanelLight);
     fields.Reals(3224, g_OxygenPressureIndication);
     fields.Ints(3232, g_PassOxyOnLight, g_PassOxygenSwitch);
     fields.Ints(3348, g_NoSmokingSelector, g_FastenBeltsSelector);

@@ -10,3 +10,4 @@ inline Countdown g_GroundCallChimeTimer;
 
 inline bool g_EmergencyLightPanelLight = false; // NOT ARMED
 inline bool g_FlightRecorderLight = false;      // OFF
+inline bool g_CallPanelLight = false;           // lit by the lights test alone

@@ -22,5 +22,6 @@ void UpdateTestButtonTimers() {
 
     const bool notArmed = !Variant().businessJet && !g_EmerExitLightsSwitch.AtGuardedPosition();
     g_EmergencyLightPanelLight = PanelLamp(g_OverheadLampsUnpowered, notArmed);
+    g_CallPanelLight = PanelLamp(g_OverheadLampsUnpowered, false);
     g_FlightRecorderLight = PanelLamp(g_OxygenLampSupplyLost, false);
 }
