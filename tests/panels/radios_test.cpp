@@ -125,6 +125,25 @@ TEST_F(RadioControls, TransponderTestPositionSpringsBack) {
     EXPECT_EQ(RunUntil([] { return g_XpdrModeSelector.AtRest(); }), 9);
 }
 
+// The outer knob's spots reach below the knob; where a raising spot overlaps a lowering one, it raises.
+TEST_F(RadioControls, TheAirlineSquawkKnobsAnswerAcrossTheirWholeSpots) {
+    StartWithEnginesRunning();
+    TakeSentEvents();
+    const struct {
+        int x, y;
+        KeyEvent sent;
+    } kClicks[] = {
+        {60, 46, KeyEvent::SquawkThousandsUp},    {60, 72, KeyEvent::SquawkThousandsUp},
+        {60, 97, KeyEvent::SquawkThousandsDown},  {110, 76, KeyEvent::SquawkHundredsUp},
+        {110, 100, KeyEvent::SquawkHundredsDown}, {150, 66, KeyEvent::SquawkTensUp},
+        {150, 68, KeyEvent::SquawkTensDown},      {205, 90, KeyEvent::SquawkOnesDown},
+    };
+    for (const auto& [x, y, sent] : kClicks) {
+        Click("Transponder", x, y);
+        EXPECT_THAT(TakeSent(sent), ElementsAre(1)) << x << ", " << y;
+    }
+}
+
 TEST_F(RadioControls, OnlyTheVhfTransmitterKeysActOnAllAudioPanels) {
     StartWithEnginesRunning();
     Click("Audio_Control_Panel_3", 70, 40);

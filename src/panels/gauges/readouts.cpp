@@ -30,13 +30,19 @@ Widget FrequencyWindow(const RadioWindow& window, FrequencyCells cells, int marg
 
 Widget DualKnob(Rect box, Stepper left, Stepper right) {
     const Rect quarter{box.x, box.y, std::ceil(box.width / 2), std::ceil(box.height / 2)};
-    const Point across{box.width - quarter.width, 0};
-    const Point down{0, box.height - quarter.height};
+    return DualKnob(box, {quarter, {box.width - quarter.width, box.height - quarter.height}}, std::move(left),
+                    std::move(right));
+}
+
+Widget DualKnob(Rect box, KnobSpots spots, Stepper left, Stepper right) {
+    const Rect upper = spots.upperLeft;
+    const Point across{spots.apart.x, 0};
+    const Point down{0, spots.apart.y};
     return Group({
         Knob(box, ""),
         Knob(Rect::Around(box.Center(), box.width * 0.55, box.height * 0.55), ""),
-        RaiseLowerSpots(quarter, quarter.Moved(down), std::move(left)),
-        RaiseLowerSpots(quarter.Moved(across), quarter.Moved(across + down), std::move(right)),
+        RaiseLowerSpots(upper, upper.Moved(down), std::move(left)),
+        RaiseLowerSpots(upper.Moved(across), upper.Moved(across + down), std::move(right)),
     });
 }
 

@@ -24,6 +24,14 @@ Widget FrequencyWindow(const RadioWindow& window, FrequencyCells cells, int marg
 // Two rings on one shaft. The left half of the box turns one and the right half the other; the top raises them.
 Widget DualKnob(Rect box, Stepper left, Stepper right);
 
+// Spots of a size of their own: the one that raises the left ring, and how far the others lie right of it and below.
+// Where a raising spot overlaps a lowering one of the same size, the raising one answers.
+struct KnobSpots {
+    Rect upperLeft;
+    Point apart;
+};
+Widget DualKnob(Rect box, KnobSpots spots, Stepper left, Stepper right);
+
 // The upper spot raises the value and the lower one lowers it, for as long as they are held.
 Widget RaiseLowerSpots(Rect upper, Rect lower, Stepper step);
 

@@ -31,6 +31,13 @@ Widget CodeKnob(Rect box, SquawkDigit left, SquawkDigit right) {
     return DualKnob(box, {TransponderCodeStep, left}, {TransponderCodeStep, right});
 }
 
+// The airline panel's outer knob is turned from spots taller than its halves, reaching down past the knob.
+Widget TallCodeKnob(Rect box, SquawkDigit left, SquawkDigit right) {
+    constexpr Size kSpot{29, 34};
+    constexpr Point kApart{29, 23};
+    return DualKnob(box, {{box.TopLeft(), kSpot}, kApart}, {TransponderCodeStep, left}, {TransponderCodeStep, right});
+}
+
 // This selector has no TEST position.
 int BusinessJetMode() { return std::max(Index(g_XpdrModeSelector.position) - Index(XpdrMode::Standby), 0); }
 
@@ -77,7 +84,7 @@ Gauge AirlineTransponder() {
                          .StepsLeftRight(TransponderModeSelectorStep),
                      Lamp({175, 13, 34, 18}, "ATC\nFAIL", LampColor::Amber, &g_LampXpdrFail),
                      CodeWindow({105, 118, 131, 143}, 20),
-                     CodeKnob({57, 44, 58, 49}, Thousands, Hundreds),
+                     TallCodeKnob({57, 44, 58, 49}, Thousands, Hundreds),
                      CodeKnob({147, 43, 60, 49}, Tens, Ones),
                  });
 }
