@@ -409,6 +409,13 @@ TEST_F(Hud, FlagsReplaceWhatHasFailed) {
     ExpectShown({13}, {228, 229});
     g_Failures[Failure::Airspeed].variant = 2;
     ExpectShown({228, 229}, {13, 31, 230});
+    // Out of PRI the flag alone tells that the speed is lost, and only while it is.
+    g_HudActiveMode = HudMode::Imc;
+    ExpectShown({229, 234}, {13, 228});
+    g_Failures[Failure::Airspeed].variant = 1;
+    ExpectShown({234}, {229});
+    g_HudActiveMode = HudMode::Pri;
+    g_Failures[Failure::Airspeed].variant = 2;
     g_Failures[Failure::Attitude] = {.active = true, .variant = 1};
     ExpectShown({223, 225, 227, 231, 116}, {1, 10, 98, 129});
     g_IrsTransferSelector = Transfer::BothOnRight;

@@ -248,6 +248,8 @@ Widget HudSpeedSymbols() {
     });
 }
 
+// The flags stand for the speed that has gone, in every mode: a gauge failure that takes the air data takes the tape
+// and shows them, and one that spares the air data shows neither.
 bool HudSpeedFlagged() { return !AirspeedValid() || (!HudInPri() && !HudIrsIsLevel()); }
 
 bool HudTakeoffSpeedsMissing() { return HudInPri() && OnGround() && !(AirspeedValid() && TakeoffSpeedsSet()); }
