@@ -52,7 +52,7 @@ void TakeNavFromFmc(Side radio) {
 }
 
 void SwapNav(Side radio) {
-    g_OwnNavFrequencyEvent[radio] = true;
+    g_NavTunedByFmc[radio] = true;
     SendKeyEvent(kNavSwapEvent[radio], 1);
 }
 

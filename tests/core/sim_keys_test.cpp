@@ -180,7 +180,7 @@ TEST_F(SimKeys, TheSimulatorsOwnAutopilotIsSwitchedOffAtOnce) {
 }
 
 TEST_F(SimKeys, OnlyTheCrewsTuningStopsTheFmcs) {
-    g_OwnNavFrequencyEvent[Side::Right] = true;
+    g_NavTunedByFmc[Side::Right] = true;
     SimKey(Nav2Set, 0x1030);
     SimKey(Nav2StandbySet, 0x1030);
     EXPECT_TRUE(g_NavAutoTune[Side::Right]);

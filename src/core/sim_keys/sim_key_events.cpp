@@ -21,7 +21,7 @@ bool TunesNavReceiver(KeyEvent event, Side radio) {
 void OnNavTuningKey(KeyEvent event) {
     if (g_TickCount <= kStartUpTicks) return;
     for (Side radio : kSides) {
-        if (!TunesNavReceiver(event, radio) || std::exchange(g_OwnNavFrequencyEvent[radio], false)) continue;
+        if (!TunesNavReceiver(event, radio) || std::exchange(g_NavTunedByFmc[radio], false)) continue;
         g_NavAutoTune[radio] = false;
         g_NavManualMark[radio] = true;
     }

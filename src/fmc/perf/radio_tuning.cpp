@@ -50,7 +50,7 @@ std::optional<int> AdfBcd(std::string_view frequency) {
 // True when the receiver was not yet on that frequency.
 bool TuneNav(Side radio, int bcd) {
     if (NavFrequencyBcd(radio) == bcd) return false;
-    g_OwnNavFrequencyEvent[radio] = true;
+    g_NavTunedByFmc[radio] = true;
     SendKeyEvent(kNavSetEvent[radio], bcd);
     return true;
 }

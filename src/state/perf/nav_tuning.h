@@ -7,7 +7,7 @@ inline PerSide<bool> g_NavAutoTune{true, true};
 inline PerSide<bool> g_NavManualMark{};              // the crew tuned the receiver
 inline PerSide<bool> g_NavRetuneRequest{true, true}; // look for the nearest VOR at the next opportunity
 inline PerSide<int> g_NavRetuneTimer{5, 40};         // ticks to the next request, run at the simulation rate
-inline PerSide<bool> g_OwnNavFrequencyEvent{};       // the next frequency event is the module's own, not the crew's
+inline PerSide<bool> g_NavTunedByFmc{};              // the next frequency event is ours (FMC or panel swap)
 
 inline PerSide<bool> g_NavProcedureTuned{};         // for a procedure leg, on this tick
 inline PerSide<bool> g_NavDrivenThisTick{};         // for a procedure leg or an ILS

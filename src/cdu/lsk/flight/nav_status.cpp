@@ -23,7 +23,7 @@ void TuneByHand(const LineSelect& select, Side radio, std::string_view frequency
                 std::optional<int> courseDeg = std::nullopt) {
     const std::optional<int> bcd = select.Take(NavBcd(frequency));
     if (!bcd) return;
-    g_OwnNavFrequencyEvent[radio] = true;
+    g_NavTunedByFmc[radio] = true;
     SendKeyEvent(kNavSetEvent[radio], *bcd);
     if (courseDeg) SendKeyEvent(kNavCourseSetEvent[radio], *courseDeg);
     g_NavAutoTune[radio] = false;
