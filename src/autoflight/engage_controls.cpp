@@ -178,7 +178,7 @@ void DisengageAutopilot() {
     TellMaintenanceTestOfPush();
     if (AnyChannelEngaged()) {
         DisconnectBothChannels();
-    } else if (g_ApDisconnectLight == DisconnectLight::Warning) {
+    } else if (g_ApDisconnectLight == DisconnectLight::AmberFlashing) {
         g_ApDisconnectWarningActive = false;
     }
 }
@@ -196,7 +196,7 @@ void AutothrottleDisconnectButton() {
     if (g_AutothrottleArmed) {
         g_AtArmSwitch = false;
         LightAtDisconnectWarning();
-    } else if (g_AtDisconnectLight == DisconnectLight::Warning) {
+    } else if (g_AtDisconnectLight == DisconnectLight::AmberFlashing) {
         g_AtDisconnectLight = DisconnectLight::Off;
         g_AtDisconnectLightTimer.Stop();
     }

@@ -21,7 +21,7 @@ void DisengageAutopilotByTrim() {
     if (!AnyChannelEngaged()) return;
     g_ApDisconnectWarningActive = true;
     g_ApDisconnectWailerCount = 0;
-    if (g_FdSwitch[MasterChannel()]) g_ApDisconnectLight = DisconnectLight::Warning;
+    if (g_FdSwitch[MasterChannel()]) g_ApDisconnectLight = DisconnectLight::AmberFlashing;
     for (Side channel : kSides) DropChannel(channel);
 }
 

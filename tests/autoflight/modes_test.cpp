@@ -92,7 +92,7 @@ TEST_F(Modes, TheYokeButtonDisconnectsAndASecondPressSilencesTheWailer) {
     EXPECT_EQ(g_AfdsStatusRequest, AfdsStatus::Cmd);
     Press(ApDisconnect);
     ExpectDisconnectWarning();
-    EXPECT_EQ(g_ApDisconnectLight, DisconnectLight::Warning);
+    EXPECT_EQ(g_ApDisconnectLight, DisconnectLight::AmberFlashing);
     EXPECT_EQ(g_AfdsStatusRequest, AfdsStatus::FlightDirector);
 
     RunUntil([&] { return TimesPlayed(Sound::ApDisconnect) == 2; });
@@ -151,7 +151,7 @@ TEST_F(Modes, AnAutopilotWithoutAModeSteersByTheWheelAndOnlyOneCommandsInCruise)
     Press(McpHdgSel);
     Press(McpHdgSel);
     EXPECT_EQ(g_RollMode, RollMode::Cws);
-    EXPECT_EQ(g_ApDisconnectLight, DisconnectLight::Caution);
+    EXPECT_EQ(g_ApDisconnectLight, DisconnectLight::RedFlashing);
     Press(McpCmdB);
     EXPECT_THAT(g_CmdEngaged.items, ElementsAre(false, true));
     EXPECT_EQ(TimesPlayed(Sound::ApDisconnect), 0);

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "canvas/image.h"
+#include "common/numeric.h"
 #include "core/gauge_table.h"
 #include "external/sdk_state.h"
 #include "gauge/gauge_set.h"
@@ -17,6 +23,7 @@
 #include "state/perf/takeoff.h"
 #include "state/systems/equipment/instruments.h"
 #include "state/systems/flight_controls.h"
+#include "state/systems/warning_lights.h"
 #include "tests/support/cockpit.h"
 
 namespace {
@@ -158,6 +165,59 @@ TEST_F(ForwardPanels, TrimmingDisengagesTheAutopilotExceptInAnAutoland) {
     EXPECT_THAT(TakeSent(KeyEvent::TrimNoseUp), ElementsAre(1));
     EXPECT_FALSE(AnyChannelEngaged());
     EXPECT_TRUE(g_ApDisconnectWarningActive);
+}
+
+// The colour of the lens that most of a lamp's pixels show, "red", "amber" or "dark".
+std::string LensColour(const Image& gauge, Rect lamp) {
+    std::map<std::string, int> seen;
+    for (int y = ToInt(lamp.y); y < ToInt(lamp.y + lamp.height); ++y) {
+        for (int x = ToInt(lamp.x); x < ToInt(lamp.x + lamp.width); ++x) {
+            const Color pixel = Rgb(gauge.At(x, y) & 0xFFFFFF);
+            const auto hue = pixel.r < 60            ? "dark"
+                             : 2 * pixel.g < pixel.r ? "red"
+                             : 2 * pixel.b < pixel.r ? "amber"
+                                                     : "other";
+            ++seen[hue];
+        }
+    }
+    seen.erase("other");
+    return std::ranges::max_element(seen, {}, [](const auto& entry) { return entry.second; })->first;
+}
+
+TEST_F(ForwardPanels, TheAutoflightLightsTestShowsRedAtItsFirstPositionAndAmberAtItsSecond) {
+    constexpr Rect kAutopilotLamp{15, 15, 36, 32};
+    constexpr Rect kAutothrottleLamp{53, 15, 36, 32};
+    Start();
+    Send(CommandId::BatteryOn);
+    RunTicks(18);
+    EXPECT_EQ(LensColour(Shot("AP_AT_Indicators_CAPT"), kAutopilotLamp), "dark");
+
+    const struct {
+        CommandId position;
+        AutoflightLamp lamp;
+        const char* colour;
+    } cases[] = {{CommandId::AutoflightLightsTestUp, AutoflightLamp::Red, "red"},
+                 {CommandId::AutoflightLightsTestDown, AutoflightLamp::Amber, "amber"}};
+    for (const auto& [position, lamp, colour] : cases) {
+        Send(position);
+        RunTicks(2);
+        EXPECT_EQ(g_LampAp, lamp);
+        EXPECT_EQ(g_LampAt, lamp);
+        const Image shot = Shot("AP_AT_Indicators_CAPT");
+        EXPECT_EQ(LensColour(shot, kAutopilotLamp), colour);
+        EXPECT_EQ(LensColour(shot, kAutothrottleLamp), colour);
+        RunSeconds(2);
+    }
+
+    // A disconnect flashes the lamp amber, control wheel steering in place of a command mode red.
+    for (const auto& [state, lamp] : {std::pair{DisconnectLight::AmberFlashing, AutoflightLamp::Amber},
+                                      std::pair{DisconnectLight::RedFlashing, AutoflightLamp::Red}}) {
+        g_AtDisconnectLight = DisconnectLight::Off;
+        RunTicks(1);
+        g_AtDisconnectLight = state;
+        RunUntil([] { return g_LampAt != AutoflightLamp::Dark; }, 2);
+        EXPECT_EQ(g_LampAt, lamp);
+    }
 }
 
 TEST_F(ForwardPanels, OpeningTheOtherPilotsPanelTakesThePopupsAlong) {

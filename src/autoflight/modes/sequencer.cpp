@@ -29,7 +29,7 @@ void FallBackOnCws(Mode engaged, Mode& requested) {
 void HandOverToCws(bool fromCommandMode) {
     if (g_FdMasterSide) KeepOneCmd(*g_FdMasterSide);
     if (fromCommandMode && Any(g_CmdEngaged) && g_FccPowered[MasterChannel()])
-        g_ApDisconnectLight = DisconnectLight::Caution;
+        g_ApDisconnectLight = DisconnectLight::RedFlashing;
 }
 
 void AbandonApproach() {

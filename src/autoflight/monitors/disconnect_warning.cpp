@@ -12,7 +12,7 @@ namespace {
 bool WarningsPowered() { return g_FccPowered[MasterChannel()]; }
 
 void RaiseWarning() {
-    if (WarningsPowered()) g_ApDisconnectLight = DisconnectLight::Warning;
+    if (WarningsPowered()) g_ApDisconnectLight = DisconnectLight::AmberFlashing;
     g_ApDisconnectWarningActive = true;
 }
 
@@ -60,11 +60,11 @@ void UpdateApDisconnectWarning() {
         if (Any(g_PrevCmdEngaged) || Any(g_PrevCwsEngaged)) NoticeDisconnect();
         if (g_ApDisconnectWarningActive) RepeatWailer();
     }
-    if (g_ApDisconnectLight != DisconnectLight::Warning) return;
+    if (g_ApDisconnectLight != DisconnectLight::AmberFlashing) return;
     if (AnyChannelEngaged()) g_ApDisconnectWarningActive = false;
     if (!g_ApDisconnectWarningActive) FinishWarning();
 }
 
 void LightAtDisconnectWarning() {
-    if (WarningsPowered()) g_AtDisconnectLight = DisconnectLight::Warning;
+    if (WarningsPowered()) g_AtDisconnectLight = DisconnectLight::AmberFlashing;
 }

@@ -63,8 +63,8 @@ Gauge AutoflightLights(Side pilot) {
     return Panel(
         PilotsGaugeName("AP_AT_Indicators", pilot), {176, 62},
         {
-            Lamp({15, 15, 36, 32}, "A/P\nP/RST", {Amber, Red}, &g_LampAp).Click(ApAtIndicatorAutopilotLightClick),
-            Lamp({53, 15, 36, 32}, "A/T\nP/RST", {Amber, Red}, &g_LampAt).Click(ApAtIndicatorAutothrottleLightClick),
+            Lamp({15, 15, 36, 32}, "A/P\nP/RST", {Red, Amber}, &g_LampAp).Click(ApAtIndicatorAutopilotLightClick),
+            Lamp({53, 15, 36, 32}, "A/T\nP/RST", {Red, Amber}, &g_LampAt).Click(ApAtIndicatorAutothrottleLightClick),
             Lamp({91, 15, 36, 32}, "FMC\nP/RST", Amber, {FmcLightLit, pilot}).Click(ApAtIndicatorFmcLightClick),
             Toggle({129, 5, 36, 52}, "", "1|TEST|2", &g_ApAtTestSwitch)
                 .StepsUpDown(ApAtIndicatorTestSwitchHold, kWhileHeld),

@@ -6,8 +6,8 @@
 
 enum class DisconnectLight {
     Off = 0,
-    Caution = 1, // control wheel steering has replaced a command mode
-    Warning = 2, // disconnected
+    RedFlashing = 1,   // control wheel steering has replaced a command mode, or the speed has run off
+    AmberFlashing = 2, // disconnected
 };
 
 inline DisconnectLight g_ApDisconnectLight = DisconnectLight::Off;

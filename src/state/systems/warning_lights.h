@@ -25,7 +25,7 @@ inline bool g_PseuLight = false;
 inline PerSide<Countdown> g_ThrustAdvanceHoldTimer{};
 
 // The autoflight status lights. The value is the lamp's picture.
-enum class AutoflightLamp { Dark, Caution, Warning };
+enum class AutoflightLamp { Dark, Red, Amber };
 
 inline AutoflightLamp g_LampAp = AutoflightLamp::Dark;
 inline AutoflightLamp g_LampAt = AutoflightLamp::Dark;

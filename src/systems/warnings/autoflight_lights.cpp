@@ -74,19 +74,19 @@ bool SpeedDeviates() {
 void WatchSpeedDeviation() {
     if (!SpeedDeviates()) {
         g_SpeedDeviationSeen = false;
-        if (g_AtDisconnectLight == DisconnectLight::Caution) g_AtDisconnectLight = DisconnectLight::Off;
+        if (g_AtDisconnectLight == DisconnectLight::RedFlashing) g_AtDisconnectLight = DisconnectLight::Off;
     } else if (!g_SpeedDeviationSeen && !SimPausedOrSlewing()) {
         g_SpeedDeviationSeen = true;
-        if (MasterComputerPowered()) g_AtDisconnectLight = DisconnectLight::Caution;
+        if (MasterComputerPowered()) g_AtDisconnectLight = DisconnectLight::RedFlashing;
     }
 }
 
 void EndSettledWarnings() {
     using enum DisconnectLight;
     const bool steering = AnyChannelEngaged() && (g_RollMode == RollMode::Cws || g_PitchMode == PitchMode::Cws);
-    if (g_ApDisconnectLight == Caution && !steering) g_ApDisconnectLight = Off;
-    if (g_AtDisconnectLight == Warning && g_AutothrottleMode != AutothrottleMode::Off) g_AtDisconnectLight = Off;
-    if (g_ApDisconnectLight == Warning && AnyChannelEngaged()) g_ApDisconnectWarningActive = false;
+    if (g_ApDisconnectLight == RedFlashing && !steering) g_ApDisconnectLight = Off;
+    if (g_AtDisconnectLight == AmberFlashing && g_AutothrottleMode != AutothrottleMode::Off) g_AtDisconnectLight = Off;
+    if (g_ApDisconnectLight == AmberFlashing && AnyChannelEngaged()) g_ApDisconnectWarningActive = false;
 }
 
 void WatchFmcs() {
@@ -102,9 +102,9 @@ void WatchFmcs() {
 AutoflightLamp LampFor(DisconnectLight state, const Countdown& flashTimer) {
     using enum AutoflightLamp;
     if (g_AutoflightLightsUnpowered) return Dark;
-    if (!g_ApAtTestSwitch.AtRest()) return g_ApAtTestSwitch.position == ApAtTestPosition::Test1 ? Caution : Warning;
+    if (!g_ApAtTestSwitch.AtRest()) return g_ApAtTestSwitch.position == ApAtTestPosition::Test1 ? Red : Amber;
     if (state == DisconnectLight::Off || !FlashOn(flashTimer)) return Dark;
-    return state == DisconnectLight::Caution ? Caution : Warning;
+    return state == DisconnectLight::RedFlashing ? Red : Amber;
 }
 
 bool FmcLampLit(Side side) {

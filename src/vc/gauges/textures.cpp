@@ -104,8 +104,8 @@ Gauge ModeControlPanel(std::string name, LampColor digitColor, InTheDark inTheDa
     sheet.Digits(g_McpVsDigits, style);
     sheet.Digits(g_McpCourseDigits[Right], style);
     AddModeLights(sheet);
-    sheet.Light(Lamp(kCell, "A/P\nP/RST", {Amber, Red}, &g_LampAp));
-    sheet.Light(Lamp(kCell, "A/T\nP/RST", {Amber, Red}, &g_LampAt));
+    sheet.Light(Lamp(kCell, "A/P\nP/RST", {Red, Amber}, &g_LampAp));
+    sheet.Light(Lamp(kCell, "A/T\nP/RST", {Red, Amber}, &g_LampAt));
     for (Side pilot : kSides) sheet.Light("FMC\nP/RST", {FmcLightLit, pilot});
     return sheet.Finish(std::move(name), inTheDark);
 }
