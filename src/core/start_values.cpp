@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kGoAroundGearUpTicks = Seconds(12);
+constexpr int kGearHornCutoutTicks = Seconds(12);
 constexpr double kRunningOilOffset = -8;
 constexpr double kStoppedOilOffset = -3;
 constexpr double kCabinClimbShare = 0.2;
@@ -46,7 +46,7 @@ void TakeFlapLever() {
 void TakeGearAndParkingBrake() {
     const bool goingAround = g_PitchMode == PitchMode::GoAround || g_RollMode == RollMode::GoAround ||
                              (g_AutothrottleMode == AutothrottleMode::Toga && g_TogaIsGoAround);
-    if (goingAround && !GearHandleDown()) g_GoAroundGearUpTimer.Start(kGoAroundGearUpTicks);
+    if (goingAround && !GearHandleDown()) g_GearHornCutoutTimer.Start(kGearHornCutoutTicks);
     g_GearLever = GearHandleDown() ? GearLever::Down : GearLever::Up;
     g_ParkingBrakeLever = SimParkingBrakeSet();
     g_LampParkingBrakeDelayed = SimParkingBrakeSet();

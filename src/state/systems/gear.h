@@ -5,7 +5,7 @@
 #include "state/vc/exterior.h"
 
 inline bool g_GearHydraulicPower = false; // there is pressure to move the gear
-inline Countdown g_GoAroundGearUpTimer;   // since the lever left DN in a go-around
+inline Countdown g_GearHornCutoutTimer;   // holds the gear horn off after the lever has left DN in a go-around
 
 inline EnumArray<GearLeg, bool> g_GearRedLights{};
 inline EnumArray<GearLeg, bool> g_GearGreenLights{};

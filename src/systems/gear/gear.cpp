@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kGoAroundGearUpTicks = Seconds(12);
+constexpr int kGearHornCutoutTicks = Seconds(12);
 constexpr double kLandingWarningBelowFt = 800;
 constexpr double kIdleLever = 0.1;
 constexpr double kLockedDownPercent = 100;
@@ -122,7 +122,7 @@ void UpdateBrakes(Side side) {
 } // namespace
 
 void RaiseGearLever() {
-    if (g_GearLever == GearLever::Down && GoingAround()) g_GoAroundGearUpTimer.Start(kGoAroundGearUpTicks);
+    if (g_GearLever == GearLever::Down && GoingAround()) g_GearHornCutoutTimer.Start(kGearHornCutoutTicks);
     g_GearLever = GearLever::Up;
 }
 

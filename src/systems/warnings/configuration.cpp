@@ -74,7 +74,7 @@ bool ThrustSetForLanding() {
 bool AboutToLand() {
     constexpr double kApproachHeightFt = 800;
     if (g_FlapLever >= FlapDetent::Flaps30) {
-        return g_GearLever != GearLever::Down && (g_GoAroundGearUpTimer.Idle() || ThrustSetForLanding());
+        return g_GearLever != GearLever::Down && (g_GearHornCutoutTimer.Idle() || ThrustSetForLanding());
     }
     return (g_FlapLever >= FlapDetent::Flaps15 || SensedHeightBelow(kApproachHeightFt)) && ThrustSetForLanding();
 }
@@ -82,7 +82,7 @@ bool AboutToLand() {
 void WatchLandingGear() {
     constexpr double kDownAndLocked = 90;
     constexpr int kSettlingTicks = Seconds(30);
-    g_GoAroundGearUpTimer.Tick();
+    g_GearHornCutoutTimer.Tick();
     const bool unsafe = g_GearLever != GearLever::Down || std::ranges::min(g_GearPosition) < kDownAndLocked;
     g_GearInput.Watch(WarningKind::GearHorn, unsafe && !OnGround() && g_TickCount > kSettlingTicks && AboutToLand());
 }
