@@ -1,9 +1,11 @@
 #include "panels/radios.h"
 #include "panels/audio.h"
 #include "panels/transponder.h"
+#include "state/panels/audio.h"
 #include "state/panels/transponder.h"
 #include "state/perf/nav_tuning.h"
 #include "state/sim/radios.h"
+#include "state/systems/equipment/radios.h"
 #include "state/systems/nav_receiver_test.h"
 #include "state/systems/radio_displays.h"
 #include "state/systems/tcas.h"
@@ -150,6 +152,20 @@ TEST_F(RadioControls, OnlyTheVhfTransmitterKeysActOnAllAudioPanels) {
     EXPECT_THAT(TakeSent(KeyEvent::Com2Transmit), ElementsAre(1));
     AudioPanelTransmitterSelect(Acp::Captain, 5);
     EXPECT_THAT(g_AcpTransmitter.items, ElementsAre(5, 1, 1));
+}
+
+TEST_F(RadioControls, BothComReceiversAreHeardUntilOneOfThemFails) {
+    // In a cold cockpit neither radio has its supply, and both still count as heard.
+    StartColdAndDark();
+    ASSERT_TRUE(g_VhfUnpowered[Left] && g_VhfUnpowered[Right]);
+    g_AcpReceiver[Acp::Captain][AcpReceiver::Vhf1] = true;
+    g_AcpReceiver[Acp::FirstOfficer][AcpReceiver::Vhf2] = true;
+    RunTicks(2);
+    EXPECT_THAT(TakeSent(KeyEvent::ComReceiveBothSet), ElementsAre(1));
+
+    Hold(Token::ComFailed, 1);
+    RunTicks(2);
+    EXPECT_THAT(TakeSent(KeyEvent::ComReceiveBothSet), ElementsAre(0));
 }
 
 } // namespace

@@ -26,9 +26,10 @@ constexpr auto kPanels = kValuesOf<Acp>;
 bool ComHeard(Side radio) {
     constexpr PerSide<AcpReceiver> kReceiver{AcpReceiver::Vhf1, AcpReceiver::Vhf2};
     constexpr PerSide<int> kTransmitter{kAcpVhf1, kAcpVhf2};
-    return VhfAvailable(radio) && std::ranges::any_of(kPanels, [&](Acp panel) {
-               return g_AcpReceiver[panel][kReceiver[radio]] || g_AcpTransmitter[panel] == kTransmitter[radio];
-           });
+    // A radio that has lost its power still counts; only its failure keeps it out.
+    return !g_VhfFailed[radio] && std::ranges::any_of(kPanels, [&](Acp panel) {
+        return g_AcpReceiver[panel][kReceiver[radio]] || g_AcpTransmitter[panel] == kTransmitter[radio];
+    });
 }
 
 void SetSimAudio(Token state, KeyEvent set, bool wanted) {

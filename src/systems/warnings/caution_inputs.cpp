@@ -164,13 +164,13 @@ void WatchDoors() {
 }
 
 void WatchAirConditioning() {
+    // A tripped zone calls the caution whether or not its ZONE TEMP light can show it.
     const auto zoneTemp = [](AirZone zone) {
         return !g_ZoneTripClear[zone] || g_ZoneTempLight[zone] || g_ZoneTempCaution[zone];
     };
     Watch(WarningKind::AirConditioning,
           {zoneTemp(AirZone::ControlCabin), zoneTemp(AirZone::ForwardCabin), zoneTemp(AirZone::AftCabin),
-           g_DualBleedLight, g_PackLight[Left], g_PackLight[Right],
-           IsFailed(Failure::Duct1Leak) && g_WingBodyOverheatLight[Left], Any(g_WingBodyOverheatLight),
+           g_DualBleedLight, g_PackLight[Left], g_PackLight[Right], Any(g_WingBodyOverheatLight),
            g_BleedTripOffLight[Left], g_BleedTripOffLight[Right], g_AutoFailLight, g_CabinAltLandingSwitch.inopLight,
            g_OffSchedDescentLight});
 }
