@@ -3,9 +3,13 @@
 #include "autoflight/path/leg_passage.h"
 #include "autoflight/path/leg_sequencing.h"
 #include "autoflight/path/racetrack.h"
+#include "autoflight/path/turn_geometry.h"
 #include "autoflight/sensors.h"
+#include "common/files.h"
 #include "common/numeric.h"
 #include "fmc/route/turns.h"
+#include "nav/geodesy.h"
+#include "nav/magnetic_variation.h"
 #include "outputs/fmc_messages.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/lnav.h"
@@ -20,6 +24,7 @@
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "tests/autoflight/path/test_route.h"
+#include "tests/support/cockpit.h"
 #include "tests/support/positions.h"
 
 namespace {
@@ -330,6 +335,43 @@ TEST_F(Path, TheNextLegAdoptsAnInheritedSpeedUnlessTheRestrictionIsSlower) {
         EXPECT_EQ(next.hasSpeed, knots < 240);
         EXPECT_EQ(next.speedKnots, knots < 240 ? knots : 250);
     }
+}
+
+// Under a westerly variation a leg's true course can come out below 0, and under an easterly one above 360.
+class PathUnderVariation : public Cockpit {
+protected:
+    static void LoadVariationEast(int degrees) {
+        std::string file(136, '\0');
+        const int value = degrees * 65536 / 360;
+        for (int cell = 0; cell < 360 * 181; ++cell) file += {static_cast<char>(value), static_cast<char>(value >> 8)};
+        ASSERT_TRUE(WriteWholeFile("Scenery/BASE/Scenery/magdec.bgl", file));
+        LoadMagVarTable();
+    }
+};
+
+TEST_F(PathUnderVariation, ACourseChangeIsOneTurnWhateverTheVariation) {
+    RouteLeg before, leg, next;
+    leg.pathType = PathType::FixedCourse;
+    leg.fix = {0, 0};
+    struct Case {
+        int variationEastDeg;
+        double shownCourse;
+        double outboundTrueDeg;
+        double changeDeg;
+    };
+    for (const auto& [variationEastDeg, shownCourse, outboundTrueDeg, changeDeg] :
+         {Case{-25, 5, 359, 19}, {-25, 5, 330, 350}, {25, 350, 20, 5}, {25, 350, 300, 285}}) {
+        LoadVariationEast(variationEastDeg);
+        leg.shownCourse = shownCourse;
+        next.fix = DestinationPoint(leg.fix, outboundTrueDeg, 20);
+        const double change = CourseChangeDeg(before, leg, next, leg.fix);
+        EXPECT_NEAR(change, changeDeg, 0.01) << variationEastDeg << " " << shownCourse << " " << outboundTrueDeg;
+    }
+    LoadVariationEast(-25);
+    leg.shownCourse = 5;
+    next.fix = DestinationPoint(leg.fix, 359, 20);
+    EXPECT_NEAR(FlyBySweepDeg(CourseChangeDeg(before, leg, next, leg.fix), Unset).value_or(0), 19, 0.01)
+        << "a turn of 19 degrees to the right is flown by";
 }
 
 } // namespace
