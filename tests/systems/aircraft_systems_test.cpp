@@ -1,4 +1,5 @@
 #include "airframe/engine_model.h"
+#include "common/numeric.h"
 #include "nav/geodesy.h"
 #include "state/core/aircraft_position.h"
 #include "state/pages/nav_options.h"
@@ -10,6 +11,7 @@
 #include "state/panels/lights.h"
 #include "state/panels/pressurisation.h"
 #include "state/panels/warnings.h"
+#include "state/perf/thrust.h"
 #include "state/sim/engines.h"
 #include "state/systems/air_conditioning.h"
 #include "state/systems/anti_ice.h"
@@ -32,6 +34,7 @@
 #include "state/systems/trim_indications.h"
 #include "state/systems/wheel_brakes.h"
 #include "systems/adiru_faults.h"
+#include "systems/engine_control.h"
 #include "systems/failures.h"
 #include "tests/support/cockpit.h"
 #include "tests/support/routes.h"
@@ -391,6 +394,21 @@ TEST_F(AircraftSystems, TheFireTestHeldAtOverheatTakesTheAutopilotTrimPowerAndTh
     EXPECT_FALSE(g_StabTrimAutopilotPower) << "OVHT/FIRE";
     RunSeconds(2);
     EXPECT_TRUE(g_StabTrimAutopilotPower) << "the switch springs back";
+}
+
+// As on the first tick after loading, whose systems run before the FMC's first pass.
+TEST_F(AircraftSystems, TheEecHoldsNoLeverBeforeTheFmcHasWorkedOutAnyLimit) {
+    StartInFlight(10000, 280);
+    SimKey(KeyEvent::Thrust1Set, ToInt(0.9 * kAxisFullScale));
+    RunTicks(2);
+    g_GoAroundN1Limit.Fill(0);
+    g_N1LimitEngine.Fill(0);
+    g_ConN1Limit = g_ClimbN1Reduced = g_N1At95Lever = 0;
+    g_N1MaxLimit.Fill(0);
+    TakeSentEvents();
+    UpdateEngineEec();
+    EXPECT_EQ(g_ThrottleLeverMax[Left], kNoLeverLimit);
+    EXPECT_THAT(TakeSent(KeyEvent::Thrust1Set), IsEmpty());
 }
 
 TEST_F(AircraftSystems, AnIrsWaitsForAPositionAndRejectsAWrongOne) {
