@@ -21,6 +21,8 @@ void Refuel(Tank tank, double kg) {
         g_RefuelActive[tank] = false;
         return;
     }
+    // A full tank ends its refuelling, so that a target above its capacity neither runs for ever nor keeps a share of
+    // the bowser from the other tanks.
     const double level = std::min(g_TankLevel[tank] + kg / capacityKg, 1.0);
     if (level > 0) WriteTankLevel(tank, level);
     if (level == 1) g_RefuelActive[tank] = false;
