@@ -60,13 +60,14 @@ CduText WindText(int directionDeg, int speedKt) {
     return direction + (speedKt < 0 ? "/---" : Format("/%3d", speedKt));
 }
 
-// Only the tenths carry midnight itself into 0000; a time that reaches it without rounding reads 2400.
+// A time rounded up into midnight carries into 0000.
 std::string TimeFigure(int secondsOfDay, TimeFormat format) {
-    const int rounding = format == TimeFormat::Tenths ? kSecondsPerTenthOfMinute / 2 : 0;
+    const bool tenths = format == TimeFormat::Tenths || format == TimeFormat::TenthsTo2400;
+    const int rounding = tenths ? kSecondsPerTenthOfMinute / 2 : 0;
     int time = (secondsOfDay % kSecondsPerDay + kSecondsPerDay + rounding) % kSecondsPerDay;
-    if (time == 0 && secondsOfDay > 0 && format != TimeFormat::Tenths) time = kSecondsPerDay;
+    if (secondsOfDay > 0 && secondsOfDay % kSecondsPerDay == 0 && format != TimeFormat::Tenths) time = kSecondsPerDay;
     const std::string minutes = Format("%02d%02d", time / 3600, time / 60 % 60);
-    if (format == TimeFormat::Tenths) return minutes + Format(".%d", time % 60 / kSecondsPerTenthOfMinute);
+    if (tenths) return minutes + Format(".%d", time % 60 / kSecondsPerTenthOfMinute);
     return format == TimeFormat::Seconds ? minutes + Format(":%02d", time % 60) : minutes;
 }
 

@@ -37,8 +37,9 @@ CduText TemperatureUnit(TemperatureScale scale = CrewsTemperatureScale());
 // "270", a degree sign, "/" and the speed in three cells. A part below 0 is dashes.
 CduText WindText(int directionDeg, int speedKt);
 
-// A time of day, which may run past midnight: "0905" with the seconds dropped, "0905.3" or "0905:17".
-enum class TimeFormat { Minutes, Tenths, Seconds };
+// A time of day, which may run past midnight: "0905" with the seconds dropped, "0905.3" or "0905:17". Midnight itself
+// reads 2400, but 0000.0 in tenths; the climb and cruise pages write it 2400.0 as well.
+enum class TimeFormat { Minutes, Tenths, TenthsTo2400, Seconds };
 std::string TimeFigure(int secondsOfDay, TimeFormat format);
 // The time at which that many seconds from now will have passed, with "Z".
 CduText EtaText(int secondsToGo, TimeFormat format);

@@ -45,10 +45,13 @@ TEST(CduFields, ValuesTakeTheirUsualForms) {
     EXPECT_EQ(TimeFigure(9 * 3600 + 5 * 60 + 57, TimeFormat::Minutes), "0905");
     EXPECT_EQ(TimeFigure(86397, TimeFormat::Tenths), "0000.0");
     EXPECT_EQ(TimeFigure(86400 + 61, TimeFormat::Seconds), "0001:01");
-    // Midnight itself is the end of the day, unless the tenths round into it.
+    // Midnight itself is the end of the day; the route pages' tenths already start the next one there.
     EXPECT_EQ(TimeFigure(86400, TimeFormat::Minutes), "2400");
     EXPECT_EQ(TimeFigure(86400, TimeFormat::Seconds), "2400:00");
     EXPECT_EQ(TimeFigure(86400, TimeFormat::Tenths), "0000.0");
+    EXPECT_EQ(TimeFigure(86400, TimeFormat::TenthsTo2400), "2400.0");
+    EXPECT_EQ(TimeFigure(86397, TimeFormat::TenthsTo2400), "0000.0");
+    EXPECT_EQ(TimeFigure(86400 + 17, TimeFormat::TenthsTo2400), "0000.3");
     EXPECT_EQ(TimeFigure(0, TimeFormat::Minutes), "0000");
 
     RouteLeg leg;

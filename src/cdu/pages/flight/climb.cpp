@@ -73,7 +73,7 @@ void ShowRestriction(const PageWriter& page, Copy copy, TargetSpeed target) {
 
 void ShowTimeToConstraint(const PageWriter& page, const RouteLeg& leg) {
     const double distanceNm = DistanceToConstraintNm(leg);
-    const CduText time = leg.eta > 0 ? EtaText(leg.eta, TimeFormat::Tenths) : Dashes(6) + Small("Z");
+    const CduText time = leg.eta > 0 ? EtaText(leg.eta, TimeFormat::TenthsTo2400) : Dashes(6) + Small("Z");
     const CduText distance = distanceNm > 0 ? DistanceText(distanceNm) : Dashes(3) + Small("NM");
     page.Line(R2, "TO " + leg.name, time + "/" + Padded(5, distance));
 }
@@ -81,7 +81,8 @@ void ShowTimeToConstraint(const PageWriter& page, const RouteLeg& leg) {
 void ShowTimeToTopOfClimb(const PageWriter& page) {
     page.Label(R2, "TO T/C");
     if (g_TopOfClimbPoint.time < 0) return;
-    ShowTimeAndDistance(page, g_TopOfClimbPoint.time, DistanceToPointNm(g_TopOfClimbPoint), kSlashColumn);
+    ShowTimeAndDistance(page, g_TopOfClimbPoint.time, DistanceToPointNm(g_TopOfClimbPoint), kSlashColumn,
+                        TimeFormat::TenthsTo2400);
 }
 
 // By how much the predicted altitude misses the constraint; positive when high.

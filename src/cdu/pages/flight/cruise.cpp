@@ -115,7 +115,8 @@ void ShowNextEvent(const PageWriter& page) {
     } else if (event->IsPredicted()) {
         // The time of a step is cut off, where the others are rounded.
         const int unrounding = event->kind == Kind::Step ? kSecondsPerTenthOfMinute / 2 : 0;
-        ShowTimeAndDistance(page, event->point.time - unrounding, DistanceToPointNm(event->point), kCruiseSlashColumn);
+        ShowTimeAndDistance(page, event->point.time - unrounding, DistanceToPointNm(event->point), kCruiseSlashColumn,
+                            TimeFormat::TenthsTo2400);
     }
 }
 

@@ -72,7 +72,7 @@ void ShowTimeError(const PageWriter& page, Copy copy) {
 void ShowLevelOff(const PageWriter& page, const VnavPseudoWaypoint& point, Transition transition) {
     if (point.distanceFlown <= 0) return;
     page.Label(R2, "TO " + AltitudeText(point.altitude, transition));
-    ShowTimeAndDistance(page, point.time, DistanceToPointNm(point), kCruiseSlashColumn);
+    ShowTimeAndDistance(page, point.time, DistanceToPointNm(point), kCruiseSlashColumn, TimeFormat::TenthsTo2400);
 }
 
 } // namespace

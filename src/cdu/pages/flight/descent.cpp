@@ -117,7 +117,7 @@ void ShowSpeeds(const PageWriter& page, const std::optional<SpeedMode>& mode, Co
 void ShowNextEvent(const PageWriter& page, const RouteLeg* constraint) {
     const auto show = [&page](const std::string& name, int secondsToGo, double distanceNm) {
         page.Label(R2, "TO " + name);
-        if (distanceNm > 0) ShowTimeAndDistance(page, secondsToGo, distanceNm, 18);
+        if (distanceNm > 0) ShowTimeAndDistance(page, secondsToGo, distanceNm, 18, TimeFormat::Tenths);
     };
     if (!InDescentPhase()) {
         show("T/D", g_TopOfDescentPoint.time, g_TopOfDescentPoint.distanceFlown);

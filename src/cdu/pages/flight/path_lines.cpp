@@ -74,8 +74,9 @@ std::optional<PathEvent> NextPathEvent(double stepGateNm) {
     return std::nullopt;
 }
 
-void ShowTimeAndDistance(const PageWriter& page, int secondsToGo, double distanceNm, int slashColumn) {
-    page.Right(DataRowOf(R2), EtaText(secondsToGo, TimeFormat::Tenths) + "/", slashColumn);
+void ShowTimeAndDistance(const PageWriter& page, int secondsToGo, double distanceNm, int slashColumn,
+                         TimeFormat format) {
+    page.Right(DataRowOf(R2), EtaText(secondsToGo, format) + "/", slashColumn);
     page.Data(R2, DistanceText(distanceNm));
 }
 

@@ -30,7 +30,8 @@ struct PathEvent {
 std::optional<PathEvent> NextPathEvent(double stepGateNm);
 
 // "1302.3Z/ 12NM" at 2R.
-void ShowTimeAndDistance(const PageWriter& page, int secondsToGo, double distanceNm, int slashColumn);
+void ShowTimeAndDistance(const PageWriter& page, int secondsToGo, double distanceNm, int slashColumn,
+                         TimeFormat format);
 
 // Its speed and altitude at 1R, predicted where they are not constrained.
 void ShowLegConstraints(const PageWriter& page, const RouteLeg& leg, CduSize slashOfPrediction,
