@@ -17,6 +17,7 @@
 #include "state/autoflight/modes.h"
 #include "state/nav/wind.h"
 #include "state/route/route.h"
+#include "state/route/route_status.h"
 #include "state/sim/flight.h"
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
@@ -216,7 +217,8 @@ void FlyArc(const RouteLeg& leg, double radiusNm, double exitRadial) {
 
 void SteerLnav() {
     const RouteLeg& leg = *g_GuidanceRoute.First();
-    if (g_LnavInterceptActive) return FlyIntercept(leg);
+    // A DIRECT TO that waits for EXEC leaves the path being flown as it is.
+    if (g_LnavInterceptActive && !g_DirectToPending) return FlyIntercept(leg);
     if (leg.conditional) return FlyProcedureCourse(leg);
     if (IsHoldWithPattern(&leg)) return FlyHold(leg);
     switch (leg.pathType) {

@@ -216,6 +216,25 @@ TEST_F(LnavFlight, JoinsAnInterceptCourseFromItsHeadingAndFliesADirectToStraight
     ExpectToTrack(Flight().Position(), At(-10, 60));
 }
 
+// Until EXEC, a DIRECT TO changes nothing of how the aircraft joins its leg.
+TEST_F(LnavFlight, KeepsJoiningItsLegWhileADirectToWaitsForExec) {
+    BeginAt();
+    g_ActiveRoute.First()->fix = At(1.5, -5);
+    AddFix("A", At(1.5, 20));
+    AddFix("B", At(1.5, 40));
+    Flight().trueHeadingDeg = 70;
+    Fly();
+    Cdu("LEGS 2L 1L");
+    const auto [least, most] = RangeOver(30, [&] { return Flight().trueHeadingDeg; });
+    EXPECT_GT(least, 60);
+    EXPECT_LT(most, 80);
+    EXPECT_LT(std::abs(g_CrossTrackDeviation), 1);
+    EXPECT_EQ(g_RollFmaShown.code, RollFma::Lnav);
+    Cdu("EXEC");
+    RunSeconds(30);
+    ExpectToTrack(Flight().Position(), At(1.5, 40));
+}
+
 TEST_F(LnavFlight, GivesWayToHeadingSelectWhenItWillNotMeetTheLeg) {
     BeginAt();
     AddFix("A", At(0, 40));
