@@ -1,3 +1,5 @@
+#include "core/gauge_table.h"
+#include "gauge/gauge_set.h"
 #include "panels/electrical.h"
 #include "panels/engines.h"
 #include "panels/lights.h"
@@ -5,6 +7,7 @@
 #include "panels/transfer.h"
 #include "state/autoflight/channels.h"
 #include "state/autoflight/modes.h"
+#include "state/external/command_id.h"
 #include "state/panels/engines.h"
 #include "state/panels/fuel.h"
 #include "state/panels/pressurisation.h"
@@ -15,6 +18,7 @@
 #include "state/systems/ground_support.h"
 #include "state/systems/pressurisation.h"
 #include "tests/support/cockpit.h"
+#include "variants/profiles.h"
 
 namespace {
 
@@ -69,6 +73,27 @@ TEST_F(Overhead, GroundPowerTakesBothBusesOnlyWhenItIsThere) {
     ElectricalGroundPowerSwitchOn();
     EXPECT_EQ(g_GroundPowerSource, PowerSource::Connected);
     for (Side bus : kSides) EXPECT_EQ(g_GenSource[bus], PowerSource::Disconnected);
+}
+
+// The long airliners' IFE/PASS SEAT switch is worked from the 3D cockpit and the commands; the 2D panel has none.
+TEST_F(Overhead, NoSwitchOfThe2DElectricalPanelWorksIfeAndPassengerSeats) {
+    UseVariant(kVariant800);
+    StartWithEnginesRunning();
+    const GaugeSet gauges(DescribeGauges());
+    int spots = 0;
+    for (const GaugeHeader* gauge : gauges.Headers()) {
+        if (std::string_view(gauge->name) != "Electrical") continue;
+        for (const MouseRect* spot = gauge->mouseRects; spot->kind != MouseRectKind::End; ++spot) {
+            if (spot->kind != MouseRectKind::Spot) continue;
+            ++spots;
+            spot->callback(*spot, {spot->box.x, spot->box.y}, kMousePress);
+            RunTicks(1);
+            EXPECT_FALSE(g_ElecIfePassSeatSwitch) << spot->box.x << ", " << spot->box.y;
+        }
+    }
+    EXPECT_GT(spots, 0);
+    Send(CommandId::IfePassSeatToggle);
+    EXPECT_TRUE(g_ElecIfePassSeatSwitch);
 }
 
 TEST_F(Overhead, ShortAirlinerHasFewerSelectorPositions) {

@@ -5,7 +5,6 @@
 #include "state/sim/link.h"
 #include "state/systems/electrical.h"
 #include "state/systems/ground_support.h"
-#include "variants/variant_profile.h"
 
 namespace {
 
@@ -53,10 +52,6 @@ Widget BatteryAndGalleys() {
         Toggle({110, 242, 44, 54}, "CAB/UTIL", "OFF|ON", &g_ElecCabUtilSwitch)
             .ClickedIn({116, 247, 32, 45})
             .Click(ElectricalCabUtilSwitchToggle),
-        Toggle({160, 242, 60, 54}, "IFE/PASS SEAT", "OFF|ON", &g_ElecIfePassSeatSwitch)
-            .ClickedIn({174, 247, 32, 45})
-            .Click(ElectricalIfePassSeatSwitchToggle)
-            .FittedIf(Variant().HasIfeSwitch()),
     });
 }
 
