@@ -88,7 +88,7 @@ TEST_F(EnginePages, ShowAStart) {
     g_EgtDisplayDelay[Right].Start(1);
     EXPECT_FALSE(ShowsText(Primary(), "310"));
     g_EgtDisplayDelay[Right].Stop();
-    g_EngineStartSwitch[Right] = EngineStartPosition::Auto;
+    g_EngineStartSwitch[Right] = EngineStartPosition::Off;
     EXPECT_FALSE(ShowsText(Primary(), "310"));
 }
 

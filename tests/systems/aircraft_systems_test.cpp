@@ -97,7 +97,7 @@ protected:
         EXPECT_TRUE(g_StartValveOpenAlert[engine]);
         EXPECT_FALSE(EngineRunning(engine));
         MoveStartLever(engine, true);
-        RunUntil([&] { return g_EngineStartSwitch[engine] == EngineStartPosition::Auto; });
+        RunUntil([&] { return g_EngineStartSwitch[engine] == EngineStartPosition::Off; });
         RunUntil([&] { return N2Percent(engine) > 56; });
         RunTicks(2);
         EXPECT_TRUE(EngineRunning(engine));

@@ -37,7 +37,7 @@ double FuelThousands(Side engine, double scatter) {
     return (UsesPounds() ? flowLb : flowLb * kKgPerLb) / 1000;
 }
 
-bool StartSwitchOutOfAuto(Side engine) { return g_EngineStartSwitch[engine] != EngineStartPosition::Auto; }
+bool StartSwitchAwayFromOff(Side engine) { return g_EngineStartSwitch[engine] != EngineStartPosition::Off; }
 
 // The pressure is let off during a start and for half a minute after it.
 Severity OilPressureSeverity(Side engine, double psi) {
@@ -73,7 +73,7 @@ ShownEngine ShownValuesOf(Side engine, Scatter scatter) {
     shown.oilPressurePsi = std::max(0.0, OilPressurePsi(engine) + std::abs(kOilScatter * percent));
     shown.oilTemperatureC = std::max(0.0, OilTemperatureC(engine) + kOilScatter * percent);
 
-    shown.live = shown.n2 >= kSelfPoweredN2 || (EngineIndicationPowered(engine) && StartSwitchOutOfAuto(engine));
+    shown.live = shown.n2 >= kSelfPoweredN2 || (EngineIndicationPowered(engine) && StartSwitchAwayFromOff(engine));
     shown.egtAndFuelShown = shown.live && !g_EgtDisplayDelay[engine].Running();
     shown.oilShown = shown.live && !g_OilDisplayDelay[engine].Running();
 
@@ -83,7 +83,8 @@ ShownEngine ShownValuesOf(Side engine, Scatter scatter) {
 }
 
 bool ReverseSelected(Side engine) {
-    return Sim(kEngineThrustLeverToken[engine]).previous < 0 && (EngineRunning(engine) || StartSwitchOutOfAuto(engine));
+    return Sim(kEngineThrustLeverToken[engine]).previous < 0 &&
+           (EngineRunning(engine) || StartSwitchAwayFromOff(engine));
 }
 
 bool FuelUsedShown() { return g_FuelUsedShowTimer.Running() || g_FuelUsedResetTimer.Running(); }

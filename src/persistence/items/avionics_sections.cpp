@@ -39,7 +39,7 @@ StateSection TransferSection() {
 
 NumberItem StartSwitchItem(Side engine) {
     using enum EngineStartPosition;
-    return Choice(g_EngineStartSwitch[engine], Auto).AfterLoad([engine] {
+    return Choice(g_EngineStartSwitch[engine], Off).AfterLoad([engine] {
         if (g_EngineStartSwitch[engine] == Ground) g_GroundStartHoldTimer[engine].Start(kGroundStartHoldTicks);
     });
 }

@@ -5,7 +5,7 @@
 #include "state/panels/switches.h"
 
 enum class ApuSwitchPosition { Off, On, Start };
-enum class EngineStartPosition { Ground, Auto, Continuous, Flight };
+enum class EngineStartPosition { Ground, Off, Continuous, Flight };
 enum class IgnitionPosition { Left, Both, Right };
 
 // A push switch whose guard closes over either position. The EEC logic lights the ALTN legend.
@@ -20,7 +20,7 @@ struct EecSwitch {
 
 inline SpringSwitch<ApuSwitchPosition::On> g_ApuSwitch; // only START springs back
 
-inline PerSide<EngineStartPosition> g_EngineStartSwitch{EngineStartPosition::Auto, EngineStartPosition::Auto};
+inline PerSide<EngineStartPosition> g_EngineStartSwitch{EngineStartPosition::Off, EngineStartPosition::Off};
 inline IgnitionPosition g_IgnitionSelector = IgnitionPosition::Both;
 inline PerSide<EecSwitch> g_EecSwitch{};
 inline PerSide<bool> g_StartLever{true, true}; // true is IDLE, false CUTOFF

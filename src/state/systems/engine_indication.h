@@ -34,7 +34,7 @@ inline constexpr double kHighVibration = 4;
 inline constexpr double kOilPressureAmberPsi = 21.21212;
 inline constexpr double kOilPressureRedPsi = 10.606061;
 
-// Below this N2 an engine's indications need the aircraft's power, and the start switch away from AUTO.
+// Below this N2 an engine's indications need the aircraft's power, and the start switch away from OFF.
 inline constexpr double kSelfPoweredN2 = 15;
 inline bool EngineIndicationPowered(Side engine) { return g_AcBusPowered[engine]; }
 

@@ -13,7 +13,7 @@ enum class StartEnvelope {
 inline StartEnvelope g_InflightStartEnvelope = StartEnvelope::Windmill;
 
 // The position that the start logic acts on. It moves with the switch, but leaves GRD when a start is abandoned.
-inline PerSide<EngineStartPosition> g_EngineStartSwitchMirror{EngineStartPosition::Auto, EngineStartPosition::Auto};
+inline PerSide<EngineStartPosition> g_EngineStartSwitchMirror{EngineStartPosition::Off, EngineStartPosition::Off};
 
 inline PerSide<bool> g_StartValveCommand{};
 inline PerSide<bool> g_StartValveOpen{};

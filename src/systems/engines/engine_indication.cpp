@@ -74,7 +74,7 @@ void RunTimers(Side engine) {
     g_EngineStartedTimer[engine].TickWhile(EngineRunning(engine), kStartedTicks);
 
     const bool awake = N2Percent(engine) >= kSelfPoweredN2 ||
-                       (EngineIndicationPowered(engine) && g_EngineStartSwitch[engine] != EngineStartPosition::Auto);
+                       (EngineIndicationPowered(engine) && g_EngineStartSwitch[engine] != EngineStartPosition::Off);
     g_EgtDisplayDelay[engine].TickWhile(awake, Seconds(2));
     g_OilDisplayDelay[engine].TickWhile(awake, Seconds(3));
     g_EgtStartLineDelay[engine].TickWhile(awake, Seconds(4));

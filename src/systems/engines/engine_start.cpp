@@ -46,7 +46,7 @@ void RunTimers(Side engine) {
 
 // The fuel stays off until the start lever has been cycled.
 void AbandonStart(Side engine) {
-    g_EngineStartSwitchMirror[engine] = Auto;
+    g_EngineStartSwitchMirror[engine] = Off;
     g_SparValveOpen[engine] = false;
     if (!g_EngineFuelValveFailed[engine]) g_EngineFuelValveOpen[engine] = false;
 }
@@ -67,7 +67,7 @@ void WatchForHotStart(Side engine) {
 
     const bool indicated =
         EngineIndicationPowered(engine) && N2Percent(engine) >= kSelfPoweredN2 && !g_EgtDisplayDelay[engine].Running();
-    const bool groundStart = OnGround() && g_EngineStartSwitch[engine] != Auto;
+    const bool groundStart = OnGround() && g_EngineStartSwitch[engine] != Off;
     g_EgtStartFlash[engine] = (hot || g_EgtStartFlash[engine]) && groundStart && indicated;
 }
 
@@ -118,13 +118,13 @@ void ReleaseStartSwitch(Side engine) {
     const TokenVar& n2 = Sim(kEngineN2Token[engine]);
     const bool passedCutout = n2.value > kStarterCutoutN2 && n2.previous <= kStarterCutoutN2;
     if (g_LightOffTimer[engine].Running() && !passedCutout) return;
-    g_EngineStartSwitch[engine] = Auto;
+    g_EngineStartSwitch[engine] = Off;
     PlaySound(Sound::Switch);
 }
 
 bool StarterCutOut(Side engine) {
     const EngineStartPosition position = g_EngineStartSwitch[engine];
-    if (position == Auto || (position != Ground && !g_StartLever[engine])) return true;
+    if (position == Off || (position != Ground && !g_StartLever[engine])) return true;
     if (g_InflightStartEnvelope == StartEnvelope::Windmill) return g_DuctPressure[engine] <= kStarterMinimumPsi;
     return g_InflightStartEnvelope == StartEnvelope::Outside;
 }
