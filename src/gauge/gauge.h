@@ -20,8 +20,9 @@ struct Gauge {
     Condition shownWhen;
     bool screenAlwaysShown = false;                                             // even while the rest is hidden
     std::function<void(GaugeHeader& instance, GaugeService service)> onService; // after the banks have been set
-    int density = 2;    // bitmap pixels to a gauge pixel; legends are too small to read at 1
-    bool fitted = true; // see Widget::FittedIf
+    int density = 2;     // bitmap pixels to a gauge pixel; legends are too small to read at 1
+    int designWidth = 0; // in the panel's units, to which the simulator scales the picture; 0 for its width
+    bool fitted = true;  // see Widget::FittedIf
 
     Gauge&& Tooltip(std::string text) && {
         tooltip = std::move(text);
@@ -34,6 +35,11 @@ struct Gauge {
     }
     Gauge&& When(Condition condition) && {
         shownWhen = std::move(condition);
+        return std::move(*this);
+    }
+
+    Gauge&& DesignWidth(int width) && {
+        designWidth = width;
         return std::move(*this);
     }
 

@@ -59,7 +59,7 @@ public:
         BuildMouseRects();
         m_header = {.name = m_gauge.name.c_str(),
                     .elements = m_elements.data(),
-                    .designWidth = RoundToInt(m_gauge.size.width),
+                    .designWidth = m_gauge.designWidth > 0 ? m_gauge.designWidth : RoundToInt(m_gauge.size.width),
                     .mouseRects = m_mouseRects.data(),
                     .callback = Guarded<Serve>,
                     .context = this};

@@ -194,6 +194,12 @@ TEST_F(Overhead, DomeLightMovesAtEveryStepButClicksOnce) {
     DomeLightSwitchStep(Step::Forward);
     EXPECT_EQ(g_DomeLightSwitch, DomeLightPosition::Bright);
     EXPECT_EQ(TimesPlayed(Sound::Click), clicks + 1);
+
+    // The switch reaches past the 59 panel units into which its picture is scaled.
+    const GaugeHeader& header = Host().panel.Instance("Dome_Light").header;
+    EXPECT_EQ(header.designWidth, 59);
+    Click("Dome_Light", 80, 14);
+    EXPECT_EQ(g_DomeLightSwitch, DomeLightPosition::Off);
 }
 
 } // namespace

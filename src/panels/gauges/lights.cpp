@@ -61,11 +61,14 @@ Gauge LightsTest(Side side) {
                       .SidewaysCursors()});
 }
 
+// Its picture is wider than the panel space that it is drawn into.
 Gauge DomeLight() {
+    constexpr int kDesignWidth = 59;
     return Panel("Dome_Light", {113, 110},
                  {Toggle({30, 11, 53, 90}, "DOME LIGHT", "DIM|OFF|BRIGHT", &g_DomeLightSwitch)
                       .StepsUpDown(DomeLightSwitchStep)
-                      .SidewaysCursors()});
+                      .SidewaysCursors()})
+        .DesignWidth(kDesignWidth);
 }
 
 } // namespace
