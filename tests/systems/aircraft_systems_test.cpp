@@ -378,6 +378,18 @@ TEST_F(AircraftSystems, TheEecsGoToAlternateOnALostAirDataSourceNotOnALostDispla
     ASSERT_FALSE(g_AirDataInvalid[Right]);
     EXPECT_THAT(g_EecMode.items, Each(EecMode::Alternate));
     EXPECT_TRUE(g_EecSwitch[Left].altnLight && g_EecSwitch[Right].altnLight) << "each EEC looks at both sources";
+
+    // Without the right air data too, nothing releases a start switch at GRD.
+    g_ElecBusTransferSwitch.Move(BusTransferPosition::Off);
+    g_GenSource[Right] = PowerSource::Disconnected;
+    RunSeconds(1);
+    ASSERT_TRUE(g_AirDataInvalid[Left] && g_AirDataInvalid[Right]);
+    g_EngineStartSwitch[Left] = EngineStartPosition::Ground;
+    RunSeconds(5);
+    EXPECT_EQ(g_EngineStartSwitch[Left], EngineStartPosition::Ground);
+    g_ElecStandbyPowerSwitch.Move(StandbyPowerPosition::Auto);
+    RunSeconds(5);
+    EXPECT_NE(g_EngineStartSwitch[Left], EngineStartPosition::Ground);
 }
 
 TEST_F(AircraftSystems, TheFireTestHeldAtOverheatTakesTheAutopilotTrimPowerAndTheCutoutSwitchDoesNot) {
