@@ -27,7 +27,11 @@ constexpr double kApuSpoolSeconds = 10;
 constexpr CurvePoint kEgtCByN1[] = {{kIdleN1, 420}, {100, 880}};
 constexpr double kIdleFuelFlowLbPerHour = 600;
 constexpr CurvePoint kOilPressurePsiByN2[] = {{0, 0}, {kIdleN2, 30}, {100, 55}};
-constexpr double kWarmOilC = 80;
+// The avionics raise what they read by thrust and height, by up to half as much again in a climb, so that this reads as
+// a healthy engine's oil does: in the seventies at idle, about 100 to 110 in the climb.
+constexpr double kWorkingOilC = 40;
+constexpr double kOilWarmingSeconds = 150;
+constexpr double kOilCoolingSeconds = 1800;
 
 struct Spools {
     double n1 = 0;
@@ -79,6 +83,22 @@ void UpdateSpools(Variables& variables, Side engine) {
     variables.Set(kEngineN2Token[engine], n2 < kIdleN2 ? belowIdleN2 : lagged(n2, target.n2));
 }
 
+double OilTargetC(const Variables& variables, Side engine) {
+    return variables.Get(kEngineRunningToken[engine]) != 0 ? kWorkingOilC : variables.Get(Token::OutsideAirTemperature);
+}
+
+void SettleOil(Variables& variables, Side engine) {
+    variables.Set(kEngineOilTemperatureToken[engine], CelsiusToRankine(OilTargetC(variables, engine)));
+}
+
+// The oil warms after a start and cools after a shutdown, far more slowly.
+void WarmOrCoolOil(Variables& variables, Side engine) {
+    const double oilC = variables.Get(kEngineOilTemperatureToken[engine]) / 1.8 - 273;
+    const double targetC = OilTargetC(variables, engine);
+    const double seconds = targetC > oilC ? kOilWarmingSeconds : kOilCoolingSeconds;
+    variables.Set(kEngineOilTemperatureToken[engine], CelsiusToRankine(oilC + (targetC - oilC) / Seconds(seconds)));
+}
+
 void UpdateReadings(Variables& variables, Side engine) {
     const bool running = variables.Get(kEngineRunningToken[engine]) != 0;
     const double n1 = variables.Get(kEngineN1Token[engine]);
@@ -87,7 +107,6 @@ void UpdateReadings(Variables& variables, Side engine) {
     variables.Set(kEngineEgtToken[engine], CelsiusToRankine(running ? Interpolate(kEgtCByN1, n1) : ambientC));
     variables.Set(kEngineFuelFlowToken[engine], running ? FuelFlowLbPerHour(variables, n1) : 0);
     variables.Set(kEngineOilPressureToken[engine], Interpolate(kOilPressurePsiByN2, n2) * 144);
-    variables.Set(kEngineOilTemperatureToken[engine], CelsiusToRankine(running ? kWarmOilC : ambientC));
     variables.Set(kEngineOilQuantityToken[engine], 16384);
     variables.Set(kEngineVibrationToken[engine], n1 / 100);
 }
@@ -113,6 +132,7 @@ void SetEnginesRunning(Variables& variables, bool running) {
         variables.Set(kEngineN1Token[engine], idle.n1);
         variables.Set(kEngineN2Token[engine], idle.n2);
         UpdateReadings(variables, engine);
+        SettleOil(variables, engine);
     }
 }
 
@@ -121,6 +141,7 @@ void StepEngines(Variables& variables) {
         UpdateCombustion(variables, engine);
         UpdateSpools(variables, engine);
         UpdateReadings(variables, engine);
+        WarmOrCoolOil(variables, engine);
     }
     variables.Set(Token::ApuSpeed, MoveTowards(variables.Get(Token::ApuSpeed), variables.Get("APU SWITCH"),
                                                1.0 / Seconds(kApuSpoolSeconds)));

@@ -141,4 +141,24 @@ TEST_F(Cockpit, FuelFlowRunsDownAndEgtIsRateLimited) {
     EXPECT_NEAR(FuelFlowLbPerHour(Side::Left), 0, 0.01);
 }
 
+// The gauge raises what the oil reads by up to half as much again for thrust and height; a healthy engine stays in the
+// white, below 144.4 degrees, from idle to climb thrust.
+TEST_F(Cockpit, AHealthyEnginesOilReadsInTheWhiteFromIdleToClimbThrust) {
+    constexpr double kOilAmberC = 144.444444;
+    const auto shownOilC = [] { return Sim(kEngineOilTemperatureToken[Side::Left]).value / 1.8 - 273; };
+    const auto setLevers = [this](double lever) {
+        for (Side engine : kSides) Hold(kEngineThrustLeverToken[engine], lever);
+    };
+    StartInFlight(25000, 290);
+    setLevers(0);
+    RunSeconds(180);
+    EXPECT_GT(shownOilC(), 50);
+    EXPECT_LT(shownOilC(), 100);
+
+    setLevers(0.95);
+    RunSeconds(180);
+    EXPECT_GT(shownOilC(), 100);
+    EXPECT_LT(shownOilC(), kOilAmberC);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/numeric.h"
 #include "host/installation.h"
 #include "host/simulator.h"
+#include "state/sim/engines.h"
 #include "variants/profiles.h"
 
 namespace {
@@ -66,6 +67,32 @@ TEST_F(StandIn, AnEngineLightsOnlyWithStarterMixtureAndFuelValve) {
     Key(KeyEvent::Mixture1Set, 0);
     simulator.Tick();
     EXPECT_EQ(Get(Token::Engine1Running), 0);
+}
+
+TEST_F(StandIn, TheOilWarmsFromTheAirsTemperatureAfterAStartAndCoolsSlowlyAfterAShutdown) {
+    const double airC = Get(Token::OutsideAirTemperature);
+    const auto oilC = [this] { return Get(kEngineOilTemperatureToken[Side::Left]) / 1.8 - 273; };
+    EXPECT_NEAR(oilC(), airC, 0.01);
+
+    Key(KeyEvent::Mixture1Set, 16384);
+    Key(KeyEvent::FuelValve1Toggle);
+    Key(KeyEvent::Starter1Set, 1);
+    simulator.Tick(Seconds(30));
+    Key(KeyEvent::Starter1Set, 0);
+    simulator.Tick(Seconds(5));
+    ASSERT_EQ(Get(Token::Engine1Running), 1);
+    const double justStartedC = oilC();
+    EXPECT_LT(justStartedC, airC + 10);
+    simulator.Tick(Seconds(60));
+    EXPECT_GT(oilC(), justStartedC + 5);
+    simulator.Tick(Minutes(15));
+    const double warmC = oilC();
+    EXPECT_GT(warmC, airC + 20);
+
+    Key(KeyEvent::Mixture1Set, 0);
+    simulator.Tick(Minutes(5));
+    EXPECT_LT(oilC(), warmC);
+    EXPECT_GT(oilC(), warmC - (warmC - airC) / 2) << "oil keeps its heat for a long while";
 }
 
 TEST_F(StandIn, APlacedAircraftFindsTheFieldAndTheStandardAtmosphere) {
