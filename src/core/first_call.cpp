@@ -1,5 +1,7 @@
 #include "core/first_call.h"
 
+#include <algorithm>
+
 #include "common/ini.h"
 #include "common/numeric.h"
 #include "core/ambient_sounds.h"
@@ -20,6 +22,7 @@
 #include "state/perf/perf_init.h"
 #include "state/route/route.h"
 #include "state/sim/flight.h"
+#include "state/sim/fuel.h"
 #include "state/sim/tokens.h"
 #include "state/systems/fuel.h"
 #include "state/systems/position.h"
@@ -31,12 +34,16 @@ constexpr std::size_t kMaxIdentLength = 24;
 constexpr int kAirborneTicksAtAirStart = Seconds(150); // long enough for the takeoff to be over
 constexpr double kFuelTemperatureColdStopC = -56;
 
-// The fuel has stood at the air's temperature in an aircraft that the simulator starts with its generators on line.
-// The buses of our own are not up yet, so the simulator's switches tell; a dark aircraft's gauge starts at its stop.
+// Fuel that has stood in the tanks is at the air's temperature, also in a dark aircraft: its gauge would otherwise
+// climb from the cold stop for hours once the buses came up. The buses of our own are not up yet, so the simulator's
+// switches tell whether it starts with its generators on line; only without them and without fuel does the gauge
+// start at its stop.
 double StartingFuelTemperatureC() {
     const bool generatorsOn =
         Sim(kGeneratorSwitchToken[Side::Left]).IsSet() || Sim(kGeneratorSwitchToken[Side::Right]).IsSet();
-    return generatorsOn ? OutsideAirTemperatureC() * 0.7 + 5 : kFuelTemperatureColdStopC;
+    const bool fuelOnBoard =
+        std::ranges::any_of(kTankQuantityToken.items, [](Token tank) { return Sim(tank).IsSet(); });
+    return generatorsOn || fuelOnBoard ? OutsideAirTemperatureC() * 0.7 + 5 : kFuelTemperatureColdStopC;
 }
 
 void ReadDatabaseIdent() {

@@ -47,6 +47,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr double kMpsPerKt = 1.852 / 3.6;
+// At 1200 ft in a standard atmosphere the air is at 12.6 degrees, so the fuel stands at 12.6 * 0.7 + 5.
+constexpr double kFuelAtTheAirsTemperatureC = 13.8;
 
 // These tests move the switches' states themselves, so that they show the systems apart from the panels.
 class AircraftSystems : public Cockpit {
@@ -129,7 +131,7 @@ TEST_F(AircraftSystems, FromColdAndDarkToBothEnginesRunning) {
     StartWithEverythingOff();
     EXPECT_EQ(g_ElectricalPowerState, ElectricalPower::None);
     EXPECT_FALSE(Any(g_TransferBusOffLight));
-    EXPECT_LT(g_FuelTemperature, -55);
+    EXPECT_NEAR(g_FuelTemperature, kFuelAtTheAirsTemperatureC, 0.2) << "fuel that stood in the tanks";
     ExpectNoKeyEventRepeats();
 
     g_ElecBatterySwitch.Move(BatteryPosition::On);
@@ -151,6 +153,7 @@ TEST_F(AircraftSystems, FromColdAndDarkToBothEnginesRunning) {
     g_ApuGenSource.Fill(PowerSource::Connected);
     RunSeconds(1);
     EXPECT_TRUE(AcPowered());
+    EXPECT_NEAR(g_FuelTemperatureShown, kFuelAtTheAirsTemperatureC, 1);
     EXPECT_FALSE(Any(g_TransferBusOffLight) || Any(g_SourceOffLight) || g_ApuGenOffBusLight || g_TrUnitLight);
 
     SelectIrsNav();
@@ -268,10 +271,16 @@ TEST_F(AircraftSystems, RefuellingEndsAtAFullTank) {
     EXPECT_EQ(g_TankLevel[Tank::Left], 1);
 }
 
-// At 1200 ft in a standard atmosphere the air is at 12.6 degrees, so the fuel stands at 12.6 * 0.7 + 5.
 TEST_F(AircraftSystems, AFlightStartedWithEnginesRunningHasItsFuelAtTheAirsTemperature) {
     StartReadyToTaxi();
-    EXPECT_NEAR(g_FuelTemperatureShown, 13.8, 0.2);
+    EXPECT_NEAR(g_FuelTemperatureShown, kFuelAtTheAirsTemperatureC, 0.2);
+}
+
+// A dark aircraft without fuel has nothing to show, and its gauge rests at the cold stop.
+TEST_F(AircraftSystems, ADarkAircraftWithoutFuelStartsItsFuelTemperatureGaugeAtTheColdStop) {
+    for (Tank tank : {Tank::Left, Tank::Right, Tank::Centre}) Host().aircraft.SetFuelKg(tank, 0);
+    StartWithEverythingOff();
+    EXPECT_LT(g_FuelTemperature, -55);
 }
 
 TEST_F(AircraftSystems, TheCabinFollowsItsScheduleUpAndDown) {
