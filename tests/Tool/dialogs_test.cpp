@@ -140,6 +140,30 @@ TEST_F(Dialogs, Fs2CrewAndTheResolutionWaitForUpdate) {
     EXPECT_FALSE(Find(window, "Voice Control").isChecked());
 }
 
+// The list keeps its column widths and its selection: a wizard closed without Done leaves the row to be edited again.
+TEST_F(Dialogs, MyFleetKeepsItsRowSelectedWhenTheWizardIsClosed) {
+    Install(Variant::B800, Entries(1) + "[fltsim.1]\ntitle=" + std::string(80, 'W') + "\n");
+    CRigwrightDlg& window = Start();
+    const auto title = [](QWidget& page) { return Find<QLineEdit>(page, "Aircraft Title").text().toStdString(); };
+    user->In("My Fleet", [](QWidget& fleet) {
+        auto& list = *fleet.findChild<QTableView*>();
+        const int widths[] = {160, 100, 80, 80, 50, 90, 90, 90, 90};
+        for (int column = 0; column < 9; ++column) EXPECT_EQ(list.columnWidth(column), widths[column]) << column;
+        list.selectRow(1);
+        Press(fleet, "Edit");
+        EXPECT_EQ(list.selectionModel()->selectedRows().size(), 1);
+        Press(fleet, "Edit");
+        Press(fleet, "Close");
+    });
+    for (int opening = 0; opening < 2; ++opening) {
+        user->In("Aircraft Set 1/3", [&](QWidget& page) {
+            EXPECT_EQ(title(page), std::string(80, 'W'));
+            Press(page, "Close");
+        });
+    }
+    Press(window, "My Fleet");
+}
+
 TEST_F(Dialogs, CancellingEngineAndModelKeepsTheBoxesButNotTheRating) {
     Install(Variant::B700, Entries(1));
     CRigwrightDlg& window = Start();

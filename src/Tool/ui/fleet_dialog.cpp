@@ -18,7 +18,7 @@ namespace {
 
 constexpr struct {
     const char* heading;
-    int leastWidth;
+    int width; // pixels
 } kFleetColumns[] = {{"Title", 160},        {"Variant", 100}, {"Engines", 80},     {"Texture", 80},   {"Panel", 50},
                      {"Flight Number", 90}, {"ATC ID", 90},   {"ATC Airline", 90}, {"UI Variant", 90}};
 constexpr int kFleetColumnCount = std::size(kFleetColumns);
@@ -55,10 +55,10 @@ CMyFleetDlg::CMyFleetDlg(QWidget* parent) : Dialog(parent, "My Fleet"), m_list(n
 void CMyFleetDlg::SetUpList() {
     for (int column = 0; column < kFleetColumnCount; ++column) {
         m_list->setHorizontalHeaderItem(column, new QTableWidgetItem(kFleetColumns[column].heading));
+        m_list->setColumnWidth(column, kFleetColumns[column].width);
     }
     m_list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_list->horizontalHeader()->setHighlightSections(false);
-    m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(24);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,6 +70,8 @@ void CMyFleetDlg::SetUpList() {
     connect(m_list, &QTableWidget::cellDoubleClicked, this, [this] { EditSelectedEntry(); });
 }
 
+// A choice made at an earlier opening stays to be written by Update: the buttons still show it, and dropping it here
+// would lose it without a word.
 QWidget* CMyFleetDlg::ResolutionChoice() {
     auto* group = new QGroupBox("High Resolution Displays ( Prepar3D v4 only)");
     auto* row = new QHBoxLayout(group);
@@ -94,10 +96,6 @@ void CMyFleetDlg::RefreshFleetList() {
             m_list->setItem(row, column++, new QTableWidgetItem(ToQt(cell)));
         }
     }
-    m_list->resizeColumnsToContents();
-    for (int column = 0; column < kFleetColumnCount; ++column) {
-        m_list->setColumnWidth(column, qMax(m_list->columnWidth(column), kFleetColumns[column].leastWidth));
-    }
 }
 
 std::optional<std::size_t> CMyFleetDlg::SelectedEntry() const {
@@ -108,16 +106,15 @@ std::optional<std::size_t> CMyFleetDlg::SelectedEntry() const {
 
 void CMyFleetDlg::OnBnClickedNew() {
     if (!BeginNewEntry()) return;
-    RunAircraftWizard(this);
-    RefreshFleetList();
+    if (RunAircraftWizard(this)) RefreshFleetList();
 }
 
+// The row stays selected when the wizard is closed without Done.
 void CMyFleetDlg::EditSelectedEntry() {
     const std::optional<std::size_t> index = SelectedEntry();
     if (!index) return;
     BeginEditing(*index);
-    RunAircraftWizard(this);
-    RefreshFleetList();
+    if (RunAircraftWizard(this)) RefreshFleetList();
 }
 
 void CMyFleetDlg::OnBnClickedDelete() {

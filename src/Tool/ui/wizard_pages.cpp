@@ -23,7 +23,7 @@ namespace rigwright {
 namespace {
 
 // A page closes with the page that is to follow it as its result.
-enum WizardStep { kEndOfWizard = QDialog::Rejected, kIdentityPage, kEngineModelPage, kOptionsPage };
+enum WizardStep { kEndOfWizard = QDialog::Rejected, kIdentityPage, kEngineModelPage, kOptionsPage, kEntryStored };
 
 class WizardPage : public Dialog {
 protected:
@@ -162,6 +162,7 @@ private:
         if (EntryNeedsWriting()) {
             if (!Succeeded(this, StoreEntry(g_EditEntry, g_EditIndex))) return;
             ShowMessage(this, "Done");
+            return done(kEntryStored);
         }
         done(kEndOfWizard);
     }
@@ -169,14 +170,16 @@ private:
 
 } // namespace
 
-void RunAircraftWizard(QWidget* parent) {
-    for (int step = kIdentityPage; step != kEndOfWizard;) {
+bool RunAircraftWizard(QWidget* parent) {
+    int step = kIdentityPage;
+    while (step != kEndOfWizard && step != kEntryStored) {
         switch (step) {
             case kIdentityPage: step = CAircraftDlg(parent).exec(); break;
             case kEngineModelPage: step = CAircraftDlg2(parent).exec(); break;
             case kOptionsPage: step = CAircraftDlgStyle(parent).exec(); break;
         }
     }
+    return step == kEntryStored;
 }
 
 } // namespace rigwright

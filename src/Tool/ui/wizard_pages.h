@@ -4,7 +4,8 @@ class QWidget;
 
 namespace rigwright {
 
-// Shows the wizard's pages for the entry being edited, until the user presses Done or Close.
-void RunAircraftWizard(QWidget* parent);
+// Shows the wizard's pages for the entry being edited, until the user presses Done or Close. True when Done wrote the
+// entry.
+bool RunAircraftWizard(QWidget* parent);
 
 } // namespace rigwright
