@@ -110,7 +110,7 @@ description=A\/B\nC
 visual_damage=1
 MyConfig=VyrnBBJ_2
 )x");
-    EXPECT_EQ(ReadEntryOptions(OptionFilePath("VyrnBBJ_2")).enableHud, 1);
+    EXPECT_EQ(ReadEntryOptions(OptionFilePath("VyrnBBJ_2")).enableHud, 0) << "as Styles.ini gave it";
     EXPECT_THAT(Places(), ElementsAre("BBJ.0", "BBJ.1", "BBJ3.0"));
     LoadFleet();
     EXPECT_EQ(UnescapeDescription(g_FleetEntries[1].identity.description), "A/B\nC");

@@ -109,8 +109,6 @@ Problem StoreEntry(FleetEntry entry, std::optional<std::size_t> index) {
         entry.sectionNumber = CountEntries(config.ini);
         if (entry.sectionNumber == kMaxEntries)
             return "There is no room for another entry in " + ResolvePath(configPath);
-        // As the General page has shown it.
-        if (IsBusinessJet(variant)) entry.options.enableHud = 1;
     }
 
     std::vector<FileEdit> edits = EditsFor(entry, config, keepsItsSection);
