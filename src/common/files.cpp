@@ -18,6 +18,10 @@ std::vector<std::string> ListEntries(std::string_view folder, fs::file_type type
         const bool wanted = extension.empty() || EqualsIgnoringCase(entry->path().extension().string(), extension);
         if (wanted && entry->status(error).type() == type) names.push_back(entry->path().filename().string());
     }
+    return names;
+}
+
+std::vector<std::string> Alphabetical(std::vector<std::string> names) {
     std::ranges::sort(names, {}, ToUpper);
     return names;
 }
@@ -75,9 +79,13 @@ bool RemoveFile(std::string_view path) {
 }
 
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) {
-    return ListEntries(folder, fs::file_type::regular, extension);
+    return Alphabetical(ListEntries(folder, fs::file_type::regular, extension));
+}
+
+std::vector<std::string> ListFilesAsStored(std::string_view folder) {
+    return ListEntries(folder, fs::file_type::regular, {});
 }
 
 std::vector<std::string> ListFolders(std::string_view folder) {
-    return ListEntries(folder, fs::file_type::directory, {});
+    return Alphabetical(ListEntries(folder, fs::file_type::directory, {}));
 }

@@ -22,4 +22,6 @@ bool RemoveFile(std::string_view path);
 
 // The names in a folder, in alphabetical order regardless of case. `extension` includes its dot; empty takes all.
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension = {});
+// The files in a folder, in the order the file system gives them.
+std::vector<std::string> ListFilesAsStored(std::string_view folder);
 std::vector<std::string> ListFolders(std::string_view folder);

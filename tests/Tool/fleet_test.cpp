@@ -15,6 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> Places() {
     std::vector<std::string> places;
@@ -187,7 +188,7 @@ TEST_F(Hangar, ATemplateKeepsEveryOptionUnderASafeName) {
     for (const char* name : {"Mine.ini", ""}) EXPECT_EQ(SaveTemplate(name, options), std::nullopt);
     for (const char* name : {"../x", "a\\b", "C:x", "a\tb", "nul", "Com1.txt"})
         EXPECT_TRUE(SaveTemplate(name, options));
-    EXPECT_THAT(TemplateNames(), ElementsAre("", "Mine.ini"));
+    EXPECT_THAT(TemplateNames(), UnorderedElementsAre("", "Mine.ini"));
     EXPECT_EQ(LoadTemplate("Mine.ini"), options);
     EXPECT_THAT(Read(g_ToolPaths.templateFolder + ".ini"),
                 AllOf(StartsWith("[Styles]\r\nDefaultPanelState=\r\nUNIT=2"), HasSubstr("PWS=91\r\nCaptainSeat")));

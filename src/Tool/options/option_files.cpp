@@ -65,10 +65,11 @@ void WriteEntryOptions(IniFile& file, const StyleOptions& options) {
     WriteOptions(file, options, SplitWords(kKeyOrder));
 }
 
-// The file ".ini" is a template too, though to the file system it has no extension.
+// The file ".ini" is a template too, though to the file system it has no extension. Listed unsorted, in the file
+// system's own order.
 std::vector<std::string> TemplateNames() {
     std::vector<std::string> names;
-    for (const std::string& file : ListFiles(g_ToolPaths.templateFolder)) {
+    for (const std::string& file : ListFilesAsStored(g_ToolPaths.templateFolder)) {
         const std::size_t dot = file.rfind('.');
         if (EqualsIgnoringCase(Slice(file, dot), kExtension)) names.push_back(file.substr(0, dot));
     }
