@@ -21,6 +21,8 @@ std::string AsReadBack(const std::string& title) {
     return TitleOf(file, 0);
 }
 
+// The entry's own section is passed over only in its own file: in the file that it moves to, that number belongs to
+// another entry, whose title it may not share.
 bool IsDuplicateTitle(const std::string& title, Variant variant) {
     const IniFile config = LoadAircraftConfig(variant);
     const bool ownFile = g_EditIndex && g_FleetEntries[*g_EditIndex].identity.variant == variant;

@@ -22,7 +22,8 @@ void BeginEditing(std::size_t index);
 std::vector<std::string> TextureFolders(Variant variant);
 [[nodiscard]] Problem TakeIdentity(const EntryIdentity& identity);
 
-// The entry's rating, or the variant's default where it does not offer that one.
+// The entry's rating, or the variant's default where it does not offer that one: an entry moved to such a variant
+// would otherwise be written without a flight model.
 EngineRatingCode RatingToShow();
 void TakeEngineAndModel(EngineRatingCode rating, ModelFlags model);
 
