@@ -35,6 +35,7 @@
 #include "state/systems/wheel_brakes.h"
 #include "systems/adiru_faults.h"
 #include "systems/engine_control.h"
+#include "systems/equipment_status.h"
 #include "systems/failures.h"
 #include "tests/support/cockpit.h"
 #include "tests/support/routes.h"
@@ -200,6 +201,21 @@ TEST_F(AircraftSystems, ALostGeneratorHandsItsBusToTheOtherUnlessBusTransferIsOf
     RunTicks(3);
     EXPECT_TRUE(g_TransferBusOffLight[Right] && g_TrUnitLight && g_ElecHydLowPressureLight[Right]);
     EXPECT_TRUE(g_XferBusPowered[Left]);
+}
+
+TEST_F(AircraftSystems, TheRightAdiruIsSeenUnpoweredOnTheTickItsLastSourceGoes) {
+    StartReadyToTaxi();
+    g_BatteryBusPowered = false;
+    UpdateEquipmentStatus();
+    ASSERT_EQ(g_AdiruStatus[Right], UnitStatus::Operating);
+
+    // Generator 2 drops off its bus with the bus tie open; the power words notice it a tick later.
+    g_GenPowersBus[Right] = g_BusTieClosed[Right] = false;
+    UpdateEquipmentStatus();
+    EXPECT_EQ(g_AdiruStatus[Right], UnitStatus::Unpowered);
+    EXPECT_FALSE(g_AdiruPowerALost[Right]);
+    UpdateEquipmentStatus();
+    EXPECT_TRUE(g_AdiruPowerALost[Right]);
 }
 
 TEST_F(AircraftSystems, GroundPowerNeedsTheParkingBrakeAndShowsOnTheMeters) {

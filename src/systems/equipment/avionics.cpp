@@ -54,7 +54,9 @@ void UpdateAdiru(Side side) {
     g_AirDataInvalid[side] = g_PitotAdmInvalid[side] = g_StaticAdmInvalid[side] = !Live(kRadioSupply[side]);
     g_AdiruPowerALost[side] = !Live(kAvionicsSupply[side]);
     g_AdiruPowerBLost[side] = !Live(Supply::BatteryBus);
-    g_AdiruStatus[side] = StatusOf(!AdiruBothPowersLost(side), IsFailed(kIrsFailure[side]));
+    // The status comes after the source words, so it sees this tick's sources where the power words see the last.
+    const bool adiruPowered = LiveThisTick(kAvionicsSupply[side]) || Live(Supply::BatteryBus);
+    g_AdiruStatus[side] = StatusOf(adiruPowered, IsFailed(kIrsFailure[side]));
     g_AdiruDisplayStatus[side] = StatusOf(Live(kInstrumentSupply[side]), !IrsGivesAttitude(side));
     g_AdiruInvalid[side] = g_AdiruDisplayStatus[side] != UnitStatus::Operating;
 }

@@ -31,11 +31,29 @@ bool Live(Supply supply) {
     return false;
 }
 
-void SenseSupplies() {
+namespace {
+
+bool AcSourceLostNow(Side side) {
     const bool tieBusFed = g_GroundPowerPowers || Any(g_ApuPowersBus);
+    const bool otherGenerator = g_GenPowersBus[Other(side)] && g_BusTieClosed[Other(side)];
+    return !g_GenPowersBus[side] && !(g_BusTieClosed[side] && (otherGenerator || tieBusFed));
+}
+
+} // namespace
+
+bool LiveThisTick(Supply supply) {
+    switch (supply) {
+        case Supply::DcBus1Sensed: return g_DcBusPowered[Side::Left];
+        case Supply::DcBus2Sensed: return g_DcBusPowered[Side::Right];
+        case Supply::AcSource1Sensed: return !AcSourceLostNow(Side::Left);
+        case Supply::AcSource2Sensed: return !AcSourceLostNow(Side::Right);
+        default: return Live(supply);
+    }
+}
+
+void SenseSupplies() {
     for (Side side : kSides) {
-        const bool otherGenerator = g_GenPowersBus[Other(side)] && g_BusTieClosed[Other(side)];
-        g_AcSourceLost[side] = !g_GenPowersBus[side] && !(g_BusTieClosed[side] && (otherGenerator || tieBusFed));
+        g_AcSourceLost[side] = AcSourceLostNow(side);
         g_DcBusLost[side] = !g_DcBusPowered[side];
     }
 }

@@ -24,6 +24,8 @@ enum class Supply {
 inline constexpr PerSide<Supply> kTransferBus{Supply::TransferBus1, Supply::TransferBus2};
 
 bool Live(Supply supply);
+// The same without the lag of the sensed supplies, for the words that come after the readings are taken.
+bool LiveThisTick(Supply supply);
 
 // Takes the readings that the sensed supplies show on the next tick.
 void SenseSupplies();

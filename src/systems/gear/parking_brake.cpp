@@ -69,6 +69,8 @@ void ReleaseByToeBrakes() {
             g_ToeBrakeTimer.Fill({});
         }
     }
+    // The records age on every tick, both pedals pressed or not: a press long past is no longer recent, here or for the
+    // brake keys.
     for (Side pedal : kSides) {
         g_ToeBrakeTimer[pedal].Tick();
         if (g_ToeBrakeTimer[pedal].Idle()) g_ToeBrakeValue[pedal] = kNoToeBrakeValue;
