@@ -1,6 +1,5 @@
 #include "systems/engines/engine_alerts.h"
 
-#include "state/core/tick.h"
 #include "state/sim/engines.h"
 #include "state/sim/flight.h"
 #include "state/sim/link.h"
@@ -9,7 +8,6 @@
 
 namespace {
 
-constexpr int kFlightSettledTick = 20; // until then, a flight that is being loaded may only seem airborne
 constexpr int kFlashTicks = Seconds(10);
 constexpr int kInhibitTicks = Seconds(30);
 constexpr double kTakeoffInhibitFromKt = 80;
@@ -68,7 +66,6 @@ void UpdateLandingInhibit() {
 } // namespace
 
 void UpdateEngineAlerts() {
-    if (g_TickCount == kFlightSettledTick) g_AirborneSeen = !OnGround();
     g_InhibitTimer.Tick();
     if (g_AirborneSeen) {
         UpdateLandingInhibit();
