@@ -114,6 +114,7 @@ void LightArmingLamps() {
     constexpr double kOffTheWing = 100;
     const double spoiler = Sim(Token::LeftSpoiler).value;
     const bool deployedFully = g_SpeedbrakeAutoDeployed && spoiler > kFullyUp;
+    // The autoflight's ground-roll count is the one that starts at touchdown.
     const bool notStowedAfterLanding =
         GroundSpeedKt() < kAutoDeployKt && (deployedFully || (g_TouchdownTicks <= Minutes(1) && spoiler > kOffTheWing));
     const bool inUse = g_SpeedbrakeArmed || g_SpeedbrakeAutoDeployed || ReverseSelected();

@@ -69,6 +69,8 @@ void RunPhase() {
     if (!g_Silence.Idle()) {
         if (g_Silence.TickPastZero()) PlaySound(SoundOf(g_GpwsTestPhase));
     } else if (!SoundPlaying(SoundOf(g_GpwsTestPhase))) {
+        // A voice whose sound file is missing counts as said, so that the test goes on without it rather than stand
+        // in its phase for the rest of the session.
         BeginPhase(g_GpwsTestPhase + 1);
     }
 }
