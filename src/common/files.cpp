@@ -64,13 +64,17 @@ bool WriteWholeFile(std::string_view path, std::string_view bytes) {
     const fs::path target = ResolvePath(path);
     const fs::path temporary = target.string() + ".tmp";
     std::error_code error;
-    fs::create_directories(target.parent_path(), error);
     if (WriteBytes(temporary, bytes)) {
         fs::rename(temporary, target, error);
         if (!error) return true;
     }
     fs::remove(temporary, error);
     return false;
+}
+
+bool CreateFolder(std::string_view path) {
+    std::error_code error;
+    return fs::create_directory(ResolvePath(path), error) || FolderExists(path);
 }
 
 bool RemoveFile(std::string_view path) {

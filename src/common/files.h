@@ -14,9 +14,12 @@ bool FolderExists(std::string_view path);
 // All the bytes of a file.
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
-// Writes under a temporary name and then renames, so that a failure leaves the old file whole. Missing folders are
-// created.
+// Writes under a temporary name and then renames, so that a failure leaves the old file whole. A missing folder is a
+// failure: nothing here creates one.
 [[nodiscard]] bool WriteWholeFile(std::string_view path, std::string_view bytes);
+
+// One level, in a folder that is there. True when the folder is there afterwards.
+bool CreateFolder(std::string_view path);
 
 bool RemoveFile(std::string_view path);
 

@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "host/installation.h"
+#include "tests/support/fixture_files.h"
 
 namespace rigwright {
 
@@ -46,9 +47,9 @@ protected:
 
     static std::string ConfigPath(Variant variant) { return g_VariantStates[variant].aircraftConfig; }
     static std::string Read(const std::string& path) { return ReadWholeFile(path).value_or("no file"); }
-    static void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(WriteWholeFile(path, text)); }
+    static void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(WriteFixture(path, text)); }
     // A folder in the way of the temporary file stops even a user who may write anywhere.
-    static void MakeUnwritable(const std::string& path) { Write(path + R"(.tmp\obstacle)", ""); }
+    static void MakeUnwritable(const std::string& path) { ASSERT_TRUE(BlockWritesTo(path)); }
 
     host::TemporaryInstallation installation;
 };

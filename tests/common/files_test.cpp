@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/paths.h"
+#include "tests/support/fixture_files.h"
 
 using testing::ElementsAre;
 
@@ -13,7 +14,10 @@ namespace {
 
 class Files : public testing::Test {
 protected:
-    Files() { SetRootFolder(m_root); }
+    Files() {
+        std::filesystem::create_directory(m_root);
+        SetRootFolder(m_root);
+    }
     ~Files() override { std::filesystem::remove_all(m_root); }
 
 private:
@@ -21,7 +25,7 @@ private:
 };
 
 TEST_F(Files, PathsMatchInAnyCase) {
-    ASSERT_TRUE(WriteWholeFile(".\\Vyrn\\navdata\\wpNavAID.txt", "old"));
+    ASSERT_TRUE(WriteFixture(".\\Vyrn\\navdata\\wpNavAID.txt", "old"));
     ASSERT_TRUE(WriteWholeFile("VYRN/NavData/WPNAVAID.TXT", "new"));
     EXPECT_THAT(ListFiles("vyrn\\navdata\\", ".TXT"), ElementsAre("wpNavAID.txt"));
     EXPECT_EQ(ReadWholeFile("vyrn\\navdata\\wpnavaid.txt"), "new");
@@ -30,9 +34,17 @@ TEST_F(Files, PathsMatchInAnyCase) {
 
 TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(WriteWholeFile("route.RTE", "old"));
-    ASSERT_TRUE(WriteWholeFile("route.RTE.tmp\\obstacle", ""));
+    ASSERT_TRUE(BlockWritesTo("route.RTE"));
     EXPECT_FALSE(WriteWholeFile("route.RTE", "new"));
     EXPECT_EQ(ReadWholeFile("route.RTE"), "old");
+}
+
+TEST_F(Files, AWriteMakesNoFolder) {
+    EXPECT_FALSE(WriteWholeFile("Vyrn\\MyConfig\\a.ini", "[Styles]"));
+    EXPECT_FALSE(FolderExists("Vyrn"));
+    EXPECT_FALSE(CreateFolder("Vyrn\\MyConfig")) << "only one level";
+    EXPECT_TRUE(CreateFolder("Vyrn"));
+    EXPECT_TRUE(CreateFolder("vyrn")) << "it is there";
 }
 
 TEST(Paths, APlainNameStaysInItsFolder) {

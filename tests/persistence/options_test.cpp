@@ -102,6 +102,14 @@ TEST_F(OptionFiles, ANewFileGoesToTheLoadedEntryUnderANameThatNoOtherHas) {
     EXPECT_THAT(IniFile::Load(R"(.\Vyrn\737VE\Styles.ini)").Keys(kOptionSection), IsEmpty());
 }
 
+TEST_F(OptionFiles, WithoutTheFolderOfOptionFilesOnlyTheNameIsWritten) {
+    Start();
+    RemoveFromInstallation(R"(.\Vyrn\737VE\MyConfig)");
+    ShutDown();
+    EXPECT_EQ(FileNameOf("fltsim.0"), "Vyrn738_0");
+    EXPECT_FALSE(FolderExists(R"(.\Vyrn\737VE\MyConfig)"));
+}
+
 TEST_F(OptionFiles, NothingIsSavedForAnAircraftThatHadNoEntry) {
     SetConfig("fltsim.0", "title", "Another");
     Start();

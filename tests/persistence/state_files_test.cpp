@@ -26,6 +26,7 @@
 #include "state/route/route.h"
 #include "state/systems/hydraulics.h"
 #include "tests/support/cdu.h"
+#include "tests/support/fixture_files.h"
 #include "variants/names.h"
 
 namespace {
@@ -362,7 +363,7 @@ TEST_F(StateFiles, TheMenuPagesSaveAndLoadAndSayHowItWent) {
 
     // A folder in the way of the temporary file.
     const Lines before = Read("TRIP", FlightPlan);
-    ASSERT_TRUE(WriteWholeFile(StateFilePath("TRIP", FlightPlan) + ".tmp/x", ""));
+    ASSERT_TRUE(BlockWritesTo(StateFilePath("TRIP", FlightPlan)));
     g_CruiseAltitude.active = 31000;
     EXPECT_EQ(Enter("", "3R"), "INVALID SAVE");
     EXPECT_EQ(Read("TRIP", FlightPlan), before);
@@ -373,6 +374,17 @@ TEST_F(StateFiles, TheMenuPagesSaveAndLoadAndSayHowItWent) {
     EXPECT_EQ(Enter("", "4R"), "NOT IN DATA BASE");
     EXPECT_EQ(Enter("", "3R"), "DONE");
     EXPECT_EQ(g_CruiseAltitude.active, kNoAltitude);
+}
+
+// The installation's folders are its own to make; a save into one that is gone fails and says so.
+TEST_F(StateFiles, ASaveWhoseFolderIsMissingIsInvalid) {
+    StartWithEnginesRunning();
+    RemoveFromInstallation(R"(.\Vyrn\737VE\navdata\PANEL)");
+    Open(MenuPage::SaveAs);
+    EXPECT_EQ(Enter("TRIP", "2L"), "");
+    EXPECT_EQ(Enter("", "4R"), "INVALID SAVE");
+    EXPECT_FALSE(FolderExists(R"(.\Vyrn\737VE\navdata\PANEL)"));
+    EXPECT_EQ(Enter("", "3R"), "DONE") << "flight plans have their folder";
 }
 
 TEST_F(StateFiles, ACompanyRouteLoadsWithoutAMessage) {

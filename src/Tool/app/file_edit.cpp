@@ -24,7 +24,7 @@ FileEdit::FileEdit(std::string path, bool mayCreateFolder)
       m_original(ini.Text()) {}
 
 Problem FileEdit::Save() const {
-    if (ini.Text() == m_original || (MayWrite() && ini.Save(m_path))) return std::nullopt;
+    if (ini.Text() == m_original || (MayWrite() && FolderReady() && ini.Save(m_path))) return std::nullopt;
     return "Could not write " + ResolvePath(m_path);
 }
 
@@ -38,6 +38,8 @@ bool FileEdit::MayWrite() const {
     if (m_existed) return FileIsWritable(m_path) && !IsUtf16(m_original);
     return FolderExists(m_mayCreateFolder ? FolderOf(FolderOf(m_path)) : FolderOf(m_path));
 }
+
+bool FileEdit::FolderReady() const { return !m_mayCreateFolder || CreateFolder(FolderOf(m_path)); }
 
 Problem SaveTogether(const std::vector<FileEdit>& edits) {
     for (std::size_t saved = 0; saved < edits.size(); ++saved) {

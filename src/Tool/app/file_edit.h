@@ -27,6 +27,7 @@ public:
 
 private:
     bool MayWrite() const;
+    bool FolderReady() const; // makes the one missing level, where that is allowed
 
     std::string m_path;
     bool m_mayCreateFolder;

@@ -37,6 +37,7 @@
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "tests/support/cockpit.h"
+#include "tests/support/fixture_files.h"
 #include "tests/support/routes.h"
 
 namespace {
@@ -373,9 +374,8 @@ TEST_F(Uplinks, CruiseWindsAndForecastsComeFromTheFile) {
     UseFile();
     Leg("DOVER").phase = Leg("MID").phase = LegPhase::Cruise;
     g_Reserves.active = kNoValue; // so that no prediction changes that
-    ASSERT_TRUE(WriteWholeFile(kFile, Waypoint("DOVER", "350@50(-50) 040@100(-55)") +
-                                          Waypoint("MID", "27@35(-40) 270@5(-50)") + Waypoint("TOD") +
-                                          Waypoint("KBBB")));
+    ASSERT_TRUE(WriteFixture(kFile, Waypoint("DOVER", "350@50(-50) 040@100(-55)") +
+                                        Waypoint("MID", "27@35(-40) 270@5(-50)") + Waypoint("TOD") + Waypoint("KBBB")));
 
     StartUplink(Side::Left, UplinkKind::CruiseWinds);
     EXPECT_EQ(RunUntil([] { return Posted("CRZ WIND UPLINK READY"); }), 126 + 180);
@@ -405,7 +405,7 @@ TEST_F(Uplinks, AMissingFileIsInvalidAndAGarbledOneHasNoWinds) {
     RunUntil([] { return Posted("INVALID CRZ WIND UPLINK"); });
     for (UplinkState state : g_CrzWindUplinkState) EXPECT_EQ(state, UplinkState::None);
 
-    ASSERT_TRUE(WriteWholeFile(kFile, "@(\r\r\n@@" + std::string(9000, '@') + "\xff\r"));
+    ASSERT_TRUE(WriteFixture(kFile, "@(\r\r\n@@" + std::string(9000, '@') + "\xff\r"));
     StartUplink(Side::Left, UplinkKind::CruiseWinds);
     RunUntil([] { return Posted("CRZ WIND UPLINK READY"); });
     LoadUplink(Side::Left, UplinkKind::CruiseWinds);
