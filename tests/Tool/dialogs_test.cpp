@@ -113,9 +113,14 @@ TEST_F(Dialogs, TheMainWindowFollowsClicksOnItsPictures) {
     EXPECT_NO_THROW(Find<QLabel>(window, "Passenger: 1"));
 }
 
-TEST_F(Dialogs, WithoutAnAircraftItSaysSo) {
+// The empty list of variants is all that tells of it.
+TEST_F(Dialogs, WithoutAnAircraftTheListIsEmptyAndTheButtonsDoNothing) {
     CRigwrightDlg& window = Start();
-    EXPECT_NO_THROW(Find<QLabel>(window, ("No Vyrn 737 aircraft is installed in\n" + installation.Root()).c_str()));
+    EXPECT_EQ(window.findChild<QComboBox*>()->count(), 0);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QString::fromStdString(installation.Root())))
+            << label->text().toStdString();
+    }
     for (const char* button : {"Full", "Random", "Update"}) Press(window, button);
     EXPECT_THAT(user->TakeMessages(), IsEmpty());
 }

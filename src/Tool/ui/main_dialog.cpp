@@ -152,10 +152,6 @@ void CRigwrightDlg::AddPayloadGroups() {
     m_cabin = addPicture(kCabinPicture);
     m_crew = AddLabel("", {32, 290, 120, kLineHeight});
     m_passengers = AddLabel("", {160, 290, 300, kLineHeight});
-    if (InstalledVariants().empty()) {
-        const QString notice = "No Vyrn 737 aircraft is installed in\n" + ToQt(ResolvePath(g_ToolPaths.root));
-        Emphasised(AddLabel(notice, m_cabin->geometry(), Qt::AlignHCenter), Qt::white)->setWordWrap(true);
-    }
 
     AddGroup("Cargo Load", {12, 313, 643, 137});
     m_cargo = addPicture(kCargoPicture);
