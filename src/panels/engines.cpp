@@ -20,10 +20,8 @@ constexpr int kApuCooldownTicks = Minutes(1);
 constexpr int kGroundStartHoldTicks = Seconds(0.5);
 constexpr int kAbnormalStartTicks = Seconds(10);
 
-bool ApuStartRefused() {
-    return g_ApuFailedEcho || g_ApuControlUnpowered || g_ApuStartInhibit || g_ApuFireDetected ||
-           Sim(Token::ApuFire).IsSet();
-}
+bool ApuFailedOrOnFire() { return g_ApuFailedEcho || g_ApuFireDetected || Sim(Token::ApuFire).IsSet(); }
+bool ApuStartRefused() { return ApuFailedOrOnFire() || g_ApuControlUnpowered || g_ApuStartInhibit; }
 
 // ON is enough to take up a cooling APU again. True when the APU has heeded the request.
 bool RequestApuStart() {
@@ -71,22 +69,33 @@ void TakeUpApuSwitch(Step request, bool moved) {
 
 void ApuSwitchStep(Step step) { TakeUpApuSwitch(step, StepSwitch(g_ApuSwitch.position, step)); }
 
-// ON asks for the APU as a step right does (a cooling APU runs again); only OFF asks it to stop.
+// A set command changes the APU's state alone: it tells the simulator nothing and does not wait for the inlet door.
+// ON takes up a cooling APU again, as a step right does; only OFF asks it to stop.
 void ApuSwitchSet(ApuSwitchPosition position) {
-    const Step request = position == ApuSwitchPosition::Off ? Step::Back : Step::Forward;
-    if (MoveSwitch(g_ApuSwitch.position, position)) TakeUpApuSwitch(request, true);
+    using enum ApuSwitchPosition;
+    if (!MoveSwitch(g_ApuSwitch.position, position)) return;
+    if (position != Start) g_ApuSwitch.returnTimer.Stop();
+    if (position == Off) {
+        RequestApuStop();
+    } else if (position == Start) {
+        g_ApuSwitch.Hold(Start);
+        RequestApuStart();
+    } else if (g_ApuState == ApuState::Cooling && !ApuFailedOrOnFire()) {
+        g_ApuState = ApuState::Running;
+    }
 }
 
 void EngineStartSwitchStep(Side engine, Step step) {
-    EngineStartSwitchSet(engine, NextPosition(g_EngineStartSwitch[engine], step));
+    if (EngineStartSwitchSet(engine, NextPosition(g_EngineStartSwitch[engine], step))) {
+        g_EngineStartSwitchMirror[engine] = g_EngineStartSwitch[engine];
+    }
 }
 
-void EngineStartSwitchSet(Side engine, EngineStartPosition position) {
-    if (!MoveSwitch(g_EngineStartSwitch[engine], position)) return;
-    g_EngineStartSwitchMirror[engine] = g_EngineStartSwitch[engine];
-    if (g_EngineStartSwitch[engine] == EngineStartPosition::Ground) {
-        g_GroundStartHoldTimer[engine].Start(kGroundStartHoldTicks);
-    }
+// The start logic's own position follows on its next tick, unless an abnormal start holds it.
+bool EngineStartSwitchSet(Side engine, EngineStartPosition position) {
+    if (!MoveSwitch(g_EngineStartSwitch[engine], position)) return false;
+    if (position == EngineStartPosition::Ground) g_GroundStartHoldTimer[engine].Start(kGroundStartHoldTicks);
+    return true;
 }
 
 void IgnitionSelectorStep(Step step) { StepSwitch(g_IgnitionSelector, step); }

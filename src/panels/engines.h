@@ -11,7 +11,8 @@ void ApuSwitchStep(Step step);
 void ApuSwitchSet(ApuSwitchPosition position);
 
 void EngineStartSwitchStep(Side engine, Step step);
-void EngineStartSwitchSet(Side engine, EngineStartPosition position);
+// True when the switch moved.
+bool EngineStartSwitchSet(Side engine, EngineStartPosition position);
 void IgnitionSelectorStep(Step step);
 void EecSwitchClick(Side engine);
 void EngineControlsStartLeverToggle(Side engine);

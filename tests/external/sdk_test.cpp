@@ -12,6 +12,7 @@
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/mcp.h"
 #include "state/autoflight/roll.h"
+#include "state/autoflight/vnav.h"
 #include "state/core/aircraft_position.h"
 #include "state/external/sdk_blocks.h"
 #include "state/pages/flight_ident.h"
@@ -25,9 +26,12 @@
 #include "state/sim/engines.h"
 #include "state/systems/apu.h"
 #include "state/systems/autobrake.h"
+#include "state/systems/clocks.h"
 #include "state/systems/doors.h"
 #include "state/systems/electrical.h"
 #include "state/systems/engine_control.h"
+#include "state/systems/engine_start.h"
+#include "state/systems/equipment/engines.h"
 #include "state/systems/equipment/lamp_supplies.h"
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
@@ -477,11 +481,73 @@ TEST_F(Sdk, TheApuStartsOnItsSetCommands) {
     StartColdAndDark();
     Command(430);
     RunSeconds(1);
+    TakeSentEvents();
     Command(519);
+    // The set command tells the simulator nothing, and a cold APU does not wait for its inlet door.
+    EXPECT_TRUE(TakeSentEvents().empty());
+    EXPECT_EQ(Int(1528), 1);
+    EXPECT_FALSE(g_ApuStartDelay.Running());
     RunUntil([this] { return Int(1528) == 2; }, 90);
     EXPECT_EQ(Int(1500), 1);
     Command(517);
     EXPECT_EQ(Int(1528), 3);
+    Command(518);
+    EXPECT_EQ(Int(1528), 2);
+    Command(519);
+    Command(517);
+    EXPECT_EQ(Int(1500), 0);
+    EXPECT_EQ(Int(1528), 3);
+    RunTicks(10);
+    EXPECT_EQ(Int(1500), 0); // no longer springs back from START
+}
+
+TEST_F(Sdk, AStartSwitchSetToGroundWithoutAirShowsTheStartInhibited) {
+    StartColdAndDark();
+    Command(430);
+    RunTicks(1);
+    // The block is written early in the tick, so it shows what the start logic found on the tick before.
+    Command(486);
+    RunTicks(2);
+    EXPECT_EQ(Int(1456 + 4), 0);
+    EXPECT_EQ(Int(3396), 1);
+    EXPECT_EQ(Int(3400), 0);
+    Command(487);
+    RunTicks(2);
+    EXPECT_EQ(Int(3396), 0);
+}
+
+// After an abnormal start, the start logic keeps its own position at GRD; a set command moves only the switch.
+TEST_F(Sdk, ASetCommandMovesTheStartSwitchAlone) {
+    StartColdAndDark();
+    Command(430);
+    g_AbnormalStart[Side::Left] = true;
+    Command(486);
+    EXPECT_EQ(g_EngineStartSwitchMirror[Side::Left], EngineStartPosition::Off);
+    RunTicks(1);
+    EXPECT_EQ(g_EngineStartSwitch[Side::Left], EngineStartPosition::Ground);
+    EXPECT_EQ(g_EngineStartSwitchMirror[Side::Left], EngineStartPosition::Off);
+}
+
+// An outside program sees the path deviation that guidance flies by, not the display's slower copy.
+TEST_F(Sdk, ThePathDeviationIsThatOfGuidance) {
+    Start();
+    g_FlightPhase = FlightPhase::Descent;
+    g_VnavPathDeviation = 240;
+    g_VnavPathDeviationShown = 90;
+    PublishSdkState();
+    EXPECT_EQ(Real(4184), 240);
+    g_FlightPhase = FlightPhase::Cruise;
+    PublishSdkState();
+    EXPECT_EQ(Real(4184), 0);
+}
+
+// In a flight without a 3D cockpit the second hand stays at 0.
+TEST_F(Sdk, TheChronographSecondHandIsThatOfThe3dCockpit) {
+    Start();
+    g_ChrTicks[Side::Left] = 7 * kTicksPerSecond;
+    g_ChrSecondHand[Side::Left] = 42;
+    PublishSdkState();
+    EXPECT_EQ(Int(2192), 0);
 }
 
 // The flight deck door annunciator shares a panel with the stabiliser trim, not its lamp.
@@ -519,24 +585,28 @@ TEST_F(Sdk, TheCallPanelLampLightsForTheLightsTestAloneUnlikeNotArmed) {
     EXPECT_EQ(Int(4320), 1);
 }
 
-// A cold APU waits for its inlet door and the simulator hears of the start at once, whichever road turned the switch.
+// Turned to START, a cold APU waits for its inlet door and the simulator hears of the start at once. The set command
+// changes the APU's state alone: the APU runs up at once, and the simulator is not told.
 class ColdApuStart : public Sdk, public testing::WithParamInterface<bool> {};
 
 TEST_P(ColdApuStart, ToStartBySwitchOrCommand) {
+    const bool byCommand = GetParam();
     StartColdAndDark();
     Command(430);
     RunSeconds(1);
     ApuSwitchStep(Step::Forward);
     TakeSentEvents();
-    if (GetParam()) {
+    if (byCommand) {
         Command(519);
     } else {
         ApuSwitchStep(Step::Forward);
     }
     EXPECT_EQ(g_ApuState, ApuState::Starting);
-    EXPECT_THAT(TakeSent(KeyEvent::ApuStart), testing::SizeIs(1));
-    RunTicks(161);
-    EXPECT_EQ(g_ApuSpeed, 0);
+    EXPECT_THAT(TakeSent(KeyEvent::ApuStart), testing::SizeIs(byCommand ? 0 : 1));
+    if (!byCommand) {
+        RunTicks(161);
+        EXPECT_EQ(g_ApuSpeed, 0);
+    }
     RunTicks(2);
     EXPECT_GT(g_ApuSpeed, 0);
 }

@@ -12,6 +12,7 @@
 #include "state/persistence/options.h"
 #include "state/systems/clocks.h"
 #include "state/systems/standby_instruments.h"
+#include "state/vc/link.h"
 #include "state/vc/text_brightness.h"
 #include "variants/variant_profile.h"
 
@@ -71,13 +72,13 @@ void WriteStandbyInstruments(FieldWriter& fields) {
     if (!Variant().businessJet) fields.Ints(2304, g_StandbyAttitudeIlsSelector, g_StandbyAttitudeCaged);
 }
 
-// A business jet's clock never moves the two keys or the SET selector.
+// A business jet's clock never moves the two keys or the SET selector. The second hand is where the 3D cockpit's was
+// last put, 0 until the link has written it.
 void WriteClock(FieldWriter& fields, int offset, Side clock) {
-    constexpr double kDegreesPerSecond = 6;
     const ClockWindow& upper = g_ClockUpperWindow[clock];
     const ClockWindow& lower = g_ClockLowerWindow[clock];
-    fields.Ints(offset, g_ClockChrKey[clock], g_ClockDateKey[clock], ToInt(g_ChrSecondHand[clock] / kDegreesPerSecond),
-                upper.colon, upper.digits, lower.colon, lower.digits, g_ClockEtState[clock], g_ClockSetSelector[clock]);
+    fields.Ints(offset, g_ClockChrKey[clock], g_ClockDateKey[clock], g_VcChronographSecond[clock], upper.colon,
+                upper.digits, lower.colon, lower.digits, g_ClockEtState[clock], g_ClockSetSelector[clock]);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ void WriteEnginesAndApu(FieldWriter& fields) {
     fields.Ints(1500, g_ApuSwitch, g_ApuMaintLight, g_ApuLowOilPressureLight, g_ApuFaultLight, g_ApuOverspeedLight);
     fields.Reals(1520, g_ApuEgt);
     fields.Ints(1528, g_ApuState, 0, 0);
-    fields.Ints(3396, 0, 0);
+    fields.Ints(3396, g_GroundStartInhibited);
     fields.Ints(3408, Starting(Left), Starting(Right));
     fields.Reals(3976, SdkThrustLeverPosition(Left), SdkThrustLeverPosition(Right));
 }

@@ -51,8 +51,8 @@ void WriteAirData(FieldWriter& fields) {
 
 void WriteDeviations(FieldWriter& fields) {
     const bool hasTrack = g_CrossTrackDeviation > kNoCrossTrack + 1;
-    const bool hasPath = InDescentPhase() && g_VnavPathDeviationShown != kNoPathDeviation;
-    fields.Reals(4176, hasTrack ? g_CrossTrackDeviation : 0, hasPath ? g_VnavPathDeviationShown : 0);
+    const bool hasPath = InDescentPhase() && g_VnavPathDeviation != kNoPathDeviation;
+    fields.Reals(4176, hasTrack ? g_CrossTrackDeviation : 0, hasPath ? g_VnavPathDeviation : 0);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ inline PerSide<EngineStartPosition> g_EngineStartSwitchMirror{EngineStartPositio
 
 inline PerSide<bool> g_StartValveCommand{};
 inline PerSide<bool> g_StartValveOpen{};
-inline PerSide<bool> g_EgtStartFlash{}; // a hot start is impending
+inline PerSide<bool> g_EgtStartFlash{};        // a hot start is impending
+inline PerSide<bool> g_GroundStartInhibited{}; // at GRD on this tick, and the starter could not engage
 
 inline PerSide<Countdown> g_GroundStartHoldTimer; // the switch stays at GRD at least this long
 inline PerSide<Countdown> g_StartLeverIdleTimer;  // until an abnormal start is abandoned

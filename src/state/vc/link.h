@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/countdown.h"
+#include "common/side.h"
 
 inline int g_VcPushMode = 0; // 0 to 4; the higher, the less often changed values are written
 
@@ -9,3 +10,6 @@ inline constexpr int kVcRegisterTicks = 54;
 inline Countdown g_VcRegisterCountdown{kVcRegisterTicks};
 
 inline int g_HudCombinerPosition = 100; // 0 stowed to 100 deployed
+
+// Where the link last put each chronograph's second hand, in seconds; an outside program reads it there.
+inline PerSide<int> g_VcChronographSecond{};

@@ -107,6 +107,7 @@ void EngageStarter(Side engine) {
         SetStarter(engine, true);
     } else if (g_EngineStartSwitch[engine] == Ground) {
         SetStarter(engine, false);
+        g_GroundStartInhibited[engine] = true;
     }
 }
 
@@ -133,6 +134,7 @@ bool StarterCutOut(Side engine) {
 
 void UpdateEngineStart() {
     g_InflightStartEnvelope = CurrentEnvelope();
+    g_GroundStartInhibited = {};
     for (Side engine : kSides) {
         RunTimers(engine);
         FollowStartSwitch(engine);

@@ -4,12 +4,14 @@
 #include "state/panels/standby.h"
 #include "state/persistence/options.h"
 #include "state/systems/clocks.h"
+#include "state/vc/link.h"
 #include "variants/variant_profile.h"
 #include "vc/panels/panels.h"
 
 namespace {
 
-int ChronographSecond(Side clock) { return g_ChrTicks[clock] / kTicksPerSecond % 60; }
+// Read only to be written, so what it reads is what the 3D cockpit shows.
+int ChronographSecond(Side clock) { return g_VcChronographSecond[clock] = g_ChrTicks[clock] / kTicksPerSecond % 60; }
 
 void AddAirlinerClock(VcPanel& panel, Side clock) {
     const int first = clock == Side::Left ? 5 : 14;
