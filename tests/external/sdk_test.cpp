@@ -20,6 +20,7 @@
 #include "state/panels/efis.h"
 #include "state/panels/engine_display_control.h"
 #include "state/panels/lights.h"
+#include "state/panels/warnings.h"
 #include "state/perf/perf_init.h"
 #include "state/route/route.h"
 #include "state/route/route_status.h"
@@ -262,9 +263,9 @@ TEST_F(Sdk, EachSetCommandShowsAtItsSwitch) {
         {1163, 3032, offOn},
         {1166, 3028, offOn},
         {1169, 3040, offOn},
-        {1183, 3184, guarded2},
-        {1186, 3188, guarded2},
-        {1189, 3192, guarded2},
+        {1183, 3184, {2, 1}},
+        {1186, 3188, {2, 1}},
+        {1189, 3192, {2, 1}},
         {1193, 3196, {2, 0}},
         {1198, 3076, {0, 1, 2, 3, 4, 5}},
         {1217, 3696, {1, 2, 0}},
@@ -361,6 +362,30 @@ TEST_F(PassengerSigns, ABusinessJetsCabinHearsOnlyTheWindowMessage) {
     ExpectSounds([&] { Key(35); }, 1, 0);
     ExpectSounds([&] { Command(40); }, 1, 0);
     ExpectSounds([&] { Message(33, 0); }, 1, 1);
+}
+
+// NORMAL keeps the alert; the guard must be open before INHIBIT can be set.
+TEST_F(Sdk, TheGpwsInhibitCommandsSetThePositionTheyAreNamedFor) {
+    Start();
+    const struct {
+        GpwsInhibit alert;
+        CommandId normal, inhibit;
+    } switches[] = {
+        {GpwsInhibit::Flap, CommandId::GpwsFlapNormal, CommandId::GpwsFlapInhibit},
+        {GpwsInhibit::Gear, CommandId::GpwsGearNormal, CommandId::GpwsGearInhibit},
+        {GpwsInhibit::Terrain, CommandId::GpwsTerrainNormal, CommandId::GpwsTerrainInhibit},
+    };
+    for (const auto& [alert, normal, inhibit] : switches) {
+        Command(Index(inhibit));
+        EXPECT_FALSE(g_GpwsInhibitSwitch[alert].guardOpen);
+        Command(Index(normal));
+        EXPECT_TRUE(g_GpwsInhibitSwitch[alert].guardOpen);
+        EXPECT_FALSE(GpwsInhibited(alert));
+        Command(Index(inhibit));
+        EXPECT_TRUE(GpwsInhibited(alert));
+        Command(Index(normal));
+        EXPECT_FALSE(GpwsInhibited(alert));
+    }
 }
 
 TEST_F(Sdk, AClosedGuardStopsSomeCommandsAndSomeKeys) {

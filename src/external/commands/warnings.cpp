@@ -8,13 +8,17 @@ namespace {
 
 using enum CommandId;
 
+// NORMAL is the guarded position: its command opens the guard on the way, while INHIBIT takes an open guard.
 void AddGpws(CommandTable& table) {
     constexpr EnumArray<GpwsInhibit, CommandId> kClick{GpwsFlapInhibitClick, GpwsGearInhibitClick,
                                                        GpwsTerrainInhibitClick};
-    for (GpwsInhibit alert : kValuesOf<GpwsInhibit>)
-        AddGuardedSwitch(
-            table, kClick[alert], [=] { GpwsInhibitSwitchClick(alert); }, g_GpwsInhibitSwitch[alert],
-            InhibitPosition::Inhibit);
+    constexpr EnumArray<GpwsInhibit, CommandId> kNormal{GpwsFlapNormal, GpwsGearNormal, GpwsTerrainNormal};
+    constexpr EnumArray<GpwsInhibit, CommandId> kInhibit{GpwsFlapInhibit, GpwsGearInhibit, GpwsTerrainInhibit};
+    for (GpwsInhibit alert : kValuesOf<GpwsInhibit>) {
+        table.Add(kClick[alert], [=] { GpwsInhibitSwitchClick(alert); });
+        AddGuardedPosition(table, kNormal[alert], g_GpwsInhibitSwitch[alert], InhibitPosition::Normal, Guard::Lifted);
+        AddGuardedPosition(table, kInhibit[alert], g_GpwsInhibitSwitch[alert], InhibitPosition::Inhibit, Guard::Stops);
+    }
     table.Add(GpwsSystemTest, GpwsSystemTestClick);
     AddToggleOnOff(table, GlideslopeInhibitToggle, g_GlideSlopeInhibit.inhibited, GpwsGlideSlopeInhibitClick);
 }
