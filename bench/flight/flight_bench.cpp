@@ -61,7 +61,7 @@ public:
         m_heapBeforeMb = HeapMb();
         Run(R"(wait 6
                command CaptEfisModeMap
-               command CaptEfisRange160
+               command CaptEfisRange320
                command CaptEfisTerr
                command FoEfisModeMap
                command FoEfisWxr

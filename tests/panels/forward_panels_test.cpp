@@ -5,6 +5,7 @@
 #include "canvas/image.h"
 #include "common/numeric.h"
 #include "core/gauge_table.h"
+#include "displays/overlays/map_slots.h"
 #include "external/sdk_state.h"
 #include "gauge/gauge_set.h"
 #include "host/sdk_client.h"
@@ -16,6 +17,7 @@
 #include "state/autoflight/channels.h"
 #include "state/autoflight/disconnect.h"
 #include "state/autoflight/fma.h"
+#include "state/external/command_id.h"
 #include "state/panels/display_select.h"
 #include "state/panels/engine_display_control.h"
 #include "state/panels/lights.h"
@@ -61,6 +63,24 @@ TEST_F(ForwardPanels, MinimumsSpeedUpAndAreSharedButTheRangeIsNot) {
 
     EfisRangeSelectorStep(Right, Step::Forward);
     EXPECT_EQ(g_EfisRangeIndex[Right], g_EfisRangeIndex[Left] + 1);
+}
+
+// A range command is named as the knob reads: the range of the expanded map.
+TEST_F(ForwardPanels, RangeCommandsGiveTheExpandedMapTheRangeInTheirName) {
+    Start();
+    const struct {
+        CommandId command;
+        Side side;
+        double expandedNm;
+    } cases[] = {
+        {CommandId::CaptEfisRange5, Left, 5},     {CommandId::CaptEfisRange40, Left, 40},
+        {CommandId::CaptEfisRange640, Left, 640}, {CommandId::FoEfisRange10, Right, 10},
+        {CommandId::FoEfisRange320, Right, 320},
+    };
+    for (const auto& c : cases) {
+        Send(c.command);
+        EXPECT_EQ(SelectedRangeNm(c.side), c.expandedNm) << static_cast<int>(c.command);
+    }
 }
 
 TEST_F(ForwardPanels, AtBothOn2TheFirstOfficersPanelSetsTheCaptainsMinimumsToo) {

@@ -92,7 +92,7 @@ void AddMapSelectors(CommandTable& table, Side side) {
     AddSteps(table, id(CaptEfisRangeLeft), id(CaptEfisRangeRight),
              [=](Step step) { EfisRangeSelectorStep(side, step); });
     for (int index = 0; index <= kMaxEfisRangeIndex; ++index)
-        table.Add(id(CaptEfisRange2p5) + index, [=](const CommandCall& call) { SetRange(side, index, call.road); });
+        table.Add(id(CaptEfisRange5) + index, [=](const CommandCall& call) { SetRange(side, index, call.road); });
 }
 
 } // namespace
