@@ -75,6 +75,14 @@ GaugeInstance& Panel::Instance(std::string_view name, std::string_view parameter
     return Add({.name = std::string(name), .parameter = std::string(parameter)});
 }
 
+std::vector<const GaugeInstance*> Panel::InstancesOf(std::string_view name) const {
+    std::vector<const GaugeInstance*> found;
+    for (const GaugeInstance& instance : m_instances) {
+        if (instance.placement.name == name) found.push_back(&instance);
+    }
+    return found;
+}
+
 const GaugeHeader* Panel::FindGauge(std::string_view name) const {
     for (int i = 0; m_module && m_module->gauges[i]; ++i) {
         if (m_module->gauges[i]->name == name) return m_module->gauges[i];

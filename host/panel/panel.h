@@ -28,6 +28,8 @@ public:
     GaugeInstance& Add(const GaugePlacement& placement);
     // The first instance of the gauge with that parameter, which is added when there is none.
     GaugeInstance& Instance(std::string_view name, std::string_view parameter = {});
+    // The instances of the gauge that there are, in the panel's order.
+    std::vector<const GaugeInstance*> InstancesOf(std::string_view name) const;
 
     bool drawsEveryTick = false; // off at first, since pictures cost far more than ticks
 

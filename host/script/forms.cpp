@@ -1,5 +1,6 @@
 // What the lines of a script do. A new kind of line is a function and a row of the table at the end.
 
+#include <algorithm>
 #include <climits>
 #include <ostream>
 #include <stdexcept>
@@ -37,11 +38,25 @@ Id TakeId(ScriptLine& line, std::optional<Id> (*named)(std::string_view), const 
 Token TakeToken(ScriptLine& line) { return static_cast<Token>(line.IntegerWithin(0, kTokenNumberLimit - 1)); }
 Side TakeCdu(ScriptLine& line) { return line.Choice("1", "2") ? Side::Left : Side::Right; }
 
+struct GaugeName {
+    std::string name;
+    std::string parameter;
+};
+
 // "PFD_CAPT", or "PFD_CAPT:VC" for the instance with a parameter.
-GaugeInstance& TakeGauge(ScriptLine& line) {
+GaugeName TakeGaugeName(ScriptLine& line) {
     const std::string text = line.Text();
     const std::vector<std::string_view> parts = Split(text, ':');
-    return line.session.Running().panel.Instance(parts.front(), parts.size() > 1 ? parts[1] : "");
+    return {std::string(parts.front()), std::string(parts.size() > 1 ? parts[1] : "")};
+}
+
+std::string Written(const GaugeName& gauge) {
+    return gauge.parameter.empty() ? gauge.name : gauge.name + ":" + gauge.parameter;
+}
+
+GaugeInstance& TakeGauge(ScriptLine& line) {
+    const GaugeName gauge = TakeGaugeName(line);
+    return line.session.Running().panel.Instance(gauge.name, gauge.parameter);
 }
 
 MouseFlags TakeMouseEvent(ScriptLine& line) {
@@ -170,11 +185,35 @@ void Save(const Image& picture, const std::string& file) {
     if (!WritePng(picture, file)) throw std::runtime_error("cannot write " + file);
 }
 
+// The module draws a screen only for an instance that a window holds, or the 3D cockpit, so one that the panel does not
+// place would stay black. The line names those that it does place.
+void RefuseScreenOutsideThePanel(const Panel& panel, const GaugeName& gauge) {
+    const std::vector<const GaugeInstance*> placed = panel.InstancesOf(gauge.name);
+    const auto isIt = [&](const GaugeInstance* instance) { return instance->placement.parameter == gauge.parameter; };
+    if (std::ranges::any_of(placed, isIt) || !std::ranges::any_of(placed, &GaugeInstance::HasScreen)) return;
+    std::string names;
+    for (const GaugeInstance* instance : placed) {
+        names += (names.empty() ? "" : ", ") + Written({instance->placement.name, instance->placement.parameter});
+    }
+    throw std::invalid_argument(Written(gauge) +
+                                " is placed nowhere, and the module draws its screen only where it is: take " + names);
+}
+
+// A screen of the 2D panel is drawn only while its window is open, as in the simulator, so a shot opens a closed one
+// for itself and closes it again.
 void Shot(ScriptLine& line) {
-    GaugeInstance& gauge = TakeGauge(line);
+    Simulator& simulator = line.session.Running();
+    const GaugeName name = TakeGaugeName(line);
+    RefuseScreenOutsideThePanel(simulator.panel, name);
+    GaugeInstance& gauge = simulator.panel.Instance(name.name, name.parameter);
     const std::string file = line.Text();
     if (line.HasMore()) gauge.Resize(line.IntegerWithin(1, kWidestShotPx));
-    Save(line.session.Running().Shot(gauge), file);
+
+    const bool opens = gauge.window && !simulator.panelServer.IsWindowOpen(*gauge.window);
+    if (opens) simulator.panelServer.SetWindowOpen(*gauge.window, true);
+    const Image picture = simulator.Shot(gauge);
+    if (opens) simulator.panelServer.SetWindowOpen(*gauge.window, false);
+    Save(picture, file);
 }
 
 void Deck(ScriptLine& line) {

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/text.h"
 #include "host/installation.h"
 #include "host/module_timing.h"
+#include "host/simulator.h"
 #include "variants/profiles.h"
 
 namespace {
@@ -105,6 +107,19 @@ TEST_F(Script, ABadLineEndsTheRunWithItsNumberAndTheReason) {
     for (const auto& [line, reason] : kCases) {
         EXPECT_THAT(Run("# a comment\n" + line + "\nsay unreached"), StartsWith("test:2: " + reason));
     }
+}
+
+TEST_F(Script, AShotOfADisplayOpensItsWindowForTheMomentOrNamesTheInstancesThereAre) {
+    const std::string file = installation.Root() + "/pfd.png";
+    EXPECT_EQ(Run("engines running\nshot PFD_CAPT:POPUP " + file + " 427"), "");
+    // Black, the picture packs into a few hundred bytes; the tapes and the attitude take several thousand.
+    EXPECT_GT(std::filesystem::file_size(file), 5000u);
+    host::Simulator& simulator = session.Running();
+    EXPECT_FALSE(simulator.panelServer.IsWindowOpen(*simulator.panel.Instance("PFD_CAPT", "POPUP").window));
+
+    EXPECT_THAT(Run("shot PFD_CAPT " + file + " 854"),
+                testing::AllOf(StartsWith("test:1: PFD_CAPT is placed nowhere"), HasSubstr("PFD_CAPT:POPUP"),
+                               HasSubstr("PFD_CAPT:VC")));
 }
 
 TEST_F(Script, AMissingModuleIsNamed) {
