@@ -1,6 +1,6 @@
 // The whole module on the world database, in flight with every display open. The benchmarks share one flight, and run
 // in the order in which they stand here. Times are the thread's processor time, so other work on the machine hardly
-// shows.
+// shows; where a figure is judged against another, it is given as their ratio, both from this run.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -8,6 +8,7 @@
 #include <ctime>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "bench/support/world_database.h"
@@ -141,6 +142,13 @@ void Ticks(benchmark::State& state) {
     state.counters["mean_us"] = figures.tickMeanUs;
     state.counters["p999_us"] = figures.tickP999Us;
     state.counters["max_us"] = figures.tickMaxUs;
+    state.counters["p999_per_mean"] = figures.tickP999Us / figures.tickMeanUs;
+    // The short route flies first.
+    static double shortRouteMeanUs = 0;
+    if (state.range(0) == kShortRouteLegs) shortRouteMeanUs = figures.tickMeanUs;
+    if (state.range(0) == kLongRouteLegs && shortRouteMeanUs > 0) {
+        state.counters["per_10_legs"] = figures.tickMeanUs / shortRouteMeanUs;
+    }
 }
 BENCHMARK(Ticks)->ArgName("legs")->Arg(kShortRouteLegs)->Arg(kLongRouteLegs)->Iterations(3)->Unit(benchmark::kSecond);
 
@@ -165,32 +173,46 @@ void SlowestCduKey(benchmark::State& state) {
 }
 BENCHMARK(SlowestCduKey)->Iterations(3)->Unit(benchmark::kSecond);
 
-void EveryDisplay(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("display")
-        ->DenseRange(0, kCountOf<DisplayIndex> - 1)
-        ->MinTime(0.1)
-        ->Unit(benchmark::kMicrosecond);
+constexpr EnumArray<DisplayIndex, const char*> kDisplayNames{
+    "CaptPfd", "FoPfd", "CaptNd", "FoNd", "UpperDu", "LowerDu", "Cdu1", "Cdu2", "Standby",
+};
+
+// One benchmark a display, named for it, in the order of the displays.
+template <auto kMeasure>
+bool ForEveryDisplay(const std::string& name) {
+    for (DisplayIndex display : kValuesOf<DisplayIndex>) {
+        benchmark::RegisterBenchmark((name + "/" + kDisplayNames[display]).c_str(),
+                                     [display](benchmark::State& state) { kMeasure(state, display); })
+            ->MinTime(0.1)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
 }
 
 // What the render thread does under the lock.
-void Record(benchmark::State& state) {
-    const auto display = static_cast<DisplayIndex>(state.range(0));
+void Record(benchmark::State& state, DisplayIndex display) {
     TheFlight();
     for (auto _ : state) {
         if (display == kCduDisplay[SideOf(display)]) BuildCduPage(SideOf(display));
         benchmark::DoNotOptimize(RecordDisplay(display));
     }
 }
-BENCHMARK(Record)->Apply(EveryDisplay);
+[[maybe_unused]] const bool kRecordRegistered = ForEveryDisplay<Record>("Record");
 
-void Rasterise854(benchmark::State& state) {
+// Every display against the captain's PFD, which goes first: the map with its terrain and a long route is judged so.
+void Rasterise854(benchmark::State& state, DisplayIndex display) {
     constexpr int kWidthPx = 854;
+    static double captainPfdUs = 0;
     TheFlight();
-    const Canvas canvas = RecordDisplay(static_cast<DisplayIndex>(state.range(0)));
+    const Canvas canvas = RecordDisplay(display);
     const int heightPx = RoundToInt(kWidthPx * canvas.Bounds().height / canvas.Bounds().width);
+    const double beganUs = ThreadClockUs();
     for (auto _ : state) benchmark::DoNotOptimize(Rasterize(canvas, kWidthPx, heightPx));
+    const double eachUs = (ThreadClockUs() - beganUs) / static_cast<double>(state.iterations());
+    if (display == DisplayIndex::PfdCaptain) captainPfdUs = eachUs;
+    if (captainPfdUs > 0) state.counters["per_capt_pfd"] = eachUs / captainPfdUs;
 }
-BENCHMARK(Rasterise854)->Apply(EveryDisplay);
+[[maybe_unused]] const bool kRasteriseRegistered = ForEveryDisplay<Rasterise854>("Rasterise854");
 
 // A new route every two hours. The displays are drawn for a second in every ten minutes.
 //
