@@ -18,10 +18,12 @@ bench: $(BUILD)/build.ninja
 	$(BUILD)/bin/vyrn-bench
 	$(BUILD)/bin/vyrn-flight-bench
 
-# Of the whole flights, one is enough here.
+# Of the whole flights, one is enough here. The flight bench's start-up on the full database and one display's
+# rasterising take the module through its load, its pixel cache and its unloading as the program ends.
 sanitize: $(ADDRESS_BUILD)/build.ninja $(THREAD_BUILD)/build.ninja
-	$(FIXED_ADDRESSES) cmake --build $(ADDRESS_BUILD) --target common_tests module_tests stress_tests
+	$(FIXED_ADDRESSES) cmake --build $(ADDRESS_BUILD) --target common_tests module_tests stress_tests vyrn-flight-bench
 	$(SANITIZED_CTEST) --test-dir $(ADDRESS_BUILD) -L 'common|module|stress' -E '^WholeFlight\.|GateToGate\..*/B737_[^8]'
+	$(FIXED_ADDRESSES) $(ADDRESS_BUILD)/bin/vyrn-flight-bench --benchmark_filter='^(StartUp|Rasterise854/CaptNd)/'
 	$(FIXED_ADDRESSES) cmake --build $(THREAD_BUILD) --target stress_tests
 	$(SANITIZED_CTEST) --test-dir $(THREAD_BUILD) -R RealThreads
 

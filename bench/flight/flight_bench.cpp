@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -118,9 +119,16 @@ private:
     bool m_engaged = false;
 };
 
-Flight& TheFlight() {
-    static Flight flight;
+// Ended before the program's exit handlers run, while everything that the module touches as it unloads is still there.
+std::optional<Flight>& FlightInProgress() {
+    static std::optional<Flight> flight;
     return flight;
+}
+
+Flight& TheFlight() {
+    std::optional<Flight>& flight = FlightInProgress();
+    if (!flight) flight.emplace();
+    return *flight;
 }
 
 void StartUp(benchmark::State& state) {
@@ -241,3 +249,12 @@ void MemoryOverTenHours(benchmark::State& state) {
 BENCHMARK(MemoryOverTenHours)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    FlightInProgress().reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -149,9 +149,10 @@ public:
         if (m_bytes > kMaxBytes) ForgetTheOldest();
     }
 
+    // The table's own storage goes too, so that a module unloaded after this leaves nothing behind.
     void Clear() {
         const std::scoped_lock lock(m_mutex);
-        m_entries.clear();
+        m_entries = Entries();
         m_bytes = 0;
     }
 
@@ -186,9 +187,17 @@ private:
     unsigned long m_uses = 0;
 };
 
+// Never destroyed. A program may unload the module from its exit handlers, after every static made since the module
+// started has gone, and the disconnect still clears the cache.
+union Forever {
+    Forever() : cache() {}
+    ~Forever() {}
+    Cache cache;
+};
+
 Cache& TheCache() {
-    static Cache cache;
-    return cache;
+    static Forever forever;
+    return forever.cache;
 }
 
 const Pixel* RowOf(const Image& image, PixelRect box, int row) {
