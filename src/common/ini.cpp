@@ -8,6 +8,74 @@
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeByteOrderMark = "\xFE\xFF";
+
+std::string_view ByteOrderMarkOf(std::string_view text) {
+    for (std::string_view mark : {kUtf8ByteOrderMark, kUtf16LeByteOrderMark, kUtf16BeByteOrderMark}) {
+        if (text.starts_with(mark)) return mark;
+    }
+    return {};
+}
+
+bool IsUtf16(std::string_view byteOrderMark) { return byteOrderMark.size() == 2; }
+
+void AppendUtf8(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+        return;
+    }
+    constexpr unsigned char kLeadBits[] = {0, 0xC0, 0xE0, 0xF0};
+    const int extra = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    text += static_cast<char>(kLeadBits[extra] | (c >> (6 * extra)));
+    for (int shift = 6 * (extra - 1); shift >= 0; shift -= 6) text += static_cast<char>(0x80 | ((c >> shift) & 0x3F));
+}
+
+// Nothing when the bytes are no whole UTF-16 text.
+std::optional<std::string> Utf8FromUtf16(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+        return bigEndian ? (byte(i) << 8) | byte(i + 1) : byte(i) | (byte(i + 1) << 8);
+    };
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xDC00 && c < 0xE000) return std::nullopt;
+        if (c >= 0xD800 && c < 0xDC00) {
+            i += 2;
+            if (i >= bytes.size() || unit(i) < 0xDC00 || unit(i) >= 0xE000) return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i) - 0xDC00);
+        }
+        AppendUtf8(text, c);
+    }
+    return text;
+}
+
+// Bytes that are no UTF-8 become the characters of the same number.
+std::string Utf16FromUtf8(std::string_view text, bool bigEndian) {
+    std::string bytes;
+    const auto append = [&](char32_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+        i += extra + 1;
+        if (c >= 0x10000) {
+            append(0xD800 + ((c - 0x10000) >> 10));
+            append(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            append(c);
+        }
+    }
+    return bytes;
+}
 
 std::optional<std::string_view> SectionName(std::string_view line) {
     line = Trim(line);
@@ -41,8 +109,15 @@ void ReplaceIn(std::string& line, std::string_view old, std::string_view replace
 } // namespace
 
 IniFile::IniFile(std::string_view text) {
-    if (text.starts_with(kUtf8ByteOrderMark)) m_byteOrderMark = kUtf8ByteOrderMark;
-    for (text.remove_prefix(m_byteOrderMark.size()); !text.empty(); text.remove_prefix(m_lines.back().size())) {
+    m_byteOrderMark = ByteOrderMarkOf(text);
+    text.remove_prefix(m_byteOrderMark.size());
+    std::optional<std::string> decoded;
+    if (IsUtf16(m_byteOrderMark)) {
+        decoded = Utf8FromUtf16(text, m_byteOrderMark == kUtf16BeByteOrderMark);
+        m_unreadable = !decoded;
+        text = decoded ? std::string_view(*decoded) : std::string_view();
+    }
+    for (; !text.empty(); text.remove_prefix(m_lines.back().size())) {
         m_lines.emplace_back(text.substr(0, std::min(text.find('\n'), text.size()) + 1));
     }
 }
@@ -50,16 +125,17 @@ IniFile::IniFile(std::string_view text) {
 IniFile IniFile::Load(std::string_view path) {
     const std::optional<std::string> text = ReadWholeFile(path);
     IniFile file(text.value_or(""));
-    file.m_unreadable = !text && FileExists(path);
+    file.m_unreadable = file.m_unreadable || (!text && FileExists(path));
     return file;
 }
 
 bool IniFile::Save(std::string_view path) const { return !m_unreadable && WriteWholeFile(path, Text()); }
 
 std::string IniFile::Text() const {
-    std::string text = m_byteOrderMark;
+    std::string text;
     for (const std::string& line : m_lines) text += line;
-    return text;
+    if (IsUtf16(m_byteOrderMark)) text = Utf16FromUtf8(text, m_byteOrderMark == kUtf16BeByteOrderMark);
+    return m_byteOrderMark + text;
 }
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section).has_value(); }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // An INI file, read as the Windows profile functions read it: names match in any case, the first of two equal sections
-// or keys holds, and a value loses the blanks and one pair of quotes around it. An edit keeps every byte that it does
+// or keys holds, and a value loses the blanks and one pair of quotes around it. A file that starts with a UTF-16 byte
+// order mark is read as UTF-8 and written back in UTF-16, as its owner wrote it. An edit keeps every byte that it does
 // not mean to change, since users and other programs write these files too.
 class IniFile {
 public:
@@ -49,6 +50,6 @@ private:
     void InsertLine(std::size_t position, const std::string& text);
 
     std::string m_byteOrderMark;
-    std::vector<std::string> m_lines; // each with its own line end
-    bool m_unreadable = false;
+    std::vector<std::string> m_lines; // each with its own line end, in UTF-8 when the file is in UTF-16
+    bool m_unreadable = false;        // so also a UTF-16 file that is cut short or holds a broken character
 };

@@ -73,6 +73,19 @@ TEST_F(Hangar, DeleteClosesUpAndKeepsEveryOtherByte) {
     EXPECT_THAT(Places(), ElementsAre("800.0", "800.1", "800.2", "800.3", "800.4", "900.0", "900.1", "900.2", "900.3"));
 }
 
+TEST_F(Hangar, AnAircraftConfigurationInUtf16IsListedAndStaysInUtf16) {
+    const auto utf16 = [](std::string_view ascii) {
+        std::string bytes = "\xFF\xFE";
+        for (char c : ascii) bytes.append({c, '\0'});
+        return bytes;
+    };
+    Install(B800, utf16("[fltsim.0]\r\ntitle=A\r\n[fltsim.1]\r\ntitle=B\r\n[fltsim.2]\r\ntitle=C\r\n"));
+    ASSERT_THAT(Places(), ElementsAre("800.0", "800.1", "800.2"));
+    ASSERT_EQ(DeleteEntry(1), std::nullopt);
+    EXPECT_EQ(Read(ConfigPath(B800)), utf16("[fltsim.0]\r\ntitle=A\r\n[fltsim.1]\r\ntitle=C\r\n"));
+    EXPECT_EQ(g_FleetEntries[1].identity.title, "C");
+}
+
 TEST_F(Hangar, DeleteMovesAnUntitledSectionBehindTheEntries) {
     Install(B800, Entries(1) + "[fltsim.1]\nspare=1\n[fltsim.2]\ntitle=C\n[fltsim.3]\ntitle=D\n");
     ASSERT_THAT(Places(), ElementsAre("800.0"));

@@ -79,4 +79,28 @@ TEST(Ini, EditsKeepEveryOtherByte) {
               "\n// mine\n[fltsim.0] ; livery\ntitle = B \nsim=S\nmodel=M\n\n[General]\nx=\"1\"\n[New]\ny=2\n");
 }
 
+TEST(Ini, AUtf16FileIsReadAndWrittenInItsOwnEncoding) {
+    using namespace std::string_literals;
+    // "[S]\r\nt=Ü😀\r\n" in either byte order, then the same with a new key.
+    const std::string little = "\xFF\xFE[\0S\0]\0\r\0\n\0t\0=\0\xDC\0\x3D\xD8\x00\xDE\r\0\n\0"s;
+    const std::string big = "\xFE\xFF\0[\0S\0]\0\r\0\n\0t\0=\0\xDC\xD8\x3D\xDE\x00\0\r\0\n"s;
+    for (const std::string& text : {little, big}) {
+        IniFile ini(text);
+        EXPECT_EQ(ini.Get("s", "T"), "\xC3\x9C\xF0\x9F\x98\x80");
+        EXPECT_EQ(ini.Text(), text);
+        ini.Set("S", "k", "\xC3\xA9");
+        const std::string added = text == little ? "k\0=\0\xE9\0\r\0\n\0"s : "\0k\0=\0\xE9\0\r\0\n"s;
+        EXPECT_EQ(ini.Text(), text + added);
+    }
+
+    const std::string path = testing::TempDir() + "/broken-utf16.ini";
+    for (const std::string& broken : {"\xFF\xFE[\0S"s, "\xFF\xFE\x00\xDC"s, "\xFF\xFE\x3D\xD8t\0"s}) {
+        ASSERT_TRUE(WriteWholeFile(path, broken));
+        IniFile ini = IniFile::Load(path);
+        ini.Set("S", "k", "1");
+        EXPECT_FALSE(ini.Save(path));
+        EXPECT_EQ(ReadWholeFile(path), broken);
+    }
+}
+
 } // namespace

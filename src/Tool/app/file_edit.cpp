@@ -11,9 +11,6 @@ namespace {
 
 std::string_view FolderOf(std::string_view path) { return path.substr(0, path.find_last_of("\\/")); }
 
-// Lines of 8-bit text would ruin such a file.
-bool IsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
-
 } // namespace
 
 FileEdit::FileEdit(std::string path, bool mayCreateFolder)
@@ -35,7 +32,7 @@ void FileEdit::Undo() const {
 
 // Renaming would replace even a file that its owner has made read-only.
 bool FileEdit::MayWrite() const {
-    if (m_existed) return FileIsWritable(m_path) && !IsUtf16(m_original);
+    if (m_existed) return FileIsWritable(m_path);
     return FolderExists(m_mayCreateFolder ? FolderOf(FolderOf(m_path)) : FolderOf(m_path));
 }
 
