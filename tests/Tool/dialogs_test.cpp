@@ -200,6 +200,13 @@ TEST_F(Dialogs, OptionPagesKeepOddValuesUntilTheyAreTouched) {
     EXPECT_EQ(g_EditEntry.options.singleEfis, 0);
 
     for (QAbstractButton* button : irs.findChildren<QAbstractButton*>()) EXPECT_FALSE(button->isChecked());
+    // The seconds are those of the custom time, and stand on its line.
+    const QAbstractButton& custom = Find(irs, "Custom Time");
+    const QLineEdit& seconds = *irs.findChild<QLineEdit*>();
+    const QRect customAt(custom.mapTo(&irs, QPoint()), custom.size());
+    const QPoint secondsAt = seconds.mapTo(&irs, seconds.rect().center());
+    EXPECT_TRUE(secondsAt.y() >= customAt.top() && secondsAt.y() <= customAt.bottom()) << secondsAt.y();
+    EXPECT_GT(secondsAt.x(), customAt.right());
     TypeOver(*irs.findChild<QLineEdit*>(), "4x5");
     Press(irs, "Instant");
     EXPECT_FALSE(irs.findChild<QLineEdit*>()->isEnabled());

@@ -70,6 +70,12 @@ OptionControl Detail(Rule enabledIf, OptionControl control) {
     return control;
 }
 
+// A detail of one of the radio buttons above, on that button's line.
+OptionControl BesideChoice(int choice, OptionControl detail) {
+    detail.besideChoice = choice;
+    return detail;
+}
+
 OptionPage GeneralPage() {
     const std::vector<OptionGroup> left{
         {"Startup State", {Radios("StartupState", {"State of Last Exit", "Cold And Dark", "Normal"})}},
@@ -185,7 +191,7 @@ OptionPage IrsPage() {
         {"Realistic Alignment", 0}, {"Fast Alignment (1/5 Of Normal Time)", 1}, {"Custom Time", 2}, {"Instant", 3}};
     const OptionGroup alignment{"IRS Alignment Time",
                                 {Choices(Kind::RadioButtons, "IRS", times, std::nullopt),
-                                 Detail(TakesAlignmentTime, Number("IRS_Second", "second"))}};
+                                 BesideChoice(2, Detail(TakesAlignmentTime, Number("IRS_Second", "second")))}};
     return {"IRS", {{alignment}}};
 }
 

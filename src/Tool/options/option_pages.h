@@ -24,6 +24,7 @@ struct OptionControl {
     const char* text = "";    // of a check box; the label before a drop-down; the unit after a number
     Rule enabledIf = nullptr; // always, without one
     bool indented = false;    // belongs to the control above it
+    int besideChoice = -1;    // of a detail of radio buttons: the choice on whose line it stands
     Rule markedIf = nullptr;  // without one, a check box is marked when its option is 1
     std::vector<OptionChoice> choices;
     std::optional<int> otherwise; // the value whose choice stands for all that have none

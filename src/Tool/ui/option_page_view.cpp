@@ -17,6 +17,21 @@
 
 namespace rigwright {
 
+namespace {
+
+void PlaceBeside(QWidget& radios, int choice, QWidget* detail) {
+    auto* buttons = static_cast<QBoxLayout*>(radios.layout());
+    QLayoutItem* button = buttons->takeAt(choice);
+    auto* line = new QHBoxLayout;
+    line->addWidget(button->widget());
+    line->addWidget(detail);
+    line->addStretch();
+    delete button;
+    buttons->insertLayout(choice, line);
+}
+
+} // namespace
+
 OptionPageView::OptionPageView(const OptionPage& page) : m_page(page) {
     auto* columns = new QHBoxLayout(this);
     for (const std::vector<OptionGroup>& groups : page.columns) {
@@ -38,10 +53,17 @@ QWidget* OptionPageView::MakeGroup(const OptionGroup& group) {
     auto* box = new QGroupBox(group.title);
     auto* grid = new QGridLayout(box);
     int cell = 0;
+    QWidget* radios = nullptr;
     for (const OptionControl& control : group.controls) {
+        QWidget* made = MakeControl(control);
+        if (radios && control.besideChoice >= 0) {
+            PlaceBeside(*radios, control.besideChoice, made);
+            continue;
+        }
+        if (control.kind == OptionControl::Kind::RadioButtons) radios = made;
         // A detail has a whole row.
         const int span = control.indented ? group.columns : 1;
-        grid->addWidget(MakeControl(control), cell / group.columns, cell % group.columns, 1, span);
+        grid->addWidget(made, cell / group.columns, cell % group.columns, 1, span);
         cell += span;
     }
     for (const OptionGroup& inner : group.innerGroups) grid->addWidget(MakeGroup(inner), grid->rowCount(), 0, 1, -1);
