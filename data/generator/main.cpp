@@ -50,13 +50,20 @@ std::string Tone(double pitchHz, double seconds) {
     return file + wave;
 }
 
+// The installation is made from nothing, so its folders are made here: the module's own writes make none.
+bool WriteInstallationFile(std::string_view path, std::string_view bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(ResolvePath(path)).parent_path(), error);
+    return WriteWholeFile(path, bytes);
+}
+
 bool WriteSounds(std::string_view list) {
     for (std::string_view line : SplitLines(list)) {
         if (line.starts_with('#')) continue;
         const auto fields = SplitWords(line);
         if (fields.size() != 3) return false;
         const std::string path = "Vyrn/737VE/Sound/" + std::string(fields[0]);
-        if (!WriteWholeFile(path, Tone(LeadingDouble(fields[1]), LeadingDouble(fields[2])))) return false;
+        if (!WriteInstallationFile(path, Tone(LeadingDouble(fields[1]), LeadingDouble(fields[2])))) return false;
     }
     return true;
 }
@@ -89,7 +96,7 @@ bool WriteTerrain() {
     constexpr int kRows = 6000;
     constexpr std::string_view kTile = "Vyrn/737VE/EGPWS/DEM/W100N40.DEM";
 
-    if (!WriteWholeFile(kTile, "")) return false;
+    if (!WriteInstallationFile(kTile, "")) return false;
     std::filesystem::resize_file(ResolvePath(kTile), kRows * kRowBytes);
     std::fstream tile(ResolvePath(kTile), std::ios::binary | std::ios::in | std::ios::out);
 
@@ -118,7 +125,7 @@ bool WriteVariation() {
             AppendLittleEndian(file, inRegion ? RoundToInt(kVariationEastDeg * 65536 / 360) : 0, 2);
         }
     }
-    return WriteWholeFile("Scenery/BASE/Scenery/magdec.bgl", file);
+    return WriteInstallationFile("Scenery/BASE/Scenery/magdec.bgl", file);
 }
 
 } // namespace
