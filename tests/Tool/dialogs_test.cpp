@@ -106,6 +106,8 @@ TEST_F(Dialogs, TheMainWindowFollowsClicksOnItsPictures) {
     const QPoint seat(14 + 839 + 6, 120 + 79 + 5);
     const auto isGreen = [&] { return window.grab().toImage().pixelColor(seat).green() > 200; };
     EXPECT_FALSE(isGreen());
+    const QPoint emptyHold(32 + 84, 334 + 47);
+    EXPECT_GT(window.grab().toImage().pixelColor(emptyHold).lightness(), 200);
     ASSERT_EQ(window.childAt(seat), nullptr) << "a control would take the click";
     QMouseEvent click(QEvent::MouseButtonPress, seat, seat, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &click);

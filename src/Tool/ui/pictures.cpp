@@ -232,8 +232,10 @@ QPixmap CargoPicture(std::optional<Variant> variant) {
     return Picture(RectOf(kCargoPicture).size(), Qt::transparent, [&](QPainter& painter) {
         DrawFuselageSide(painter);
         const Variant drawn = variant.value_or(Variant::B800);
+        // An empty hold is light, so that only the green of a load reads as full.
+        painter.setBrush(kCarpet);
         for (Store hold : kHolds) {
-            painter.fillRect(RectOf(HoldBar(drawn, hold, CapacityKg(drawn, hold))), kUpholstery);
+            painter.drawRect(RectOf(HoldBar(drawn, hold, CapacityKg(drawn, hold))));
             if (variant) painter.fillRect(RectOf(HoldBar(drawn, hold, g_LoadPlan[drawn].kg[hold])), kCargoGreen);
         }
     });
