@@ -29,6 +29,7 @@ namespace {
 
 constexpr double kSlowestTouchdownKt = 80;
 constexpr double kTakeoffRollCallKt = 80;
+bool g_SlowOnGroundBefore = false;
 constexpr double kHighestBounceFt = 100;
 constexpr double kTaxiSpeedKt = 20;
 constexpr double kCruiseBeginsBelowFt = 100;
@@ -52,14 +53,16 @@ void CountTouchdownTicks() {
     }
 }
 
+// The count starts again each time the aircraft gathers speed on the ground, and keeps going once it has slowed
+// again, so that a stop on the runway is known to have come soon after the roll (or long after it, from a landing).
 void CountTakeoffRollTicks() {
-    if (OnGround() && AirspeedKt() < kTakeoffRollCallKt) {
-        g_TakeoffRollTicks = kNoTakeoffRoll;
-    } else if (g_TakeoffRollTicks != kNoTakeoffRoll) {
-        if (!SimPausedOrSlewing()) ++g_TakeoffRollTicks;
-    } else if (OnGround()) {
+    const bool slowOnGround = OnGround() && AirspeedKt() < kTakeoffRollCallKt;
+    if (OnGround() && !slowOnGround && g_SlowOnGroundBefore) {
         g_TakeoffRollTicks = 0;
+    } else if (g_TakeoffRollTicks != kNoTakeoffRoll && !SimPausedOrSlewing()) {
+        ++g_TakeoffRollTicks;
     }
+    g_SlowOnGroundBefore = slowOnGround;
 }
 
 void CountAirborneTicks() {

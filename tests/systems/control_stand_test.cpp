@@ -4,6 +4,7 @@
 #include "common/side.h"
 #include "state/panels/radios.h"
 #include "state/sim/airframe.h"
+#include "state/sim/flight.h"
 #include "state/sim/key_events.h"
 #include "state/sim/sounds.h"
 #include "state/sim/tokens.h"
@@ -63,6 +64,41 @@ TEST_F(ControlStand, TheArmedSpeedbrakeRisesOnTheRunwayAndThrustStowsIt) {
     Hold(Token::Aileron, Radians(20));
     RunSeconds(1);
     EXPECT_THAT(g_SpoilerPanelDeflection, ElementsAre(0, 0, 0, 0, 0, 0, 0, 38, 38, 33, 33, 0));
+}
+
+// Panels still partly up when the aircraft has slowed on the runway within a minute of its take-off roll: a rejected
+// take-off. After a landing the same panels light nothing.
+TEST_F(ControlStand, SpeedbrakeDoNotArmTellsOfPanelsLeftUpAfterARejectedTakeoff) {
+    Park();
+    g_SpeedbrakeArmed = true;
+    g_SpeedbrakeLever = kSpeedbrakeArmedDetent;
+    Hold(Token::LeftSpoiler, 5000);
+    const auto rollAt = [this](double kt) {
+        Hold(Token::Airspeed, kt);
+        Hold(Token::GroundSpeed, kt / KnotsFromMps(1));
+    };
+    rollAt(50);
+    RunSeconds(1);
+    EXPECT_FALSE(g_LampSpeedbrakeDoNotArm) << "before any take-off roll";
+
+    rollAt(120);
+    RunSeconds(10);
+    rollAt(50);
+    RunSeconds(1);
+    EXPECT_TRUE(g_LampSpeedbrakeDoNotArm) << "stopped 11 s after passing 80 kt";
+    RunSeconds(50);
+    EXPECT_FALSE(g_LampSpeedbrakeDoNotArm) << "a minute after the roll";
+
+    rollAt(150);
+    RunSeconds(30);
+    Hold(Token::OnGround, 0);
+    RunSeconds(120);
+    Hold(Token::OnGround, 1);
+    rollAt(130);
+    RunSeconds(10);
+    rollAt(50);
+    RunSeconds(1);
+    EXPECT_FALSE(g_LampSpeedbrakeDoNotArm) << "slowed after a landing";
 }
 
 TEST_F(ControlStand, TheSimulatorsParkingBrakeFollowsTheLever) {

@@ -20,7 +20,7 @@ inline constexpr int kLandingCompleteTicks = Seconds(2); // after touchdown: too
 
 inline int g_AirborneTicks = 0;                 // since lift-off; 0 on the ground
 inline int g_TouchdownTicks = kNoTouchdown;     // since a touchdown at 80 kt or more
-inline int g_TakeoffRollTicks = kNoTakeoffRoll; // since the takeoff roll passed 80 kt, until the aircraft is slow again
+inline int g_TakeoffRollTicks = kNoTakeoffRoll; // since the takeoff roll passed 80 kt
 inline bool g_LandedFlag = false;               // the flight is reset when the aircraft has slowed down
 
 inline bool g_MissedApproachActive = false;      // the runway was passed and the flight began anew

@@ -114,12 +114,13 @@ void LightArmingLamps() {
     constexpr double kOffTheWing = 100;
     const double spoiler = Sim(Token::LeftSpoiler).value;
     const bool deployedFully = g_SpeedbrakeAutoDeployed && spoiler > kFullyUp;
-    // The autoflight's ground-roll count is the one that starts at touchdown.
-    const bool notStowedAfterLanding =
-        GroundSpeedKt() < kAutoDeployKt && (deployedFully || (g_TouchdownTicks <= Minutes(1) && spoiler > kOffTheWing));
+    // Panels left up on a runway stop within a minute of a take-off roll: a rejected take-off.
+    const bool justRejected = g_TakeoffRollTicks != kNoTakeoffRoll && g_TakeoffRollTicks <= Minutes(1);
+    const bool notStowedAfterStop =
+        GroundSpeedKt() < kAutoDeployKt && (deployedFully || (justRejected && spoiler > kOffTheWing));
     const bool inUse = g_SpeedbrakeArmed || g_SpeedbrakeAutoDeployed || ReverseSelected();
     const bool doNotArm =
-        !g_ShakerStopTimer.Idle() || (inUse && (g_SpeedbrakeArmInhibit || g_SpeedbrakeInop || notStowedAfterLanding));
+        !g_ShakerStopTimer.Idle() || (inUse && (g_SpeedbrakeArmInhibit || g_SpeedbrakeInop || notStowedAfterStop));
     const bool armed = g_SpeedbrakeAutoDeployed ? deployedFully && GroundSpeedKt() > kAutoDeployKt : g_SpeedbrakeArmed;
     g_LampSpeedbrakeDoNotArm = g_SpeedbrakeLampsPowered && (LightsTestSelected() || doNotArm);
     g_LampSpeedbrakeArmed = g_SpeedbrakeLampsPowered && (LightsTestSelected() || (armed && !doNotArm));
