@@ -220,6 +220,7 @@ TEST_F(RouteLayer, LabelsTheExecutedRoute) {
     EXPECT_TRUE(ShowsText(Draw(), "2300z"));
     EXPECT_FALSE(ShowsText(Draw(), "0030z"));
     EXPECT_TRUE(ShowsLine(Draw(), OnMap(0, 30), OnMap(0, 35), colors.cyan));
+    EXPECT_TRUE(ShowsText(Draw(), "MISS", OnMap(0, 35) + Point{4, 4}, colors.white));
     EXPECT_EQ(EtaLabel(86400), "2400z");
 
     g_ActivationPending = true;
