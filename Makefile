@@ -14,8 +14,15 @@ fly: all
 	@cd $(BUILD)/flight && ../bin/vyrn-host --variant $(VARIANT) "$(CURDIR)/flights/sample.flight"
 	@echo "The flight's pictures are in $(BUILD)/flight"
 
+# Rigwright works on an installation of its own, copied from the sample at its first run, so that what it saves never
+# reaches the sample that make fly and the tests start from. The modules and the program are brought up to date each time.
+OWN_SIM := $(BUILD)/own-sim
 rigwright: all
-	$(BUILD)/sim/Vyrn/737VE/Rigwright/Rigwright
+	@[ -d $(OWN_SIM) ] || cp -r $(BUILD)/sim $(OWN_SIM)
+	@cp -ru $(BUILD)/sim/Gauges/. $(OWN_SIM)/Gauges/
+	@cp -u $(BUILD)/sim/Vyrn/737VE/Rigwright/Rigwright $(OWN_SIM)/Vyrn/737VE/Rigwright/
+	@echo "Rigwright saves into $(OWN_SIM); $(BUILD)/bin/vyrn-host --root $(OWN_SIM) flies what it set up."
+	$(OWN_SIM)/Vyrn/737VE/Rigwright/Rigwright
 
 test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)
