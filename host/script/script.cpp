@@ -1,6 +1,7 @@
 #include "host/script/script.h"
 
 #include <algorithm>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -24,7 +25,9 @@ void Perform(const ScriptForm& form, ScriptLine& line) {
     }
 }
 
+// A file that the module refused does not end the run: the module goes on as it would in the simulator.
 void CheckForFaults(Session& session) {
+    for (const std::string& refusal : session.Scene().process.TakeRefusedFiles()) std::cerr << refusal << '\n';
     const std::vector<std::string> faults = session.Scene().process.TakeFaults();
     if (!faults.empty()) throw std::runtime_error("the module caught an exception: " + faults.front());
 }

@@ -23,6 +23,12 @@ public:
         return std::exchange(m_faults, {});
     }
 
+    // The files that the module could not use, and where, since the last call.
+    std::vector<std::string> TakeRefusedFiles() {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_refusedFiles, {});
+    }
+
     std::string SimulatorFolder() override { return m_root; }
     std::string DocumentsFolder() override { return m_root + "/Documents"; }
     std::string ApplicationDataFolder() override { return m_root + "/AppData"; }
@@ -40,12 +46,18 @@ public:
         m_faults.emplace_back(what);
     }
 
+    void ReportRefusedFile(const char* what) noexcept override {
+        const std::lock_guard lock(m_mutex);
+        m_refusedFiles.emplace_back(what);
+    }
+
 private:
     std::string m_root;
     Companion& m_companion;
     WeatherEngine& m_weather;
     std::mutex m_mutex;
     std::vector<std::string> m_faults;
+    std::vector<std::string> m_refusedFiles;
 };
 
 } // namespace host

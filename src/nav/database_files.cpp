@@ -9,6 +9,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "platform/process.h"
 #include "state/nav/database.h"
 
 namespace {
@@ -16,6 +17,15 @@ namespace {
 constexpr std::string_view kDatabaseFolder = R"(.\Vyrn\737VE\navdata\)";
 constexpr std::size_t kMaxLineLength = 99;
 constexpr std::size_t kBlockBytes = 8192;
+
+// Why a data line was refused; empty when it was taken.
+using Refusal = std::string_view;
+constexpr Refusal kTaken;
+constexpr Refusal kTooShort = "it is too short for its columns";
+constexpr Refusal kBadPlace =
+    "a position lies outside -90 to 90 or -180 to 180, or an identifier has a character other than A to Z or 0 to 9 "
+    "after its first";
+constexpr Refusal kTableFull = "the table is full";
 
 // Cuts a file, block by block, into lines that end with CR and one more character, and hands each data line to
 // `accept` until it refuses one. Comments stand only at the top of the file. A line may run across blocks, and only its
@@ -38,7 +48,16 @@ public:
     }
 
     // Lines that end with LF alone were never read, and that must not pass for success.
-    bool End() const { return !(m_restHasText && m_restHasLineFeed); }
+    bool End() {
+        if (!(m_restHasText && m_restHasLineFeed)) return true;
+        ++m_lineNumber;
+        m_refusal = "its lines end with LF alone, not CR LF";
+        return false;
+    }
+
+    // The line at which reading stopped, counted from 1, and why.
+    int LineNumber() const { return m_lineNumber; }
+    Refusal Why() const { return m_refusal; }
 
 private:
     // The start of a line from the blocks before, if any, and its end from this one.
@@ -55,15 +74,18 @@ private:
     }
 
     bool TakeLine(std::string_view line) {
+        ++m_lineNumber;
         const bool data = !line.empty() && !(m_inHeader && line.front() == ';');
-        const bool accepted = !data || m_accept(line);
+        if (data) m_refusal = m_accept(line);
         m_inHeader = m_inHeader && !data;
         m_start.clear();
         m_restHasText = m_restHasLineFeed = false;
-        return accepted;
+        return m_refusal.empty();
     }
 
     Accept m_accept;
+    int m_lineNumber = 0;
+    Refusal m_refusal;
     bool m_inHeader = true;
     bool m_skipsFirst = false; // the character after a CR that ended the block before
     std::string m_start;
@@ -71,23 +93,34 @@ private:
     bool m_restHasLineFeed = false;
 };
 
+// A database that one file makes invalid says nothing more to the crew, so a developer is told which file and line.
+bool Refused(const std::filesystem::path& path, int lineNumber, Refusal why) {
+    const std::string where = lineNumber > 0 ? ", line " + std::to_string(lineNumber) : "";
+    const std::string what =
+        "the navigation database is invalid from " + path.string() + where + ": " + std::string(why);
+    Process().ReportRefusedFile(what.c_str());
+    return false;
+}
+
 bool ReadDataLines(std::string_view fileName, auto accept) {
+    constexpr Refusal kUnreadable = "it is not a file that can be read";
     const std::filesystem::path path = ResolvePath(std::string(kDatabaseFolder).append(fileName));
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return false;
+    if (error) return Refused(path, 0, kUnreadable);
 
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
+    if (!file) return Refused(path, 0, kUnreadable);
     DataLines lines(accept);
     std::array<char, kBlockBytes> block;
     for (std::uintmax_t left = size; left > 0;) {
         const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(left, block.size()));
-        if (!file.read(block.data(), wanted)) return false;
-        if (!lines.Take({block.data(), static_cast<std::size_t>(wanted)})) return false;
+        if (!file.read(block.data(), wanted)) return Refused(path, lines.LineNumber() + 1, kUnreadable);
+        if (!lines.Take({block.data(), static_cast<std::size_t>(wanted)}))
+            return Refused(path, lines.LineNumber(), lines.Why());
         left -= static_cast<std::uintmax_t>(wanted);
     }
-    return lines.End();
+    return lines.End() || Refused(path, lines.LineNumber(), lines.Why());
 }
 
 // The first character may be anything.
@@ -103,7 +136,9 @@ bool LoadTable(auto& table, std::string_view fileName, auto decode) {
     table.Clear();
     const bool loaded = ReadDataLines(fileName, [&](std::string_view line) {
         auto record = decode(line);
-        return record && IsValid(*record) && table.Append(std::move(*record));
+        if (!record) return kTooShort;
+        if (!IsValid(*record)) return kBadPlace;
+        return table.Append(std::move(*record)) ? kTaken : kTableFull;
     });
     table.IndexAppended();
     return loaded;
@@ -234,16 +269,17 @@ bool LoadAirways() {
     };
     const bool loaded = ReadDataLines("wpNavRTE.txt", [&](std::string_view text) {
         auto line = DecodeAirwayLine(text);
-        if (!line || !IsValid(line->fix)) return false;
-        if (g_AirwayDatabase.empty() && line->airway.empty()) return false; // a fix of no airway
+        if (!line) return Refusal("it has fewer than five fields apart by single spaces");
+        if (!IsValid(line->fix)) return kBadPlace;
+        if (g_AirwayDatabase.empty() && line->airway.empty()) return Refusal("its fix belongs to no airway");
 
         const bool continues = !g_AirwayDatabase.empty() && g_AirwayDatabase.back().name == line->airway;
         if (!continues) {
             endAirway();
-            if (!g_AirwayDatabase.Add({.name = std::string(line->airway)})) return false;
+            if (!g_AirwayDatabase.Add({.name = std::string(line->airway)})) return kTableFull;
         }
         fixes.push_back(std::move(line->fix));
-        return true;
+        return kTaken;
     });
     endAirway();
     return loaded;

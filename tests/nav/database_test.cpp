@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <random>
 
 #include "common/files.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "nav/airport_filter.h"
 #include "nav/database_files.h"
@@ -96,6 +98,38 @@ TEST_F(Database, ABadRecordEndsTheLoadAndKeepsThoseBefore) {
     EXPECT_FALSE(LoadAirports());
     Write("wpNavRTE.txt", " 1 ONE 1 2\r\n");
     EXPECT_FALSE(LoadAirways());
+}
+
+// The crew sees only DATA BASE INVALID; the stand-in tells which file and line made it so, and why.
+TEST_F(Database, NamesTheFileAndLineThatMadeItInvalid) {
+    Start();
+    const std::string good = "KAAA 34.998691 -96.981758\r\n";
+    const struct {
+        std::string text;
+        std::string where;
+    } kCases[] = {
+        {";one\r\n" + good + "KBB 1\r\n" + good, "airports.dat, line 3: it is too short"},
+        {"\xEF\xBB\xBF" + good, "airports.dat, line 1: a position lies outside"},
+        {good + good + ";x\n" + good.substr(0, 25) + "\n", "airports.dat, line 3: its lines end with LF alone"},
+    };
+    for (const auto& [text, where] : kCases) {
+        Write("airports.dat", text);
+        EXPECT_FALSE(LoadAirports());
+        EXPECT_THAT(Host().process.TakeRefusedFiles(), ElementsAre(testing::HasSubstr(where))) << where;
+    }
+    Write("airports.dat", good);
+    EXPECT_TRUE(LoadAirports());
+    EXPECT_THAT(Host().process.TakeRefusedFiles(), testing::IsEmpty());
+
+    RemoveFromInstallation(kFolder + "wpNavFIX.txt");
+    ASSERT_TRUE(std::filesystem::create_directory(ResolvePath(kFolder + "wpNavFIX.txt")));
+    EXPECT_FALSE(LoadFixes());
+    EXPECT_THAT(Host().process.TakeRefusedFiles(),
+                ElementsAre(testing::EndsWith("wpNavFIX.txt: it is not a file that can be read")));
+    Write("wpNavRTE.txt", "A1 10 ONE 1 2\r\nA1 20 TWO\r\n");
+    EXPECT_FALSE(LoadAirways());
+    EXPECT_THAT(Host().process.TakeRefusedFiles(),
+                ElementsAre(testing::HasSubstr("wpNavRTE.txt, line 2: it has fewer")));
 }
 
 TEST_F(Database, SurvivesCutAndGarbledFiles) {

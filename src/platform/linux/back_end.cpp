@@ -51,6 +51,8 @@ public:
     void CloseSharedMemory(std::byte* view, size_t size) override { munmap(view, size); }
 
     void ReportFault(const char* what) noexcept override { std::fprintf(stderr, "Vyrn737: %s\n", what); }
+    // In the simulator, what the crew sees is all that is said.
+    void ReportRefusedFile(const char*) noexcept override {}
 };
 
 } // namespace

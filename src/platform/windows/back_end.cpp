@@ -70,6 +70,8 @@ public:
         OutputDebugStringA(what);
         OutputDebugStringA("\n");
     }
+    // In the simulator, what the crew sees is all that is said.
+    void ReportRefusedFile(const char*) noexcept override {}
 };
 
 } // namespace
