@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/support/console.h"
 #include "bench/support/world_database.h"
 #include "canvas/rasterizer.h"
 #include "cdu/screen.h"
@@ -253,7 +254,7 @@ BENCHMARK(MemoryOverTenHours)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RunChosenBenchmarks();
     FlightInProgress().reset();
     benchmark::Shutdown();
     return 0;
