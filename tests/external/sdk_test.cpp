@@ -575,6 +575,17 @@ TEST_F(Sdk, TheChronographSecondHandIsThatOfThe3dCockpit) {
     EXPECT_EQ(Int(2192), 0);
 }
 
+TEST_F(Sdk, TheChronographSecondHandFollowsThe3dCockpit) {
+    StartWithEnginesRunning();
+    Command(777);
+    RunSeconds(5);
+    PublishSdkState();
+    const double shown = Host().panelServer.NamedVariable("VC_CAPT_Chronograph_needle_VAL");
+    EXPECT_GE(shown, 4);
+    EXPECT_EQ(Int(2192), shown);
+    EXPECT_EQ(Int(2252), 0);
+}
+
 // The flight deck door annunciator shares a panel with the stabiliser trim, not its lamp.
 TEST_F(Sdk, TheDoorAnnunciatorLightsForTheLightsTestAlone) {
     StartWithEnginesRunning();
