@@ -198,6 +198,7 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
         double size = 14;
         std::optional<Path> clip;
         int picturePx = 100;
+        bool striped = false; // a picture under it, as the terrain lies under the map
     };
     std::vector<Scene> scenes;
     for (Shape shape : {Shape::Text, Shape::Stroke, Shape::Fill}) {
@@ -217,10 +218,12 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
         changed([](Scene& s) { s.clip = Rect{0, 0, 53, 100}; });
         changed([](Scene& s) { s.clip = Circle({50, 40}, 6); });
         changed([](Scene& s) { s.picturePx = 87; });
+        changed([](Scene& s) { s.striped = true; });
     }
     const auto draw = [&](const Scene& scene) {
         Canvas canvas(kSize, typeface);
         canvas.Fill(Rect{20, 20, 60, 60}, scene.under);
+        for (double x = 20; scene.striped && x < 80; x += 3) canvas.Fill(Rect{x, 20, 1.5, 60}, kRed);
         if (scene.clip) canvas.SetClip(*scene.clip);
         const auto placed = canvas.Place(scene.at, 30);
         switch (scene.shape) {
@@ -240,7 +243,7 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
     }
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < scenes.size(); ++i) {
-            for (size_t shown : {i, i - i % 11, i}) {
+            for (size_t shown : {i, i - i % 12, i}) {
                 EXPECT_EQ(draw(scenes[shown]), firstTimes[shown]) << "scene " << shown;
             }
         }

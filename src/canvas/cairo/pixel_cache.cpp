@@ -112,7 +112,7 @@ std::size_t BytesOf(const TextCommand& text) { return text.text.size(); }
 struct Entry {
     PixelRect box;
     Patch before;
-    Patch after;
+    Change after;
     std::size_t keyBytes = 0;
     unsigned long lastUse = 0;
     bool copied = false;
@@ -252,14 +252,34 @@ bool Patch::IsOn(const Image& image, PixelRect box) const {
     return true;
 }
 
-void Patch::CopyOnto(Image& image, PixelRect box) const {
-    for (int row = 0; row < box.height; ++row) {
-        Pixel* pixels = image.pixels.data() + static_cast<std::size_t>(box.y + row) * image.width + box.x;
-        if (m_pixels.size() == 1) {
-            std::fill(pixels, pixels + box.width, m_pixels[0]);
-        } else {
-            std::memcpy(pixels, &m_pixels[static_cast<std::size_t>(row) * box.width], box.width * sizeof(Pixel));
+Pixel Patch::At(int x, int y, int width) const {
+    return m_pixels.size() == 1 ? m_pixels[0] : m_pixels[static_cast<std::size_t>(y) * width + x];
+}
+
+Change::Change(const Patch& before, const Patch& after, PixelRect box) {
+    m_rows.resize(box.height);
+    for (int y = 0; y < box.height; ++y) {
+        const auto changed = [&](int x) { return before.At(x, y, box.width) != after.At(x, y, box.width); };
+        Span& span = m_rows[y];
+        span.first = 0;
+        while (span.first < box.width && !changed(span.first)) ++span.first;
+        if (span.first == box.width) {
+            span = {};
+            continue;
         }
+        span.end = box.width;
+        while (!changed(span.end - 1)) --span.end;
+        for (int x = span.first; x < span.end; ++x) m_pixels.push_back(after.At(x, y, box.width));
+    }
+}
+
+void Change::CopyOnto(Image& image, PixelRect box) const {
+    const Pixel* from = m_pixels.data();
+    for (int row = 0; row < box.height; ++row) {
+        const Span span = m_rows[row];
+        Pixel* pixels = image.pixels.data() + static_cast<std::size_t>(box.y + row) * image.width + box.x;
+        std::copy(from, from + (span.end - span.first), pixels + span.first);
+        from += span.end - span.first;
     }
 }
 
@@ -268,7 +288,8 @@ namespace pixel_cache {
 Known Look(const DrawingKey& key, Image& image, PixelRect& box) { return TheCache().Look(key, image, box); }
 
 void Keep(DrawingKey key, PixelRect box, Patch before, Patch after) {
-    TheCache().Keep(std::move(key), {box, std::move(before), std::move(after)});
+    Change change(before, after, box);
+    TheCache().Keep(std::move(key), {box, std::move(before), std::move(change)});
 }
 
 void Clear() { TheCache().Clear(); }

@@ -44,11 +44,29 @@ public:
     Patch(const Image& image, PixelRect box);
 
     bool IsOn(const Image& image, PixelRect box) const;
-    void CopyOnto(Image& image, PixelRect box) const;
+    Pixel At(int x, int y, int width) const;
     std::size_t Bytes() const { return m_pixels.size() * sizeof(Pixel); }
 
 private:
     std::vector<Pixel> m_pixels; // one alone when they are all the same
+};
+
+// What a drawing changed in a box: in each row, the pixels from the first that it changed to the last. A line or a
+// text over a picture changes a small part of its box, and only that is kept.
+class Change {
+public:
+    Change(const Patch& before, const Patch& after, PixelRect box);
+
+    void CopyOnto(Image& image, PixelRect box) const;
+    std::size_t Bytes() const { return m_pixels.size() * sizeof(Pixel) + m_rows.size() * sizeof(Span); }
+
+private:
+    struct Span {
+        int first = 0;
+        int end = 0;
+    };
+    std::vector<Span> m_rows;    // of the box
+    std::vector<Pixel> m_pixels; // the spans', row after row
 };
 
 // Called from any thread.

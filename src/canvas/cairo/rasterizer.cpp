@@ -173,12 +173,13 @@ private:
         return true;
     }
 
-    // `draw` leaves no pixel outside `boundsPx` changed.
+    // `draw` leaves no pixel outside `boundsPx` changed, and so nothing at all when they lie off the image.
     template <typename Draw>
     void DrawAndKeep(DrawingKey key, Rect boundsPx, pixel_cache::Keeping keeping, const Draw& draw) {
         const PixelRect box = PixelsUnder(boundsPx, m_image);
+        if (box.IsEmpty()) return;
         const bool worthIt = keeping.atFirstSight || m_known == pixel_cache::Known::Seen;
-        if (!worthIt || box.IsEmpty() || box.Area() > keeping.maxAreaPx) return draw();
+        if (!worthIt || box.Area() > keeping.maxAreaPx) return draw();
         Patch before(m_image, box);
         draw();
         cairo_surface_flush(cairo_get_target(Cr()));
