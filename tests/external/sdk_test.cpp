@@ -17,6 +17,7 @@
 #include "state/external/sdk_blocks.h"
 #include "state/pages/flight_ident.h"
 #include "state/panels/cabin.h"
+#include "state/panels/control_stand.h"
 #include "state/panels/efis.h"
 #include "state/panels/engine_display_control.h"
 #include "state/panels/lights.h"
@@ -263,9 +264,9 @@ TEST_F(Sdk, EachSetCommandShowsAtItsSwitch) {
         {1163, 3032, offOn},
         {1166, 3028, offOn},
         {1169, 3040, offOn},
-        {1183, 3184, {2, 1}},
-        {1186, 3188, {2, 1}},
-        {1189, 3192, {2, 1}},
+        {1183, 3184, guarded2},
+        {1186, 3188, guarded2},
+        {1189, 3192, guarded2},
         {1193, 3196, {2, 0}},
         {1198, 3076, {0, 1, 2, 3, 4, 5}},
         {1217, 3696, {1, 2, 0}},
@@ -364,28 +365,52 @@ TEST_F(PassengerSigns, ABusinessJetsCabinHearsOnlyTheWindowMessage) {
     ExpectSounds([&] { Message(33, 0); }, 1, 1);
 }
 
-// NORMAL keeps the alert; the guard must be open before INHIBIT can be set.
+// NORMAL keeps the alert; the guard must be open before INHIBIT can be set. Outside programs read 1 NORMAL, 2 INHIBIT,
+// both for the switch and for its remembered position.
 TEST_F(Sdk, TheGpwsInhibitCommandsSetThePositionTheyAreNamedFor) {
     Start();
     const struct {
         GpwsInhibit alert;
         CommandId normal, inhibit;
+        int word, remembered;
     } switches[] = {
-        {GpwsInhibit::Flap, CommandId::GpwsFlapNormal, CommandId::GpwsFlapInhibit},
-        {GpwsInhibit::Gear, CommandId::GpwsGearNormal, CommandId::GpwsGearInhibit},
-        {GpwsInhibit::Terrain, CommandId::GpwsTerrainNormal, CommandId::GpwsTerrainInhibit},
+        {GpwsInhibit::Flap, CommandId::GpwsFlapNormal, CommandId::GpwsFlapInhibit, 3184, 3200},
+        {GpwsInhibit::Gear, CommandId::GpwsGearNormal, CommandId::GpwsGearInhibit, 3188, 3204},
+        {GpwsInhibit::Terrain, CommandId::GpwsTerrainNormal, CommandId::GpwsTerrainInhibit, 3192, 3208},
     };
-    for (const auto& [alert, normal, inhibit] : switches) {
+    for (const auto& [alert, normal, inhibit, word, remembered] : switches) {
         Command(Index(inhibit));
         EXPECT_FALSE(g_GpwsInhibitSwitch[alert].guardOpen);
+        EXPECT_EQ(Int(word), 0);
+        EXPECT_EQ(Int(remembered), 1);
         Command(Index(normal));
         EXPECT_TRUE(g_GpwsInhibitSwitch[alert].guardOpen);
         EXPECT_FALSE(GpwsInhibited(alert));
+        EXPECT_EQ(Int(word), 1);
         Command(Index(inhibit));
         EXPECT_TRUE(GpwsInhibited(alert));
+        EXPECT_EQ(Int(word), 2);
+        EXPECT_EQ(Int(remembered), 2);
         Command(Index(normal));
         EXPECT_FALSE(GpwsInhibited(alert));
+        EXPECT_EQ(Int(word), 1);
+        EXPECT_EQ(Int(remembered), 1);
     }
+}
+
+// The same numbering for the STAB TRIM override switch: 1 NORMAL, 2 OVERRIDE, set silently from any state.
+TEST_F(Sdk, TheStabTrimOverrideCommandsSetThePositionTheyAreNamedFor) {
+    Start();
+    EXPECT_EQ(Int(4276), 0);
+    EXPECT_EQ(Int(4280), 1);
+    Command(Index(CommandId::StabTrimOverride));
+    EXPECT_EQ(g_StabTrimOverrideSwitch.position, StabOverridePosition::Override);
+    EXPECT_EQ(Int(4276), 2);
+    EXPECT_EQ(Int(4280), 2);
+    Command(Index(CommandId::StabTrimOverrideNormal));
+    EXPECT_EQ(g_StabTrimOverrideSwitch.position, StabOverridePosition::Normal);
+    EXPECT_EQ(Int(4276), 1);
+    EXPECT_EQ(Int(4280), 1);
 }
 
 TEST_F(Sdk, AClosedGuardStopsSomeCommandsAndSomeKeys) {

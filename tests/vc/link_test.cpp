@@ -104,6 +104,7 @@ TEST_F(Cockpit3d, CodesMoveTheirControls) {
         {"Engine_APU", 5, "Fuel_Flow_SW", 1},
         {"Fire_Protection", 21, "DET_Select_2_SW", -1},
         {"Flight_Control", 18, "FO_Rudder_Pedal_Adjust", 5},
+        {"Flight_Control", 24, "Stabilizer_Trim_Override_SW", 1},
         {"FO_EFIS_SW", 2, "FO_EFIS_MINS_SW", 1},
         {"CAPT_EFIS_SW", 9, "EFIS_BARO_SW", 1},
         {"Display_Select_SW", 5, "Main_Panel_DU_FO_SW", -1},
@@ -111,7 +112,7 @@ TEST_F(Cockpit3d, CodesMoveTheirControls) {
         {"DU_BRT_SW", 5, "LOWER_DU_BRT_SW", -0.05},
         {"Standby_Inst_SW", 21, "FO_Clock_Set_SW", 2},
         {"Navigation_SW", 43, "ADF_2_Tone_SW", 1},
-        {"Warning_Systems", 7, "Gear_Inhibit_SW", 2},
+        {"Warning_Systems", 7, "Gear_Inhibit_SW", 1},
         {"Miscellaneous", 35, "Runway_Turnoff_Light_R_SW", 1},
         {"Text", 28, "Text_FO_Panel_Bright_SW", -5},
     };

@@ -67,8 +67,8 @@ void AddTrim(CommandTable& table) {
     AddStabTrimCutout(table, StabTrimMainElectClick, StabTrimChannel::MainElectric);
     AddStabTrimCutout(table, StabTrimAutopilotClick, StabTrimChannel::Autopilot);
     table.Add(StabTrimOverrideClick, StabTrimOverrideSwitchClick);
-    table.Add(StabTrimOverride, [] { SetStabTrimOverride(StabOverridePosition::Override); });
     table.Add(StabTrimOverrideNormal, [] { SetStabTrimOverride(StabOverridePosition::Normal); });
+    table.Add(StabTrimOverride, [] { SetStabTrimOverride(StabOverridePosition::Override); });
     AddSteps(table, RudderTrimLeft, RudderTrimRight, RudderTrimKnobHold);
     AddSteps(table, AileronTrimLeft, AileronTrimRight, AileronTrimSwitchHold);
 }

@@ -28,8 +28,11 @@ void WriteWarnings(FieldWriter& fields) {
 }
 
 void WriteGpws(FieldWriter& fields) {
-    const auto position = [](GpwsInhibit alert) { return g_GpwsInhibitSwitch[alert].position; };
-    fields.Ints(3176, g_GpwsInopLight, g_GpwsTestKey, g_GpwsInhibitSwitch, g_GlideSlopeInhibit);
+    const auto shown = GpwsInhibitSwitchShownOutside;
+    const auto position = [](GpwsInhibit alert) { return g_GpwsInhibitSwitch[alert].PositionGuardedFirst(); };
+    fields.Ints(3176, g_GpwsInopLight, g_GpwsTestKey);
+    fields.Ints(3184, shown(GpwsInhibit::Flap), shown(GpwsInhibit::Gear), shown(GpwsInhibit::Terrain),
+                g_GlideSlopeInhibit);
     fields.Ints(3200, position(GpwsInhibit::Flap), position(GpwsInhibit::Gear), position(GpwsInhibit::Terrain));
 }
 

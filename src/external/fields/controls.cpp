@@ -43,7 +43,7 @@ void WriteTrim(FieldWriter& fields) {
     fields.Ints(1820, CutOut(StabTrimChannel::Autopilot), CutOut(StabTrimChannel::MainElectric));
     fields.Ints(3272, g_YokeWheels);
     fields.Ints(4272, CabDoorAutoUnlockLit());
-    fields.Ints(4276, g_StabTrimOverrideSwitch, g_StabTrimOverrideSwitch.position);
+    fields.Ints(4276, StabTrimOverrideSwitchShownOutside(), g_StabTrimOverrideSwitch.PositionGuardedFirst());
     fields.Reals(4304, g_RudderTrimIndication);
 }
 

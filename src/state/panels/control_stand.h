@@ -30,3 +30,5 @@ inline SpringSwitch<TrimDirection::Neutral> g_AileronTrimSwitch;
 inline SpringSwitch<TrimDirection::Neutral> g_RudderTrimKnob;
 inline EnumArray<StabTrimChannel, GuardedSwitch<StabCutoutPosition::Normal>> g_StabTrimCutout{};
 inline GuardedSwitch<StabOverridePosition::Normal> g_StabTrimOverrideSwitch;
+// Outside programs and the 3D cockpit number the open positions 1 NORMAL, 2 OVERRIDE.
+inline int StabTrimOverrideSwitchShownOutside() { return g_StabTrimOverrideSwitch.ShownGuardedFirst(); }

@@ -62,6 +62,11 @@ struct GuardedSwitch {
     // The number that pictures, 3D variables and outside programs get: 0 under a closed guard.
     int Shown() const { return guardOpen ? Index(position) : 0; }
 
+    // Some switches are numbered for outside programs and the 3D cockpit from the guarded position: 1 for it, 2 for the
+    // other, 0 under a closed guard.
+    int PositionGuardedFirst() const { return AtGuardedPosition() ? 1 : 2; }
+    int ShownGuardedFirst() const { return guardOpen ? PositionGuardedFirst() : 0; }
+
     void OpenGuard() {
         guardOpen = true;
         guardTimer.Start(kGuardCloseTicks);

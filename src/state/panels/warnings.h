@@ -25,4 +25,7 @@ inline EnumArray<GpwsInhibit, GuardedSwitch<InhibitPosition::Normal>> g_GpwsInhi
 inline GlideSlopeInhibitSwitch g_GlideSlopeInhibit;
 inline PushButton g_GpwsTestKey;
 
+// Outside programs and the 3D cockpit number the open positions 1 NORMAL, 2 INHIBIT.
+inline int GpwsInhibitSwitchShownOutside(GpwsInhibit alert) { return g_GpwsInhibitSwitch[alert].ShownGuardedFirst(); }
+
 inline bool GpwsInhibited(GpwsInhibit alert) { return g_GpwsInhibitSwitch[alert].position == InhibitPosition::Inhibit; }

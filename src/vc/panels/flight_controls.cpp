@@ -104,7 +104,8 @@ void AddTrim(VcPanel& panel) {
         .Click(13, {StabTrimCutoutSwitchClick, MainElectric});
     panel.Show("VC_Stab_Trim_Auto_Pilot_SW_VAL", &g_StabTrimCutout[Autopilot])
         .Click(14, {StabTrimCutoutSwitchClick, Autopilot});
-    panel.Show("VC_Stabilizer_Trim_Override_SW_VAL", &g_StabTrimOverrideSwitch).Click(24, StabTrimOverrideSwitchClick);
+    panel.Show("VC_Stabilizer_Trim_Override_SW_VAL", StabTrimOverrideSwitchShownOutside)
+        .Click(24, StabTrimOverrideSwitchClick);
     panel.Show("VC_Stabilizer_Trim_Indicator_VAL", &g_StabTrimIndicator, Push::AtOnce);
     panel.Show(
         "VC_STAB_TRIM_WHEEL_VAL", [] { return g_TrimWheelShown; }, Push::AtOnce, TurnTrimWheel);

@@ -42,7 +42,7 @@ void AddGpws(VcPanel& panel) {
                                                                 "VC_Terr_Inhibit_SW_VAL"};
     panel.Show("VC_GPWS_Test_SW_VAL", &g_GpwsTestKey).Click(5, GpwsSystemTestClick);
     for (GpwsInhibit alert : kValuesOf<GpwsInhibit>)
-        panel.Show(kInhibitNames[alert], &g_GpwsInhibitSwitch[alert])
+        panel.Show(kInhibitNames[alert], {GpwsInhibitSwitchShownOutside, alert})
             .Click(6 + Index(alert), {GpwsInhibitSwitchClick, alert});
     panel.Show("VC_GS_Inhibit_SW_VAL", &g_GlideSlopeInhibit).Click(9, GpwsGlideSlopeInhibitClick);
 }
