@@ -38,6 +38,8 @@ PerSide<Station> g_Stations;
 
 void Reverse(MovingPart* part) { part->out = !part->out; }
 
+int CombinerShown() { return g_VcHudCombinerPosition = g_HudCombinerPosition; }
+
 void MoveSeat(Station& station, bool fitted) {
     MovingPart& seat = station.seat;
     station.seatVisible = fitted;
@@ -65,7 +67,7 @@ void AddFurniture(VcPanel& panel) {
         add("YOKE_Move_VAL", 51, station.yoke, Push::Always);
         panel.Show(PilotsName(side, "SEAT_vis_VAL"), &station.seatVisible, Push::Always);
     }
-    panel.Show("VC_HUD_MOVE_VAL", &g_HudCombinerPosition, Push::AtOnce).Click(27, HudCombinerStowToggle);
+    panel.Show("VC_HUD_MOVE_VAL", CombinerShown, Push::AtOnce).Click(27, HudCombinerStowToggle);
     panel.Show("HUD_vis_Display_VAL", &g_Options.enableHud);
 }
 

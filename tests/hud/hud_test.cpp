@@ -169,10 +169,18 @@ TEST_F(Hud, ClrAFailureAndAStowedCombinerBlankIt) {
     EXPECT_TRUE(g_HudClrLamp);
     Press(CommandId::HudClear);
 
-    g_HudCombinerPosition = 79;
+    // The 3D cockpit's display goes by where the model shows the combiner, which is a step behind its travel.
+    Press(CommandId::HudCombinerStow);
+    for (int tick = 0; tick < 100 && g_HudCombinerPosition > 79; ++tick) RunTicks(1);
+    ASSERT_EQ(g_HudCombinerPosition, 79);
+    EXPECT_EQ(Host().panelServer.NamedVariable("VC_HUD_MOVE_VAL"), 80);
+    EXPECT_THAT(ShownFrom(0, 1, "VC"), ElementsAre(0, 1));
+    RunTicks(1);
+    EXPECT_EQ(Host().panelServer.NamedVariable("VC_HUD_MOVE_VAL"), 79);
     EXPECT_THAT(ShownFrom(0, 1, "VC"), ElementsAre(0));
     EXPECT_THAT(ShownFrom(0, 1), ElementsAre(0, 1));
-    g_HudCombinerPosition = 80;
+    Press(CommandId::HudCombinerDeploy);
+    for (int tick = 0; tick < 100 && g_HudCombinerPosition < 100; ++tick) RunTicks(1);
     EXPECT_THAT(ShownFrom(0, 1, "VC"), ElementsAre(0, 1));
 
     g_Failures[Failure::Hud].active = true;

@@ -22,7 +22,7 @@ constexpr int kCombinerInViewFrom = 80; // percent of its travel
 bool HudFitted() { return g_Options.enableHud != 0; }
 
 bool HudShown(const GaugeHeader& instance) {
-    const bool stowed = HasParameter(instance, "VC") && g_HudCombinerPosition < kCombinerInViewFrom;
+    const bool stowed = HasParameter(instance, "VC") && g_VcHudCombinerPosition < kCombinerInViewFrom;
     return HudFitted() && AircraftPowered() && !IsFailed(Failure::Hud) &&
            g_HudActiveModeCode != HudActiveModeText::Clear && !stowed;
 }

@@ -10,6 +10,8 @@ inline constexpr int kVcRegisterTicks = 54;
 inline Countdown g_VcRegisterCountdown{kVcRegisterTicks};
 
 inline int g_HudCombinerPosition = 100; // 0 stowed to 100 deployed
+// Where the link last put the combiner; the head-up display in the 3D cockpit goes by what the model shows.
+inline int g_VcHudCombinerPosition = 100;
 
 // Where the link last put each chronograph's second hand, in seconds; an outside program reads it there.
 inline PerSide<int> g_VcChronographSecond{};
