@@ -103,8 +103,7 @@ RatingTables FillTables(const Rating& rating) {
             FillContinuous(rating)};
 }
 
-// Each rating's tables are filled when it is first asked for, since an aircraft flies on one or two of them: filling
-// all at once would hold up that tick several times as long. Any thread may ask.
+// An aircraft flies on one or two ratings, so each is filled when it is first asked for. Any thread may ask.
 const RatingTables& TablesOfRating(int ratingLbf) {
     static std::atomic<const RatingTables*> filled[std::size(kRatings)];
     static std::mutex filling;
@@ -164,6 +163,10 @@ TemperatureBand HighAssumedTemperatureBand(double altitudeFt, double oatC) {
 }
 
 } // namespace
+
+void FillN1Tables() {
+    for (const Rating& rating : kRatings) TablesOfRating(rating.thrustLbf);
+}
 
 double TabulatedTakeoffN1(int ratingLbf, double oatC, double altitudeFt, PackLoad pack, AntiIce antiIce) {
     constexpr double kHighAntiIce[] = {0, -0.7, -1.4, -1.4, -1.4, -1.4};

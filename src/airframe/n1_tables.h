@@ -6,6 +6,10 @@
 enum class AntiIce { Off, Engine, EngineAndWing };
 enum class PackLoad { Off, Normal, High };
 
+// Each rating's tables are filled when they are first asked for. This fills them all at once, for a caller that cannot
+// wait for them later.
+void FillN1Tables();
+
 double TabulatedTakeoffN1(int ratingLbf, double oatC, double altitudeFt, PackLoad pack, AntiIce antiIce);
 double TabulatedClimbN1(int ratingLbf, double tatC, double altitudeFt, AntiIce antiIce);
 double TabulatedContinuousN1(int ratingLbf, double tatC, double altitudeFt, double casKt, AntiIce antiIce);

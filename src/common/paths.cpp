@@ -26,6 +26,15 @@ fs::path FindIgnoringCase(const fs::path& folder, const fs::path& name) {
     return folder / name;
 }
 
+// From where relative paths start, through every named component.
+fs::path Follow(const fs::path& written, auto step) {
+    fs::path reached = written.has_root_path() ? written.root_path() : g_RootFolder;
+    for (const fs::path& name : written.relative_path()) {
+        if (!name.empty() && name != ".") reached = step(reached, name);
+    }
+    return reached;
+}
+
 // Windows takes these for devices whatever extension follows.
 bool IsDeviceName(std::string_view name) {
     const std::string stem = ToUpper(Trim(name.substr(0, name.find('.'))));
@@ -38,13 +47,13 @@ bool IsDeviceName(std::string_view name) {
 
 void SetRootFolder(std::string_view folder) { g_RootFolder = WithForwardSlashes(folder); }
 
+// A path that exists as written is taken as it is, with one look at the disk rather than one in every folder.
 std::string ResolvePath(std::string_view path) {
     const fs::path written = WithForwardSlashes(path);
-    fs::path resolved = written.has_root_path() ? written.root_path() : g_RootFolder;
-    for (const fs::path& name : written.relative_path()) {
-        if (!name.empty() && name != ".") resolved = FindIgnoringCase(resolved, name);
-    }
-    return resolved.string();
+    const fs::path asWritten =
+        Follow(written, [](const fs::path& folder, const fs::path& name) { return folder / name; });
+    std::error_code error;
+    return fs::exists(asWritten, error) ? asWritten.string() : Follow(written, FindIgnoringCase).string();
 }
 
 bool IsPlainFileName(std::string_view name) {

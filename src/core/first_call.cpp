@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "airframe/n1_tables.h"
 #include "common/ini.h"
 #include "common/numeric.h"
 #include "core/ambient_sounds.h"
@@ -9,6 +10,7 @@
 #include "fmc/route/leg_geometry.h"
 #include "fmc/route/modification.h"
 #include "fmc/route/shown_winds.h"
+#include "nav/airport_filter.h"
 #include "nav/database_files.h"
 #include "nav/magnetic_variation.h"
 #include "outputs/fmc_messages.h"
@@ -27,6 +29,7 @@
 #include "state/systems/fuel.h"
 #include "state/systems/position.h"
 #include "variants/variant_profile.h"
+#include "vc/link.h"
 
 namespace {
 
@@ -61,6 +64,7 @@ void LoadNavigationDatabase() {
     } else {
         PostFmcMessageToBoth(MessageClass::Alerting, "DATA BASE INVALID");
     }
+    IndexRunwayLengths();
 }
 
 // The panel reads its values back from the simulator on every tick, so they have to be there first.
@@ -86,6 +90,12 @@ void StartFmc() {
     PropagateShownCruiseWinds();
 }
 
+// Tables that would otherwise be built on the first tick that uses them, and hold that tick up.
+void BuildTablesAhead() {
+    FillN1Tables();
+    VcGroups();
+}
+
 } // namespace
 
 void DoFirstCallWork() {
@@ -97,6 +107,7 @@ void DoFirstCallWork() {
     LoadNavigationDatabase();
     SendMcpValuesToSimulator();
     StartFmc();
+    BuildTablesAhead();
     if (!OnGround()) g_AirborneTicks = g_TakeoffRollTicks = kAirborneTicksAtAirStart;
     g_FuelTemperature = StartingFuelTemperatureC();
     g_StandbyAltimeterError = 0.4 + Random() % 50 / 100.0;

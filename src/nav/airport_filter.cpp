@@ -1,8 +1,10 @@
 #include "nav/airport_filter.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "nav/geodesy.h"
 #include "state/core/nearby.h"
@@ -13,12 +15,25 @@
 
 namespace {
 
+// Below every length, so that an airport without a runway is never marked.
+constexpr int kNoRunwayFt = std::numeric_limits<int>::min();
+
 std::optional<int> g_FilteredRunwayLengthFt;
 
+// The longest runway that names each airport, by the airport's row, with the table sizes it was worked out for. A
+// runway counts for the first airport of its identifier only. So the filter is one pass over the airports, which a tick
+// can afford on a database of the world's size, and the runways are gone through once, at load.
+std::vector<int> g_LongestRunwayFt;
+std::size_t g_IndexedRunwayCount = 0;
+
+bool RunwayIndexCurrent() {
+    return g_LongestRunwayFt.size() == g_AirportDatabase.size() && g_IndexedRunwayCount == g_RunwayDatabase.size();
+}
+
 void MarkAirportsWithRunwayOver(int lengthFt) {
-    for (const RunwayEntry& runway : g_RunwayDatabase) {
-        if (runway.length <= lengthFt) continue;
-        if (AirportRecord* airport = g_AirportDatabase.Find(runway.airport)) airport->shown = true;
+    if (!RunwayIndexCurrent()) IndexRunwayLengths();
+    for (std::size_t row = 0; row < g_AirportDatabase.size(); ++row) {
+        if (g_LongestRunwayFt[row] > lengthFt) (g_AirportDatabase.begin() + row)->shown = true;
     }
 }
 
@@ -32,7 +47,20 @@ void MoveNearestShownToFront(std::span<AirportRecord> airports) {
 
 } // namespace
 
-// With the index a run takes a few milliseconds, so it needs no thread, and two runs can never overlap.
+// A runway table lists an airport's runways one after another, so the last airport found usually serves again.
+void IndexRunwayLengths() {
+    g_LongestRunwayFt.assign(g_AirportDatabase.size(), kNoRunwayFt);
+    g_IndexedRunwayCount = g_RunwayDatabase.size();
+    const AirportRecord* airport = nullptr;
+    for (const RunwayEntry& runway : g_RunwayDatabase) {
+        if (!airport || airport->ident != runway.airport) airport = g_AirportDatabase.Find(runway.airport);
+        if (!airport) continue;
+        int& longestFt = g_LongestRunwayFt[airport - &g_AirportDatabase[0]];
+        longestFt = std::max(longestFt, runway.length);
+    }
+}
+
+// With the runway index a run is one pass over the airports, so it needs no thread, and two runs can never overlap.
 void UpdateAirportRunwayFilter() {
     if (g_FilteredRunwayLengthFt == g_Options.airportFilterRunwayFt) return;
     g_FilteredRunwayLengthFt = g_Options.airportFilterRunwayFt;

@@ -1,5 +1,9 @@
 #include "outputs/sound_bank.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "common/enum_array.h"
 #include "common/files.h"
 #include "outputs/sound_files.h"
@@ -19,10 +23,19 @@ DeviceState g_DeviceState = DeviceState::Closed;
 int g_SoundLoadScore = 0;
 EnumArray<Sound, std::unique_ptr<SoundBuffer>> g_Buffers;
 
-std::unique_ptr<SoundBuffer> LoadWavToSoundBuffer(const char* fileName) {
-    const std::optional<std::string> file = ReadWholeFile(std::string(kSoundFolder) + fileName);
-    const std::optional<Wave> wave = file ? ParseWave(*file) : std::nullopt;
-    return wave ? SoundDevice().CreateBuffer(fileName, *wave) : nullptr;
+// The files as the device opened, which happens as the module starts: the first pass then need not hold its tick up
+// while it reads them all. What was missing then is looked for again by every pass.
+EnumArray<Sound, std::optional<std::string>> g_ReadAhead;
+
+std::optional<std::string> ReadSoundFile(const SoundFile& file) {
+    return ReadWholeFile(std::string(kSoundFolder) + file.name);
+}
+
+std::unique_ptr<SoundBuffer> LoadWavToSoundBuffer(const SoundFile& file) {
+    std::optional<std::string> bytes = std::exchange(g_ReadAhead[file.sound], std::nullopt);
+    if (!bytes) bytes = ReadSoundFile(file);
+    const std::optional<Wave> wave = bytes ? ParseWave(*bytes) : std::nullopt;
+    return wave ? SoundDevice().CreateBuffer(file.name, *wave) : nullptr;
 }
 
 } // namespace
@@ -30,6 +43,8 @@ std::unique_ptr<SoundBuffer> LoadWavToSoundBuffer(const char* fileName) {
 void OpenSoundBank() {
     if (g_DeviceState != DeviceState::Closed) return;
     g_DeviceState = SoundDevice().Open() ? DeviceState::Ready : DeviceState::Failed;
+    if (g_DeviceState != DeviceState::Ready) return;
+    for (const SoundFile& file : kSoundFiles) g_ReadAhead[file.sound] = ReadSoundFile(file);
 }
 
 void CloseSoundBank() {
@@ -37,6 +52,7 @@ void CloseSoundBank() {
     g_DeviceState = DeviceState::Closed;
     g_SoundLoadScore = 0;
     for (auto& buffer : g_Buffers) buffer.reset();
+    for (auto& bytes : g_ReadAhead) bytes.reset();
     SoundDevice().Close();
 }
 
@@ -46,7 +62,7 @@ void LoadMissingSounds() {
     for (const SoundFile& file : kSoundFiles) {
         auto& buffer = g_Buffers[file.sound];
         if (buffer) continue;
-        buffer = LoadWavToSoundBuffer(file.name);
+        buffer = LoadWavToSoundBuffer(file);
         if (!buffer) continue;
         buffer->SetVolume(file.volume);
         ++g_SoundLoadScore;

@@ -238,6 +238,31 @@ TEST_F(Database, TheFilterFollowsTheMinimumLength) {
     EXPECT_TRUE(g_AirportDatabase.Find("KDDD")->shown);
 }
 
+// Runways of one airport need not stand together, and only the first airport of an identifier is marked.
+TEST(AirportFilter, MarksTheFirstAirportOfEachRunwayLongerThanTheMinimum) {
+    for (const char* ident : {"LONG", "EXACT", "LONG", "BARE"}) g_AirportDatabase.Add({ident, false, Nm(0, 0)});
+    g_RunwayDatabase.Add({.airport = "LONG", .length = 3000});
+    g_RunwayDatabase.Add({.airport = "EXACT", .length = 3500});
+    g_RunwayDatabase.Add({.airport = "LONG", .length = 3501});
+    const auto shown = [] {
+        std::vector<bool> flags;
+        for (const AirportRecord& airport : g_AirportDatabase) flags.push_back(airport.shown);
+        return flags;
+    };
+
+    g_Options.airportFilterRunwayFt = 3500;
+    UpdateAirportRunwayFilter();
+    EXPECT_THAT(shown(), ElementsAre(true, false, false, false));
+    g_Options.airportFilterRunwayFt = 3499;
+    UpdateAirportRunwayFilter();
+    EXPECT_THAT(shown(), ElementsAre(true, true, false, false));
+
+    g_RunwayDatabase.Add({.airport = "BARE", .length = 9000});
+    g_Options.airportFilterRunwayFt = 5000;
+    UpdateAirportRunwayFilter();
+    EXPECT_THAT(shown(), ElementsAre(false, false, false, true));
+}
+
 TEST(NearestAirports, AreTheShownOnesNearestFirst) {
     g_PresentPosition = Nm(0, 0);
     g_NdAirports = {{"FAR", true, Nm(0, 30)}, {"TINY", false, Nm(0, 1)}, {"NEAR", true, Nm(0, 10)}};
