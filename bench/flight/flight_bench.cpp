@@ -132,9 +132,13 @@ Flight& TheFlight() {
     return *flight;
 }
 
+// The load, and the longest tick of what a crew does first: the setup to flight and the map's choices, which the flight
+// makes as it starts, and then the first route entered and flown.
 void StartUp(benchmark::State& state) {
-    for (auto _ : state) TheFlight();
-    state.counters["load_ms"] = host::g_ModuleTiming.Take().loadMs;
+    for (auto _ : state) TheFlight().Plan(kShortRouteLegs);
+    const host::ModuleTiming::Figures figures = host::g_ModuleTiming.Take();
+    state.counters["load_ms"] = figures.loadMs;
+    state.counters["first_ticks_max_us"] = figures.tickMaxUs;
 }
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kSecond);
 
