@@ -16,6 +16,7 @@
 #include "outputs/fmc_messages.h"
 #include "outputs/key_events.h"
 #include "panels/start_positions.h"
+#include "persistence/items/sections.h"
 #include "platform/random.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/mcp.h"
@@ -94,6 +95,7 @@ void StartFmc() {
 void BuildTablesAhead() {
     FillN1Tables();
     VcGroups();
+    PanelAndFmcSections(StateFileKind::AutoSave);
 }
 
 } // namespace

@@ -30,13 +30,6 @@ bool RunwayIndexCurrent() {
     return g_LongestRunwayFt.size() == g_AirportDatabase.size() && g_IndexedRunwayCount == g_RunwayDatabase.size();
 }
 
-void MarkAirportsWithRunwayOver(int lengthFt) {
-    if (!RunwayIndexCurrent()) IndexRunwayLengths();
-    for (std::size_t row = 0; row < g_AirportDatabase.size(); ++row) {
-        if (g_LongestRunwayFt[row] > lengthFt) (g_AirportDatabase.begin() + row)->shown = true;
-    }
-}
-
 void MoveNearestShownToFront(std::span<AirportRecord> airports) {
     const auto distance = [](const AirportRecord& airport) {
         return airport.shown ? GreatCircleDistanceNm(g_PresentPosition, airport.position) : HUGE_VAL;
@@ -62,12 +55,15 @@ void IndexRunwayLengths() {
 
 // With the runway index a run is one pass over the airports, so it needs no thread, and two runs can never overlap.
 void UpdateAirportRunwayFilter() {
-    if (g_FilteredRunwayLengthFt == g_Options.airportFilterRunwayFt) return;
-    g_FilteredRunwayLengthFt = g_Options.airportFilterRunwayFt;
+    const int lengthFt = g_Options.airportFilterRunwayFt;
+    if (g_FilteredRunwayLengthFt == lengthFt) return;
+    g_FilteredRunwayLengthFt = lengthFt;
 
     const bool filtered = g_Options.airportFilter == 1;
-    for (AirportRecord& airport : g_AirportDatabase) airport.shown = !filtered;
-    if (filtered) MarkAirportsWithRunwayOver(g_Options.airportFilterRunwayFt);
+    if (!RunwayIndexCurrent()) IndexRunwayLengths();
+    for (std::size_t row = 0; row < g_AirportDatabase.size(); ++row) {
+        (g_AirportDatabase.begin() + row)->shown = !filtered || g_LongestRunwayFt[row] > lengthFt;
+    }
     g_NdAirportListStale = true;
 }
 

@@ -33,7 +33,10 @@ constexpr EnumArray<StateFileKind, FilePlace> kPlaces{{
 
 bool g_AutoSaveLoadTried = false;
 
-StateSections SectionsOf(StateFileKind kind) { return HoldsPanels(kind) ? PanelAndFmcSections(kind) : StateSections(); }
+const StateSections& SectionsOf(StateFileKind kind) {
+    static const StateSections kNone;
+    return HoldsPanels(kind) ? PanelAndFmcSections(kind) : kNone;
+}
 
 // With a start-up state chosen, the automatic save holds that state instead of the last one, and no route.
 std::optional<Preset> PresetToSave(StateFileKind kind) {

@@ -2,8 +2,9 @@
 
 #include "persistence/items/item.h"
 
-// The sections of a panel state or an automatic save, in file order. All variants have the same rows.
-StateSections PanelAndFmcSections(StateFileKind kind);
+// The sections of a panel state or an automatic save, in file order. All variants have the same rows. Built once for
+// each variant and kind, and kept while the program runs.
+const StateSections& PanelAndFmcSections(StateFileKind kind);
 
 // Its parts.
 StateSections SupplySections(StateFileKind kind); // electrics, air and heat
