@@ -77,6 +77,7 @@ public:
 
     Rect Bounds() const { return {{}, m_size}; }
     const std::vector<DrawCommand>& Commands() const { return m_commands; }
+    void Reserve(std::size_t commands) { m_commands.reserve(commands); }
 
     void Line(Point from, Point to, Pen pen);
     void Stroke(Path path, Pen pen);

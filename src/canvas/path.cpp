@@ -53,6 +53,8 @@ Path& Path::ArcTo(Rect box, double startDeg, double sweepDeg) {
     const double stepDeg = spanDeg / curves;
     const double handle = 4.0 / 3 * std::tan(Radians(stepDeg) / 4);
 
+    // The move or line to the start, the curves and a close, in one allocation for an arc that begins a path.
+    if (m_steps.empty()) m_steps.reserve(curves + 2);
     Transform from = stretch * Transform::Rotation(fromDeg);
     LineTo(from({1, 0}));
     for (int i = 1; i <= curves; ++i) {
@@ -69,6 +71,8 @@ Path& Path::Close() {
 }
 
 Path& Path::Add(const Path& other, const Transform& transform) {
+    // Only a new path is sized to fit: paths that are built up piece by piece grow as vectors do.
+    if (m_steps.empty()) m_steps.reserve(other.m_steps.size());
     for (const Step& step : other.m_steps) {
         m_steps.push_back({step.verb, transform(step.to), transform(step.control1), transform(step.control2)});
         if (step.verb == Verb::Move) m_figureStart = m_steps.back().to;
@@ -95,6 +99,7 @@ Rect Path::Bounds() const {
 
 Path Polyline(const std::vector<Point>& points) {
     Path path;
+    path.Reserve(points.size() + 1); // room to close it
     for (Point point : points) path.LineTo(point);
     return path;
 }

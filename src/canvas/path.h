@@ -31,6 +31,7 @@ public:
     // Joins the open figure to the start of an arc of the ellipse in `box`, and follows it.
     Path& ArcTo(Rect box, double startDeg, double sweepDeg);
     Path& Close();
+    void Reserve(std::size_t steps) { m_steps.reserve(steps); }
     // Adds the figures of another path, placed by `transform`.
     Path& Add(const Path& other, const Transform& transform = {});
 

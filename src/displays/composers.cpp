@@ -1,6 +1,9 @@
 #include "displays/composers.h"
 
+#include <cstddef>
+
 #include "canvas/fonts.h"
+#include "common/enum_array.h"
 #include "displays/dials/dials.h"
 #include "displays/eicas/pages.h"
 #include "displays/formats.h"
@@ -17,6 +20,9 @@
 #include "state/systems/equipment/instruments.h"
 
 namespace {
+
+// A display draws about as much as it drew the picture before, and so has room for that at once.
+EnumArray<DisplayIndex, std::size_t> g_CommandsDrawnBefore{};
 
 // In AUTO either display electronics unit drives all six displays.
 bool HasWorkingDeu() {
@@ -88,11 +94,13 @@ bool StandbyDisplayIsLit() {
 Canvas ComposeDisplayUnit(DisplayIndex display) {
     Canvas canvas(kDisplayUnitSize, TypefaceOf(FontFamily::DisplayUnit));
     if (!IsLit(display)) return canvas;
+    canvas.Reserve(g_CommandsDrawnBefore[display]);
     if (DisplayTestRunning()) {
         DrawDisplayTest(canvas, display);
     } else {
         DrawFormat(canvas, display);
     }
+    g_CommandsDrawnBefore[display] = canvas.Commands().size();
     return canvas;
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "canvas/fonts.h"
+#include "common/text.h"
 #include "displays/composers.h"
 #include "displays/overlays/waypoint_labels.h"
 #include "fmc/route/modification.h"
 #include "fmc/route/offset.h"
 #include "nav/geodesy.h"
+#include "nav/map_projection.h"
 #include "state/core/nd_data.h"
 #include "state/panels/efis.h"
 #include "state/route/route.h"
@@ -88,6 +90,21 @@ TEST_F(RouteLayer, CutsCornersThatAreWorthIt) {
         EXPECT_EQ(Count(RouteLine(), Path::Verb::Curve) > 0, arc) << courseDeg;
         EXPECT_NEAR(second.shownCourse, courseDeg, 0.01);
     }
+}
+
+// Hundreds of places on three latitudes, each projected once for the picture.
+TEST_F(RouteLayer, EveryFixOfALongRouteStandsWhereTheMapPutsIt) {
+    StartOnEquator();
+    g_EfisRangeIndex.Fill(5); // no turns are drawn, so the line runs through every fix
+    constexpr int kLegs = 300;
+    for (int i = 0; i < kLegs; ++i) Add(Format("W%d", i), i / 3 * 0.3, i % 3 * 0.5 - 20);
+
+    const Path line = RouteLine();
+    int missed = 0;
+    for (const RouteLeg& leg : g_ActiveRoute) {
+        if (!Reaches(line, ProjectToNdPixel(kNd, leg.fix, Side::Left, NdLayout::Full))) ++missed;
+    }
+    EXPECT_EQ(missed, 0);
 }
 
 TEST_F(RouteLayer, TwoTurnsShareAShortLeg) {

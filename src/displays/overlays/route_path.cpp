@@ -1,5 +1,6 @@
 #include "displays/overlays/route_path.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,15 @@
 namespace {
 
 constexpr int kLastRangeIndexWithTurns = 4;
+// Enough for a short route with its turns; a power of two, as the table's are.
+constexpr std::size_t kFirstProjectedSlots = 128;
+
+// Spreads every bit of the place over the table's index.
+std::size_t MixedBits(std::uint64_t bits) {
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+    return static_cast<std::size_t>(bits ^ (bits >> 31));
+}
 
 // One arc without a size, as on a leg that has no speed yet, must not cost the whole path.
 void FollowCircle(Path& path, MapCircle circle, Point start, double sweepDeg) {
@@ -37,7 +47,10 @@ private:
     void TraceFlyOver(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg);
     void TraceFlyByLeg(const RouteLeg& before, const RouteLeg& leg, const RouteLeg* next,
                        std::optional<double> shareNm);
-    void TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg, std::optional<double> shareNm);
+    // The course change costs a few great circles, and is worked out only where a turn may be drawn.
+    template <typename ChangeDeg>
+    void TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, const ChangeDeg& courseChangeDeg,
+                    std::optional<double> shareNm);
     void CutCorner(const Straight& chord, LatLon fix, double sweepDeg);
     void TraceVector(const RouteLeg& before, const RouteLeg& vector, const RouteLeg* leg);
 
@@ -146,10 +159,12 @@ void RouteTracer::TraceFlyByLeg(const RouteLeg& before, const RouteLeg& leg, con
                                 std::optional<double> shareNm) {
     if (const std::optional<Turn> turn = TurnBeforeFlyBy(before, leg)) Follow(*turn);
     if (!CanTurnOnto(next)) return LineTo(leg.fix);
-    TraceFlyBy(leg, *next, CourseChangeDeg(before, leg, *next, m_point), shareNm);
+    const auto courseChangeDeg = [&] { return CourseChangeDeg(before, leg, *next, m_point); };
+    TraceFlyBy(leg, *next, courseChangeDeg, shareNm);
 }
 
-void RouteTracer::TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, double courseChangeDeg,
+template <typename ChangeDeg>
+void RouteTracer::TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, const ChangeDeg& courseChangeDeg,
                              std::optional<double> shareNm) {
     if (!m_map.ShowsTurns()) return LineTo(leg.fix);
 
@@ -162,7 +177,7 @@ void RouteTracer::TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, double c
         return;
     }
 
-    const auto sweepDeg = FlyBySweepDeg(courseChangeDeg, next.turnDirection);
+    const auto sweepDeg = FlyBySweepDeg(courseChangeDeg(), next.turnDirection);
     if (!sweepDeg || GreatCircleDistanceNm(leg.fix, next.fix) <= kSameFixNm) return LineTo(leg.fix);
 
     const FlyByRoom room = RoomForFlyBy(m_legs, leg, next, *sweepDeg, m_point, shareNm);
@@ -200,26 +215,46 @@ void RouteTracer::TraceVector(const RouteLeg& before, const RouteLeg& vector, co
     const RouteLeg* const next = m_legs.Next(*leg);
     const bool flownOver = leg->flyOver || leg->kind == LegKind::Hold;
     if (flownOver || !CanTurnOnto(next) || !next->HasFix()) return LineTo(leg->fix);
-    const double inbound = InitialCourse(leg->fix, m_point) + 180;
-    TraceFlyBy(*leg, *next, Wrap360(InitialCourse(leg->fix, next->fix) - inbound), std::nullopt);
+    const auto courseChangeDeg = [&] {
+        const double inbound = InitialCourse(leg->fix, m_point) + 180;
+        return Wrap360(InitialCourse(leg->fix, next->fix) - inbound);
+    };
+    TraceFlyBy(*leg, *next, courseChangeDeg, std::nullopt);
 }
 
 } // namespace
 
 Point RouteMap::Project(LatLon position) const {
-    const auto [entry, added] = m_projected.try_emplace(position);
-    if (added) entry->second = projection(position);
-    return entry->second;
+    if (m_projected.empty()) Grow();
+    Projected* slot = &SlotOf(position);
+    if (slot->used) return slot->point;
+    if (2 * (m_placesProjected + 1) > m_projected.size()) {
+        Grow();
+        slot = &SlotOf(position);
+    }
+    *slot = {position, projection(position), true};
+    ++m_placesProjected;
+    return slot->point;
 }
 
-std::size_t RouteMap::PlaceHash::operator()(const LatLon& place) const {
-    return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(place.lat) * 31 ^
-                                      std::bit_cast<std::uint64_t>(place.lon));
+RouteMap::Projected& RouteMap::SlotOf(LatLon place) const {
+    const std::uint64_t lat = std::bit_cast<std::uint64_t>(place.lat);
+    const std::uint64_t lon = std::bit_cast<std::uint64_t>(place.lon);
+    const std::size_t mask = m_projected.size() - 1;
+    for (std::size_t i = MixedBits(lat ^ std::rotl(lon, 32)) & mask;; i = (i + 1) & mask) {
+        Projected& slot = m_projected[i];
+        if (!slot.used) return slot;
+        if (std::bit_cast<std::uint64_t>(slot.place.lat) == lat && std::bit_cast<std::uint64_t>(slot.place.lon) == lon)
+            return slot;
+    }
 }
 
-bool RouteMap::SamePlace::operator()(const LatLon& one, const LatLon& other) const {
-    return std::bit_cast<std::uint64_t>(one.lat) == std::bit_cast<std::uint64_t>(other.lat) &&
-           std::bit_cast<std::uint64_t>(one.lon) == std::bit_cast<std::uint64_t>(other.lon);
+void RouteMap::Grow() const {
+    std::vector<Projected> kept(std::max(kFirstProjectedSlots, 2 * m_projected.size()));
+    std::swap(kept, m_projected);
+    for (const Projected& projected : kept) {
+        if (projected.used) SlotOf(projected.place) = projected;
+    }
 }
 
 bool RouteMap::ShowsTurns() const { return g_EfisRangeIndex[side] <= kLastRangeIndexWithTurns; }

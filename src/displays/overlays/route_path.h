@@ -2,7 +2,7 @@
 
 // The lines of a route on the map.
 
-#include <unordered_map>
+#include <vector>
 
 #include "autoflight/path/path_elements.h"
 #include "canvas/path.h"
@@ -27,14 +27,19 @@ struct RouteMap {
     void Follow(Path& path, const PathArc& arc) const;
 
 private:
-    struct PlaceHash {
-        std::size_t operator()(const LatLon& place) const;
+    struct Projected {
+        LatLon place;
+        Point point;
+        bool used = false;
     };
-    // By the bits of the place, so that the point is the one that the projection gives for exactly that place.
-    struct SamePlace {
-        bool operator()(const LatLon& one, const LatLon& other) const;
-    };
-    mutable std::unordered_map<LatLon, Point, PlaceHash, SamePlace> m_projected;
+    // Where the place is kept, or the free slot where it would go.
+    Projected& SlotOf(LatLon place) const;
+    void Grow() const;
+
+    // An open table, never more than half full: a long route costs no allocation per place. Places are told apart by
+    // their bits, so that the point is the one that the projection gives for exactly that place.
+    mutable std::vector<Projected> m_projected;
+    mutable std::size_t m_placesProjected = 0;
 };
 
 struct RoutePaths {
