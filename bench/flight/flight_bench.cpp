@@ -105,10 +105,15 @@ public:
                wait 1)");
         if (!std::exchange(m_engaged, true)) Run("command McpCmdA");
         Run("wait 30\nexpect autopilot is CMD\nexpect roll is LNAV\nexpect pitch shows VNAV");
+        m_freshRouteLegs = legs;
     }
+
+    // The legs of the route just planned, until the flight flies on; 0 after that.
+    int FreshRouteLegs() const { return m_freshRouteLegs; }
 
     // The host's own records of the minute are dropped, so that they do not count as growth.
     void FlyAMinute() {
+        m_freshRouteLegs = 0;
         Host().Tick(kMinuteTicks);
         Host().panelServer.TakeSentEvents();
     }
@@ -118,6 +123,7 @@ private:
     host::Session m_session{{.variant = &kVariant800, .root = m_installation.Root()}, Linkage, ImportTable};
     double m_heapBeforeMb = 0;
     bool m_engaged = false;
+    int m_freshRouteLegs = 0;
 };
 
 // Ended before the program's exit handlers run, while everything that the module touches as it unloads is still there.
@@ -144,7 +150,10 @@ BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kSecond);
 
 void Ticks(benchmark::State& state) {
     host::Simulator& simulator = TheFlight().Host();
-    TheFlight().Plan(static_cast<int>(state.range(0)));
+    // The short route is the one that start-up has just planned: planned again so soon, it would find LNAV and VNAV
+    // engaged, and their buttons would take them off.
+    const int legs = static_cast<int>(state.range(0));
+    if (TheFlight().FreshRouteLegs() != legs) TheFlight().Plan(legs);
     simulator.panel.drawsEveryTick = true;
     simulator.Tick(Seconds(2));
     host::g_ModuleTiming.Take();
