@@ -154,7 +154,7 @@ double StandardKelvin(double altitudeFt) {
 }
 
 double StandardDelta(double altitudeFt) {
-    if (altitudeFt <= kTropopauseFt) return std::pow(1 - altitudeFt / 145442, 5.255876);
+    if (altitudeFt <= kTropopauseFt) return TroposphereDelta(altitudeFt);
     return std::exp((kTropopauseFt - altitudeFt) / 20806) * 0.223361;
 }
 

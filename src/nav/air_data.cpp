@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 
@@ -107,13 +108,33 @@ struct PlacedAir {
     double soundKt;
 };
 
+// Where the air's pressure stands, which is all that its height decides. A prediction step ends in the pressure
+// that the next step begins in, at another temperature.
+struct PlacedPressure {
+    AxisPlace row;
+    double isaC;
+};
+
+PlacedPressure PlacePressure(const Air& air) {
+    struct Placing {
+        bool given; // a pressure, else the height of the standard atmosphere
+        double pressureOrHeight;
+        PlacedPressure placed;
+    };
+    static_assert(std::is_trivially_destructible_v<std::optional<Placing>>);
+    thread_local std::optional<Placing> last;
+    const bool given = air.pressure16thHpa.has_value();
+    const double pressureOrHeight = given ? *air.pressure16thHpa : air.altitudeFt;
+    if (last && last->given == given && last->pressureOrHeight == pressureOrHeight) return last->placed;
+    const double altitudeFt = PressureAltitudeFt(given ? pressureOrHeight / 16 : IsaPressure(pressureOrHeight));
+    last = Placing{given, pressureOrHeight, {PlaceOnAxis(kTableAltitudesFt, altitudeFt), IsaTemperature(altitudeFt)}};
+    return last->placed;
+}
+
 PlacedAir Place(const Air& air) {
-    const double altitudeFt =
-        PressureAltitudeFt(air.pressure16thHpa ? *air.pressure16thHpa / 16 : IsaPressure(air.altitudeFt));
-    const double isaC = IsaTemperature(altitudeFt);
+    const auto [row, isaC] = PlacePressure(air);
     const double temperatureC = air.temperatureC.value_or(isaC);
-    return {PlaceOnAxis(kTableAltitudesFt, altitudeFt), temperatureC, (temperatureC - isaC) / kHotDay.isaDeviationC,
-            SpeedOfSoundKt(temperatureC)};
+    return {row, temperatureC, (temperatureC - isaC) / kHotDay.isaDeviationC, SpeedOfSoundKt(temperatureC)};
 }
 
 PlacedAir PlaceRecent(const Air& air) {
@@ -127,15 +148,22 @@ PlacedAir PlaceRecent(const Air& air) {
     static_assert(std::is_trivially_destructible_v<Placing>);
     thread_local std::array<Placing, kKept> recent{};
     thread_local unsigned long long asked = 0;
+    thread_local std::size_t lastServed = 0; // asked again, mostly
     ++asked;
+    if (recent[lastServed].asked && SameAir(recent[lastServed].air, air)) {
+        recent[lastServed].asked = asked;
+        return recent[lastServed].placed;
+    }
     for (Placing& placing : recent) {
         if (!placing.asked || !SameAir(placing.air, air)) continue;
         placing.asked = asked;
+        lastServed = static_cast<std::size_t>(&placing - recent.data());
         return placing.placed;
     }
     // The one that served longest ago gives way.
     Placing& placing = *std::ranges::min_element(recent, {}, &Placing::asked);
     placing = {air, Place(air), asked};
+    lastServed = static_cast<std::size_t>(&placing - recent.data());
     return placing.placed;
 }
 
@@ -181,8 +209,24 @@ bool SameAir(const Air& a, const Air& b) {
 
 Air AmbientAir() { return {AltitudeFt(), OutsideAirTemperatureC(), AmbientPressure16thHpa()}; }
 
+double TroposphereDelta(double altitudeFt) {
+    // A prediction step asks for it at its end, as the next one's air, and for its engines twice: the last two are
+    // kept.
+    struct Kept {
+        double altitudeFt;
+        double delta;
+    };
+    static_assert(std::is_trivially_destructible_v<Kept>);
+    thread_local std::array<Kept, 2> kept{{{NAN, NAN}, {NAN, NAN}}};
+    if (kept[0].altitudeFt == altitudeFt) return kept[0].delta;
+    if (kept[1].altitudeFt == altitudeFt) return kept[1].delta;
+    kept[1] = kept[0];
+    kept[0] = {altitudeFt, std::pow(1 - altitudeFt / 145442, 5.255876)};
+    return kept[0].delta;
+}
+
 double IsaPressure(double altitudeFt) {
-    if (altitudeFt < kTropopauseFt) return kSeaLevelHpa * std::pow(IsaTemperatureRatio(altitudeFt), 5.255876);
+    if (altitudeFt < kTropopauseFt) return kSeaLevelHpa * TroposphereDelta(altitudeFt);
     return kSeaLevelHpa * kTropopausePressureRatio *
            std::exp((kTropopauseFt - altitudeFt) / kStratosphereScaleHeightFt);
 }
@@ -217,6 +261,30 @@ double MachToCas(double mach, const Air& air) {
         const SpeedConverter converter(air);
         return BisectNoting(0, kFastestSearchedCasKt, mach, [&](double casKt) { return converter.Mach(casKt); });
     });
+}
+
+bool IsSlowerThanMach(double casKt, double mach, const Air& air) {
+    // The search ends in one of the cells that its halvings cut the range into, at the cell's middle, and the cells are
+    // in order of speed. The speed lies below the answer exactly when the search ends in the first cell whose middle
+    // lies above the speed, or later; and it ends there when the Mach number lies above that at the cell's lower edge.
+    // That holds where the Mach number grows with the speed at every edge, which it does in any air that a flight
+    // meets; far outside, the search itself decides.
+    constexpr int kCells = 1 << kBisectionHalvings;
+    constexpr double kCellKt = kFastestSearchedCasKt / kCells;
+    constexpr double kOrderlyHotDays = 5; // ISA +- 50 deg C
+    const PlacedAir placed = PlaceRecent(air);
+    const bool orderly =
+        placed.row.fraction >= -1 && placed.row.fraction <= 2 && std::abs(placed.towardsHotDay) <= kOrderlyHotDays;
+    if (!orderly) return casKt < MachToCas(mach, air);
+    if (std::isnan(casKt)) return false;
+
+    const auto middle = [](int cell) { return (cell + 0.5) * kCellKt; };
+    int cell = static_cast<int>(std::clamp(std::floor(casKt / kCellKt - 0.5) + 1, 0.0, static_cast<double>(kCells)));
+    while (cell > 0 && middle(cell - 1) > casKt) --cell;
+    while (cell < kCells && !(middle(cell) > casKt)) ++cell;
+    if (cell == 0) return true;
+    if (cell == kCells) return false;
+    return mach > SpeedConverter(air).Mach(cell * kCellKt);
 }
 
 double ForecastTemperature(LegPhase phase, double altitudeFt) {

@@ -19,7 +19,9 @@ Air AmbientAir();
 // Whether the conversions take the two for one air: the same altitude, and the same values given.
 bool SameAir(const Air& a, const Air& b);
 
-double IsaPressure(double altitudeFt);    // hPa
+double IsaPressure(double altitudeFt); // hPa
+// (1 - altitude / 145442) ^ 5.255876: below the tropopause, the standard pressure as a share of the sea level's.
+double TroposphereDelta(double altitudeFt);
 double IsaTemperature(double altitudeFt); // deg C
 double AltitudeForPressurePsi(double psi);
 
@@ -30,6 +32,8 @@ double CasToTas(double casKt, const Air& air);
 double CasToMach(double casKt, const Air& air);
 double TasToCas(double tasKt, const Air& air);
 double MachToCas(double mach, const Air& air);
+// casKt < MachToCas(mach, air), from a single conversion instead of a search.
+bool IsSlowerThanMach(double casKt, double mach, const Air& air);
 
 // ISA plus the deviation that the crew entered for the cruise or for the descent.
 double ForecastTemperature(LegPhase phase, double altitudeFt);

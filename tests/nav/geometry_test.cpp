@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <span>
+#include <vector>
 
 #include "common/bisect.h"
 #include "nav/air_data.h"
@@ -123,6 +124,30 @@ TEST(AirData, ARememberedMachSearchEndsWhereAFreshOneWould) {
         }
     }
     EXPECT_EQ(MachToCas(NAN, {35000}), Bisect(0, 400, [](double) { return false; }));
+}
+
+// The speeds lie on the middles of the search's cells, just beside them and between; the airs reach past the tables
+// in height and temperature.
+TEST(AirData, ASpeedIsSlowerThanAMachNumberWhereTheSearchForItsSpeedSaysSo) {
+    std::vector<double> speedsKt = {-5, 0, 0.1953125, 60, 399.8046875, 400, 450, INFINITY, NAN};
+    for (double middleKt = 0.1953125; middleKt < 400; middleKt += 0.390625 * 37) {
+        for (double besideKt : {-1e-9, 0.0, 1e-9, 0.1}) speedsKt.push_back(middleKt + besideKt);
+    }
+    const double machs[] = {0.2, 0.45, 0.6, 0.7, 0.78, 0.82, 0.9, NAN};
+    for (double altitudeFt = -3000; altitudeFt <= 52000; altitudeFt += 2750) {
+        for (double isaDeviationC : {-60.0, -20.0, 0.0, 15.0, 60.0, 600.0}) {
+            const double temperatureC = IsaTemperature(altitudeFt) + isaDeviationC;
+            for (const Air& air : {Air{altitudeFt, temperatureC},
+                                   Air{altitudeFt, temperatureC, 16 * IsaPressure(altitudeFt)}, Air{altitudeFt}}) {
+                for (double mach : machs) {
+                    for (double casKt : speedsKt) {
+                        ASSERT_EQ(IsSlowerThanMach(casKt, mach, air), casKt < MachToCas(mach, air))
+                            << casKt << " kt, M" << mach << " at " << altitudeFt << " ft, ISA " << isaDeviationC;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Bisection, NotesTheQuantitiesThatDecidedItsTurns) {

@@ -154,7 +154,7 @@ TargetSpeed DescentModeSpeed(const TargetSpeedQuery& query, Copy copy) {
     const auto econ = [&] {
         const TargetSpeed cas{speeds.DescentEconCas(), DescentEconCas};
         const TargetSpeed mach{speeds.DescentEconMach(), DescentEconMach};
-        return cas.speed < MachToCas(mach.speed, query.air) ? cas : mach;
+        return IsSlowerThanMach(cas.speed, mach.speed, query.air) ? cas : mach;
     };
     switch (g_DescentSpeedMode[copy]) {
         case Mode::None:

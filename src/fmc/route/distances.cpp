@@ -1,5 +1,11 @@
 #include "fmc/route/distances.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
 #include "common/numeric.h"
 #include "fmc/route/turns.h"
 #include "nav/geodesy.h"
@@ -31,6 +37,28 @@ std::optional<Arc> ArcOf(const RouteLeg& leg) {
     return Arc{leg.turnCentre, radiusNm, leg.turnDirection};
 }
 
+// From fix to fix. The predictions measure every leg of the route again at every run, and a leg's fixes seldom move,
+// so the distances are kept, each in the slot that its two fixes hash to.
+double FixToFixNm(LatLon from, LatLon to) {
+    struct Kept {
+        LatLon from;
+        LatLon to;
+        double distanceNm;
+        bool kept = false;
+    };
+    static_assert(std::is_trivially_destructible_v<Kept>);
+    constexpr std::size_t kSlots = 1024;
+    thread_local std::array<Kept, kSlots> kept{};
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const std::uint64_t hash =
+        std::hash<std::uint64_t>{}(bits(from.lat) ^ (bits(from.lon) * 3) ^ (bits(to.lat) * 5) ^ (bits(to.lon) * 7));
+    Kept& slot = kept[(hash ^ (hash >> 29)) % kSlots];
+    const bool same = slot.kept && slot.from.lat == from.lat && slot.from.lon == from.lon && slot.to.lat == to.lat &&
+                      slot.to.lon == to.lon;
+    if (!same) slot = {from, to, GreatCircleDistanceNm(from, to), true};
+    return slot.distanceNm;
+}
+
 double EndRadial(const RouteLeg& leg) { return leg.course - TowardsCentreDeg(leg.turnDirection); }
 
 // Onto the arc, along the rest of it, and on to the fix. None unless the aircraft is beside the arc.
@@ -49,7 +77,7 @@ std::optional<double> DistanceThroughTurnNm(const RouteLeg& from, const RouteLeg
 double LegDistanceNm(const RouteLeg* from, const RouteLeg* to) {
     if (!from || !to) return 0;
     const std::optional<Arc> arc = ArcOf(*to);
-    if (!arc) return GreatCircleDistanceNm(from->fix, to->fix);
+    if (!arc) return FixToFixNm(from->fix, to->fix);
     if (to->pathType == PathType::DmeArc) return arc->LengthNm(from->fix, to->fix);
 
     const double turnNm = arc->LengthNm(from->course, to->course);
