@@ -89,12 +89,19 @@ bool Path::IsFinite() const {
 
 Rect Path::Bounds() const {
     if (m_steps.empty()) return {};
-    Rect bounds{m_steps.front().to, {}};
+    Point low = m_steps.front().to;
+    Point high = low;
+    const auto take = [&](Point point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    };
     for (const Step& step : m_steps) {
-        bounds = Union(bounds, {step.to, {}});
-        if (step.verb == Verb::Curve) bounds = Union(bounds, Union({step.control1, {}}, {step.control2, {}}));
+        take(step.to);
+        if (step.verb != Verb::Curve) continue;
+        take(step.control1);
+        take(step.control2);
     }
-    return bounds;
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
 Path Polyline(const std::vector<Point>& points) {

@@ -46,8 +46,7 @@ bool Same(const TextCommand& a, const TextCommand& b) {
 
 bool SameWhat(const DrawingKey& a, const DrawingKey& b) {
     if (a.what.index() != b.what.index()) return false;
-    return std::visit([&b](const auto& what) { return Same(what, std::get<std::decay_t<decltype(what)>>(b.what)); },
-                      a.what);
+    return std::visit([&b](const auto* what) { return Same(*what, *std::get<decltype(what)>(b.what)); }, a.what);
 }
 
 bool SameClip(const DrawingKey& a, const DrawingKey& b) {
@@ -90,15 +89,67 @@ void MixIn(std::size_t& seed, const TextCommand& text) {
     Mix(seed, static_cast<std::size_t>(text.anchor));
 }
 
+bool operator==(const DrawingKey& a, const DrawingKey& b) {
+    return a.toPixels == b.toPixels && a.imageWidth == b.imageWidth && a.imageHeight == b.imageHeight &&
+           SameWhat(a, b) && SameClip(a, b);
+}
+
 // The clip is left out: a drawing seldom stands in the same place under two clips.
+std::size_t HashOf(const DrawingKey& key) {
+    std::size_t seed = key.what.index();
+    std::visit([&seed](const auto* what) { MixIn(seed, *what); }, key.what);
+    const Transform& t = key.toPixels;
+    for (double value : {t.xx, t.yx, t.xy, t.yy, t.dx, t.dy}) Mix(seed, value);
+    return seed;
+}
+
+// A kept drawing's own copy of its key, and the hash that it is filed under.
+struct KeptKey {
+    std::variant<StrokeCommand, FillCommand, TextCommand> what;
+    Transform toPixels;
+    std::shared_ptr<const Path> clip;
+    Transform canvasToPixels;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    std::size_t hash = 0;
+};
+
+KeptKey KeptCopyOf(const DrawingKey& key) {
+    return {std::visit([](const auto* what) -> decltype(KeptKey::what) { return *what; }, key.what),
+            key.toPixels,
+            key.clip,
+            key.canvasToPixels,
+            key.imageWidth,
+            key.imageHeight,
+            HashOf(key)};
+}
+
+DrawingKey ViewOf(const KeptKey& kept) {
+    return {std::visit([](const auto& what) -> decltype(DrawingKey::what) { return &what; }, kept.what),
+            kept.toPixels,
+            kept.clip,
+            kept.canvasToPixels,
+            kept.imageWidth,
+            kept.imageHeight};
+}
+
+// A key that is looked for, with its hash worked out once.
+struct SoughtKey {
+    const DrawingKey& key;
+    std::size_t hash;
+};
+
 struct HashOfKey {
-    std::size_t operator()(const DrawingKey& key) const {
-        std::size_t seed = key.what.index();
-        std::visit([&seed](const auto& what) { MixIn(seed, what); }, key.what);
-        const Transform& t = key.toPixels;
-        for (double value : {t.xx, t.yx, t.xy, t.yy, t.dx, t.dy}) Mix(seed, value);
-        return seed;
-    }
+    using is_transparent = void;
+    std::size_t operator()(const KeptKey& key) const { return key.hash; }
+    std::size_t operator()(const SoughtKey& key) const { return key.hash; }
+};
+
+struct SameKey {
+    using is_transparent = void;
+    bool operator()(const KeptKey& a, const KeptKey& b) const { return ViewOf(a) == ViewOf(b); }
+    bool operator()(const SoughtKey& a, const KeptKey& b) const { return a.key == ViewOf(b); }
+    bool operator()(const KeptKey& a, const SoughtKey& b) const { return ViewOf(a) == b.key; }
 };
 
 // What a key holds beside itself.
@@ -117,15 +168,15 @@ struct Entry {
     unsigned long lastUse = 0;
     bool copied = false;
 
-    std::size_t Bytes() const { return before.Bytes() + after.Bytes() + keyBytes + sizeof(Entry) + sizeof(DrawingKey); }
+    std::size_t Bytes() const { return before.Bytes() + after.Bytes() + keyBytes + sizeof(Entry) + sizeof(KeptKey); }
 };
 
 class Cache {
 public:
     pixel_cache::Known Look(const DrawingKey& key, Image& image, PixelRect& box) {
-        const std::size_t hash = HashOfKey{}(key);
+        const std::size_t hash = HashOf(key);
         const std::scoped_lock lock(m_mutex);
-        const auto found = m_entries.find(key);
+        const auto found = m_entries.find(SoughtKey{key, hash});
         if (found == m_entries.end()) return SeenBefore(hash) ? pixel_cache::Known::Seen : pixel_cache::Known::New;
         Entry& entry = found->second;
         if (!entry.before.IsOn(image, entry.box)) return pixel_cache::Known::Seen;
@@ -136,12 +187,13 @@ public:
         return pixel_cache::Known::Copied;
     }
 
-    void Keep(DrawingKey key, Entry entry) {
-        entry.keyBytes = std::visit([](const auto& what) { return BytesOf(what); }, key.what);
+    void Keep(const DrawingKey& key, Entry entry) {
+        KeptKey kept = KeptCopyOf(key);
+        entry.keyBytes = std::visit([](const auto& what) { return BytesOf(what); }, kept.what);
         const std::scoped_lock lock(m_mutex);
         entry.lastUse = ++m_uses;
         m_bytes += entry.Bytes();
-        const auto [at, added] = m_entries.try_emplace(std::move(key), std::move(entry));
+        const auto [at, added] = m_entries.try_emplace(std::move(kept), std::move(entry));
         if (!added) {
             m_bytes -= at->second.Bytes();
             std::swap(at->second, entry);
@@ -157,7 +209,7 @@ public:
     }
 
 private:
-    using Entries = std::unordered_map<DrawingKey, Entry, HashOfKey>;
+    using Entries = std::unordered_map<KeptKey, Entry, HashOfKey, SameKey>;
 
     // Whether a drawing of this hash has been looked for lately. A collision only keeps a drawing that will not be
     // copied, or leaves one to be kept at its next turn.
@@ -206,11 +258,6 @@ const Pixel* RowOf(const Image& image, PixelRect box, int row) {
 
 } // namespace
 
-bool operator==(const DrawingKey& a, const DrawingKey& b) {
-    return a.toPixels == b.toPixels && a.imageWidth == b.imageWidth && a.imageHeight == b.imageHeight &&
-           SameWhat(a, b) && SameClip(a, b);
-}
-
 PixelRect PixelsUnder(Rect boundsPx, const Image& image) {
     const double left = std::max(0.0, std::floor(boundsPx.x - kMarginPx));
     const double top = std::max(0.0, std::floor(boundsPx.y - kMarginPx));
@@ -252,24 +299,34 @@ bool Patch::IsOn(const Image& image, PixelRect box) const {
     return true;
 }
 
-Pixel Patch::At(int x, int y, int width) const {
-    return m_pixels.size() == 1 ? m_pixels[0] : m_pixels[static_cast<std::size_t>(y) * width + x];
+const Pixel* Patch::Row(int y, int width, std::vector<Pixel>& evenRow) const {
+    if (m_pixels.size() != 1) return &m_pixels[static_cast<std::size_t>(y) * width];
+    if (evenRow.empty()) evenRow.assign(width, m_pixels[0]);
+    return evenRow.data();
 }
 
 Change::Change(const Patch& before, const Patch& after, PixelRect box) {
+    std::vector<Pixel> evenBefore;
+    std::vector<Pixel> evenAfter;
     m_rows.resize(box.height);
+    std::size_t changed = 0;
     for (int y = 0; y < box.height; ++y) {
-        const auto changed = [&](int x) { return before.At(x, y, box.width) != after.At(x, y, box.width); };
+        const Pixel* const was = before.Row(y, box.width, evenBefore);
+        const Pixel* const now = after.Row(y, box.width, evenAfter);
         Span& span = m_rows[y];
-        span.first = 0;
-        while (span.first < box.width && !changed(span.first)) ++span.first;
+        span.first = static_cast<int>(std::mismatch(was, was + box.width, now).first - was);
         if (span.first == box.width) {
             span = {};
             continue;
         }
         span.end = box.width;
-        while (!changed(span.end - 1)) --span.end;
-        for (int x = span.first; x < span.end; ++x) m_pixels.push_back(after.At(x, y, box.width));
+        while (was[span.end - 1] == now[span.end - 1]) --span.end;
+        changed += span.end - span.first;
+    }
+    m_pixels.reserve(changed);
+    for (int y = 0; y < box.height; ++y) {
+        const Pixel* const now = after.Row(y, box.width, evenAfter);
+        m_pixels.insert(m_pixels.end(), now + m_rows[y].first, now + m_rows[y].end);
     }
 }
 
@@ -287,9 +344,9 @@ namespace pixel_cache {
 
 Known Look(const DrawingKey& key, Image& image, PixelRect& box) { return TheCache().Look(key, image, box); }
 
-void Keep(DrawingKey key, PixelRect box, Patch before, Patch after) {
+void Keep(const DrawingKey& key, PixelRect box, Patch before, Patch after) {
     Change change(before, after, box);
-    TheCache().Keep(std::move(key), {box, std::move(before), std::move(change)});
+    TheCache().Keep(key, {box, std::move(before), std::move(change)});
 }
 
 void Clear() { TheCache().Clear(); }

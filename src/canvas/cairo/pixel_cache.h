@@ -12,16 +12,15 @@
 #include "canvas/canvas.h"
 #include "canvas/image.h"
 
-// All that decides the pixels that a drawing makes of the pixels under it.
+// All that decides the pixels that a drawing makes of the pixels under it. It points into the picture being drawn; the
+// cache keeps a copy of its own of what it keeps, and copies nothing to look a drawing up.
 struct DrawingKey {
-    std::variant<StrokeCommand, FillCommand, TextCommand> what; // fills of a plain colour only
+    std::variant<const StrokeCommand*, const FillCommand*, const TextCommand*> what; // fills of a plain colour only
     Transform toPixels;
-    std::shared_ptr<const Path> clip; // in canvas units; null for none
-    Transform canvasToPixels;         // of the clip
+    const std::shared_ptr<const Path>& clip; // in canvas units; null for none
+    Transform canvasToPixels;                // of the clip
     int imageWidth = 0;
     int imageHeight = 0;
-
-    friend bool operator==(const DrawingKey& a, const DrawingKey& b);
 };
 
 // A rectangle of whole pixels, inside the image.
@@ -44,7 +43,8 @@ public:
     Patch(const Image& image, PixelRect box);
 
     bool IsOn(const Image& image, PixelRect box) const;
-    Pixel At(int x, int y, int width) const;
+    // A row of the box's pixels. The rows of a patch of one colour are one, which is filled in `evenRow`.
+    const Pixel* Row(int y, int width, std::vector<Pixel>& evenRow) const;
     std::size_t Bytes() const { return m_pixels.size() * sizeof(Pixel); }
 
 private:
@@ -90,7 +90,7 @@ enum class Known {
 
 // Puts the drawing's pixels on the image, if they are known for what the image holds there.
 Known Look(const DrawingKey& key, Image& image, PixelRect& box);
-void Keep(DrawingKey key, PixelRect box, Patch before, Patch after);
+void Keep(const DrawingKey& key, PixelRect box, Patch before, Patch after);
 // Forgets every drawing, and lets go of the typefaces and clips that they hold.
 void Clear();
 

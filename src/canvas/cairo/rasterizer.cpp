@@ -114,11 +114,11 @@ private:
     cairo_t* Cr() const { return m_context.get(); }
 
     void Draw(const StrokeCommand& stroke) {
-        DrawingKey key = KeyOf(stroke);
+        const DrawingKey key = KeyOf(stroke);
         if (CopyKnown(key)) return;
         // A mitred corner reaches furthest beyond the path.
         const double reachPx = kMiterLimit * stroke.pen.width / 2 * LongestStretch(m_toPixels);
-        DrawAndKeep(std::move(key), BoundsInPixels(stroke.path).Inset(-reachPx), pixel_cache::kShapes,
+        DrawAndKeep(key, BoundsInPixels(stroke.path).Inset(-reachPx), pixel_cache::kShapes,
                     [&] { StrokeInView(stroke); });
     }
 
@@ -141,18 +141,18 @@ private:
             Fill(fill.path);
         };
         if (!std::holds_alternative<Color>(fill.brush)) return paint();
-        DrawingKey key = KeyOf(fill);
+        const DrawingKey key = KeyOf(fill);
         if (CopyKnown(key)) return;
-        DrawAndKeep(std::move(key), BoundsInPixels(fill.path), pixel_cache::kShapes, paint);
+        DrawAndKeep(key, BoundsInPixels(fill.path), pixel_cache::kShapes, paint);
     }
 
     // Texts are filled outlines, not cached glyphs, which would snap to whole pixels and make the tapes' numbers
     // jitter. What the cache keeps is the very pixels that the fill left, for the same text in the same place.
     void Draw(const TextCommand& text) {
-        DrawingKey key = KeyOf(text);
+        const DrawingKey key = KeyOf(text);
         if (CopyKnown(key)) return;
         const Path outline = text.typeface->Outline(text.text, text.font.size, text.anchor);
-        DrawAndKeep(std::move(key), BoundsInPixels(outline), pixel_cache::kTexts, [&] {
+        DrawAndKeep(key, BoundsInPixels(outline), pixel_cache::kTexts, [&] {
             UseBrush(text.font.color);
             Fill(outline);
         });
@@ -160,7 +160,7 @@ private:
 
     template <typename Command>
     DrawingKey KeyOf(const Command& command) const {
-        return {command, m_toPixels, m_clip, m_canvasToPixels, m_image.width, m_image.height};
+        return {&command, m_toPixels, m_clip, m_canvasToPixels, m_image.width, m_image.height};
     }
 
     bool CopyKnown(const DrawingKey& key) {
@@ -175,7 +175,7 @@ private:
 
     // `draw` leaves no pixel outside `boundsPx` changed, and so nothing at all when they lie off the image.
     template <typename Draw>
-    void DrawAndKeep(DrawingKey key, Rect boundsPx, pixel_cache::Keeping keeping, const Draw& draw) {
+    void DrawAndKeep(const DrawingKey& key, Rect boundsPx, pixel_cache::Keeping keeping, const Draw& draw) {
         const PixelRect box = PixelsUnder(boundsPx, m_image);
         if (box.IsEmpty()) return;
         const bool worthIt = keeping.atFirstSight || m_known == pixel_cache::Known::Seen;
@@ -183,7 +183,7 @@ private:
         Patch before(m_image, box);
         draw();
         cairo_surface_flush(cairo_get_target(Cr()));
-        pixel_cache::Keep(std::move(key), box, std::move(before), Patch(m_image, box));
+        pixel_cache::Keep(key, box, std::move(before), Patch(m_image, box));
     }
 
     // Holds every point of the path once it is placed, since the placing is affine.
