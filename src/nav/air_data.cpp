@@ -177,6 +177,11 @@ AxisPlace PlaceCas(double casKt) {
     return {cell, (casKt - kTableCasKt[cell]) / (kTableCasKt[cell + 1] - kTableCasKt[cell])};
 }
 
+struct ConvertedSpeed {
+    double tasKt;
+    double machNumber;
+};
+
 // Converts any number of speeds in one air.
 class SpeedConverter {
 public:
@@ -190,6 +195,11 @@ public:
     }
 
     double Mach(double casKt) const { return Tas(casKt) / m_air.soundKt; }
+    // Both, from one look into the tables.
+    ConvertedSpeed TasAndMach(double casKt) const {
+        const double tasKt = Tas(casKt);
+        return {tasKt, tasKt / m_air.soundKt};
+    }
 
 private:
     PlacedAir m_air;
@@ -244,9 +254,28 @@ double CompressibleFlowMach(double casKt, double altitudeFt) {
     return std::sqrt(5 * (std::pow(impactHpa / IsaPressure(altitudeFt) + 1, 1 / 3.5) - 1));
 }
 
-double CasToTas(double casKt, const Air& air) { return SpeedConverter(air).Tas(casKt); }
+namespace {
 
-double CasToMach(double casKt, const Air& air) { return SpeedConverter(air).Mach(casKt); }
+// The aircraft of a prediction step wants the TAS and the Mach number of one speed in one air, one after the other.
+ConvertedSpeed ConvertRecent(double casKt, const Air& air) {
+    struct Kept {
+        Air air;
+        double casKt;
+        ConvertedSpeed converted;
+        bool kept = false;
+    };
+    static_assert(std::is_trivially_destructible_v<Kept>);
+    thread_local Kept last;
+    if (last.kept && last.casKt == casKt && SameAir(last.air, air)) return last.converted;
+    last = {air, casKt, SpeedConverter(air).TasAndMach(casKt), true};
+    return last.converted;
+}
+
+} // namespace
+
+double CasToTas(double casKt, const Air& air) { return ConvertRecent(casKt, air).tasKt; }
+
+double CasToMach(double casKt, const Air& air) { return ConvertRecent(casKt, air).machNumber; }
 
 double TasToCas(double tasKt, const Air& air) {
     const SpeedConverter converter(air);

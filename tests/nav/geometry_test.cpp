@@ -126,6 +126,26 @@ TEST(AirData, ARememberedMachSearchEndsWhereAFreshOneWould) {
     EXPECT_EQ(MachToCas(NAN, {35000}), Bisect(0, 400, [](double) { return false; }));
 }
 
+// Airs that differ in one value each, and speeds that differ a little: asked in another order, each gives what it gave.
+TEST(AirData, AConversionDependsOnNothingAskedBefore) {
+    const Air airs[] = {{20000}, {20000, -30.0}, {20000, -25.0}, {20000, -30.0, 7000.0}, {20000.5, -30.0}};
+    const double speedsKt[] = {250, 250.001, 320};
+    const auto at = [&](std::size_t air, std::size_t speed) { return 2 * (air * std::size(speedsKt) + speed); };
+    std::vector<double> firstAnswers(at(std::size(airs), 0));
+    for (std::size_t air = 0; air < std::size(airs); ++air) {
+        for (std::size_t speed = 0; speed < std::size(speedsKt); ++speed) {
+            firstAnswers[at(air, speed)] = CasToTas(speedsKt[speed], airs[air]);
+            firstAnswers[at(air, speed) + 1] = CasToMach(speedsKt[speed], airs[air]);
+        }
+    }
+    for (std::size_t speed = std::size(speedsKt); speed-- > 0;) {
+        for (std::size_t air = std::size(airs); air-- > 0;) {
+            EXPECT_EQ(CasToMach(speedsKt[speed], airs[air]), firstAnswers[at(air, speed) + 1]) << air << " " << speed;
+            EXPECT_EQ(CasToTas(speedsKt[speed], airs[air]), firstAnswers[at(air, speed)]) << air << " " << speed;
+        }
+    }
+}
+
 // The speeds lie on the middles of the search's cells, just beside them and between; the airs reach past the tables
 // in height and temperature.
 TEST(AirData, ASpeedIsSlowerThanAMachNumberWhereTheSearchForItsSpeedSaysSo) {
