@@ -195,6 +195,12 @@ public:
     }
 
     double Mach(double casKt) const { return Tas(casKt) / m_air.soundKt; }
+    // Not far beyond the tables in height or temperature, where the speeds stay in their order.
+    bool InOrderlyAir() const {
+        constexpr double kOrderlyHotDays = 5; // ISA +- 50 deg C
+        return m_air.row.fraction >= -1 && m_air.row.fraction <= 2 && std::abs(m_air.towardsHotDay) <= kOrderlyHotDays;
+    }
+
     // Both, from one look into the tables.
     ConvertedSpeed TasAndMach(double casKt) const {
         const double tasKt = Tas(casKt);
@@ -212,10 +218,6 @@ double EnteredIsaDeviation(LegPhase phase) {
 }
 
 } // namespace
-
-bool SameAir(const Air& a, const Air& b) {
-    return a.altitudeFt == b.altitudeFt && a.temperatureC == b.temperatureC && a.pressure16thHpa == b.pressure16thHpa;
-}
 
 Air AmbientAir() { return {AltitudeFt(), OutsideAirTemperatureC(), AmbientPressure16thHpa()}; }
 
@@ -300,11 +302,8 @@ bool IsSlowerThanMach(double casKt, double mach, const Air& air) {
     // meets; far outside, the search itself decides.
     constexpr int kCells = 1 << kBisectionHalvings;
     constexpr double kCellKt = kFastestSearchedCasKt / kCells;
-    constexpr double kOrderlyHotDays = 5; // ISA +- 50 deg C
-    const PlacedAir placed = PlaceRecent(air);
-    const bool orderly =
-        placed.row.fraction >= -1 && placed.row.fraction <= 2 && std::abs(placed.towardsHotDay) <= kOrderlyHotDays;
-    if (!orderly) return casKt < MachToCas(mach, air);
+    const SpeedConverter converter(air);
+    if (!converter.InOrderlyAir()) return casKt < MachToCas(mach, air);
     if (std::isnan(casKt)) return false;
 
     const auto middle = [](int cell) { return (cell + 0.5) * kCellKt; };
@@ -313,7 +312,7 @@ bool IsSlowerThanMach(double casKt, double mach, const Air& air) {
     while (cell < kCells && !(middle(cell) > casKt)) ++cell;
     if (cell == 0) return true;
     if (cell == kCells) return false;
-    return mach > SpeedConverter(air).Mach(cell * kCellKt);
+    return mach > converter.Mach(cell * kCellKt);
 }
 
 double ForecastTemperature(LegPhase phase, double altitudeFt) {

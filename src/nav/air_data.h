@@ -17,7 +17,9 @@ struct Air {
 Air AmbientAir();
 
 // Whether the conversions take the two for one air: the same altitude, and the same values given.
-bool SameAir(const Air& a, const Air& b);
+inline bool SameAir(const Air& a, const Air& b) {
+    return a.altitudeFt == b.altitudeFt && a.temperatureC == b.temperatureC && a.pressure16thHpa == b.pressure16thHpa;
+}
 
 double IsaPressure(double altitudeFt); // hPa
 // (1 - altitude / 145442) ^ 5.255876: below the tropopause, the standard pressure as a share of the sea level's.
