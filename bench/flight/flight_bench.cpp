@@ -48,9 +48,9 @@ double HeapMb() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-const AirportRecord& AirportAbout(double distanceNm, LatLon from) {
+const AirportRecord& AirportNearest(LatLon place) {
     return *std::ranges::min_element(g_AirportDatabase, {}, [=](const AirportRecord& airport) {
-        return std::abs(GreatCircleDistanceNm(from, airport.position) - distanceNm);
+        return GreatCircleDistanceNm(place, airport.position);
     });
 }
 
@@ -85,13 +85,17 @@ public:
         for (std::string_view line : SplitLines(lines)) host::RunLine(m_session, line, output);
     }
 
-    // A new route from here, which zigzags so that every leg has a turn.
+    // A new route from here, which zigzags so that every leg has a turn. It goes on the way the aircraft is flying, as
+    // a crew's next route would: a first leg far off the track would take the aircraft more than the capture distance
+    // from it while it turns, and LNAV would give way to HDG SEL.
     void Plan(int legs) {
-        const LatLon here = Host().aircraft.flight.Position();
-        const AirportRecord& destination = AirportAbout(kRouteNm, here);
+        const host::FlightState& flight = Host().aircraft.flight;
+        const LatLon here = flight.Position();
+        const AirportRecord& destination =
+            AirportNearest(DestinationPoint(here, host::GroundVelocityOf(flight).trackDeg, kRouteNm));
         Run("fuel 3900 9000 3900");
         g_RouteActivated = false;
-        Run(Format("cdu 1 RTE \"%s\" 1L \"%s\" 1R", AirportAbout(0, here).ident.c_str(), destination.ident.c_str()));
+        Run(Format("cdu 1 RTE \"%s\" 1L \"%s\" 1R", AirportNearest(here).ident.c_str(), destination.ident.c_str()));
         LatLon onLine = here;
         for (int leg = 0; leg < legs; ++leg) {
             const double courseDeg = InitialCourse(onLine, destination.position);
@@ -150,8 +154,7 @@ BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kSecond);
 
 void Ticks(benchmark::State& state) {
     host::Simulator& simulator = TheFlight().Host();
-    // The short route is the one that start-up has just planned: planned again so soon, it would find LNAV and VNAV
-    // engaged, and their buttons would take them off.
+    // The short route is the one that start-up has just planned, flown on as it is.
     const int legs = static_cast<int>(state.range(0));
     if (TheFlight().FreshRouteLegs() != legs) TheFlight().Plan(legs);
     simulator.panel.drawsEveryTick = true;
