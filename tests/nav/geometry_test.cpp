@@ -147,7 +147,7 @@ TEST(AirData, AConversionDependsOnNothingAskedBefore) {
 }
 
 // The speeds lie on the middles of the search's cells, just beside them and between; the airs reach past the tables
-// in height and temperature.
+// in height and temperature, and to the edges of those in which one conversion decides.
 TEST(AirData, ASpeedIsSlowerThanAMachNumberWhereTheSearchForItsSpeedSaysSo) {
     std::vector<double> speedsKt = {-5, 0, 0.1953125, 60, 399.8046875, 400, 450, INFINITY, NAN};
     for (double middleKt = 0.1953125; middleKt < 400; middleKt += 0.390625 * 37) {
@@ -155,7 +155,7 @@ TEST(AirData, ASpeedIsSlowerThanAMachNumberWhereTheSearchForItsSpeedSaysSo) {
     }
     const double machs[] = {0.2, 0.45, 0.6, 0.7, 0.78, 0.82, 0.9, NAN};
     for (double altitudeFt = -3000; altitudeFt <= 52000; altitudeFt += 2750) {
-        for (double isaDeviationC : {-60.0, -20.0, 0.0, 15.0, 60.0, 600.0}) {
+        for (double isaDeviationC : {-60.0, -49.0, -20.0, 0.0, 15.0, 49.0, 60.0, 600.0}) {
             const double temperatureC = IsaTemperature(altitudeFt) + isaDeviationC;
             for (const Air& air : {Air{altitudeFt, temperatureC},
                                    Air{altitudeFt, temperatureC, 16 * IsaPressure(altitudeFt)}, Air{altitudeFt}}) {
