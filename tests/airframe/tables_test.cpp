@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <ranges>
+#include <vector>
 
 #include "airframe/aerodynamics.h"
 #include "airframe/altitude_lines.h"
@@ -196,6 +199,39 @@ TEST(AirframeTables, EveryVariantCanCruiseAtItsOptimumAltitude) {
                       CleanDragLbf(*variant, optimumFt, casKt, klb * 1000));
         }
     }
+}
+
+// Low down both speeds are held to the same VMO margin, high up to MMO's; in another order, each gives what it gave.
+TEST(AirframeTables, ACruiseMachDependsOnNothingAskedBefore) {
+    const double altitudesFt[] = {15000, 20000, 31000, 37000};
+    const double weightsKg[] = {50000, 50000.5, 70000};
+    const int costIndices[] = {0, 200};
+    std::vector<double> firstAnswers;
+    const auto ask = [&](int costIndex, double kg, double ft) {
+        g_CostIndex.active = costIndex;
+        return std::array{EconCruiseMach(kg, ft), LongRangeCruiseMach(kg, ft)};
+    };
+    for (int costIndex : costIndices) {
+        for (double kg : weightsKg) {
+            for (double ft : altitudesFt) {
+                const auto [econ, longRange] = ask(costIndex, kg, ft);
+                firstAnswers.push_back(econ);
+                firstAnswers.push_back(longRange);
+            }
+        }
+    }
+    std::size_t answer = firstAnswers.size();
+    for (int costIndex : costIndices | std::views::reverse) {
+        for (double kg : weightsKg | std::views::reverse) {
+            for (double ft : altitudesFt | std::views::reverse) {
+                const auto [econ, longRange] = ask(costIndex, kg, ft);
+                answer -= 2;
+                EXPECT_EQ(econ, firstAnswers[answer]) << costIndex << " " << kg << " " << ft;
+                EXPECT_EQ(longRange, firstAnswers[answer + 1]) << costIndex << " " << kg << " " << ft;
+            }
+        }
+    }
+    EXPECT_NE(firstAnswers[0], firstAnswers[2]); // the altitudes are told apart
 }
 
 } // namespace

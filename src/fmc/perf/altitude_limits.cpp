@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "airframe/altitude_lines.h"
@@ -24,32 +25,37 @@ constexpr double kMaxOperatingMach = 0.82;
 constexpr double kMaxOperatingKt = 340;
 constexpr double kOverspeedMarginKt = 8;
 
-// In the standard atmosphere. A prediction asks the same at each of its steps, and the search for it is dear.
-class RememberedCas {
+// A conversion in the standard atmosphere. A prediction asks the same at each of its steps, and a search or a look
+// into the tables is dear.
+template <double (*kConvert)(double, const Air&)>
+class Remembered {
 public:
-    double Of(double mach, double altitudeFt) {
-        if (mach != m_mach || altitudeFt != m_altitudeFt) m_casKt = MachToCas(mach, {altitudeFt});
-        m_mach = mach;
+    double Of(double speed, double altitudeFt) {
+        if (speed != m_speed || altitudeFt != m_altitudeFt) m_converted = kConvert(speed, {altitudeFt});
+        m_speed = speed;
         m_altitudeFt = altitudeFt;
-        return m_casKt;
+        return m_converted;
     }
 
 private:
-    double m_mach = kNoValue;
+    double m_speed = NAN; // asked for nothing yet
     double m_altitudeFt = 0;
-    double m_casKt = 0;
+    double m_converted = 0;
 };
 
-RememberedCas g_MmoCas;
-RememberedCas g_EconCruiseCas;
+Remembered<MachToCas> g_MmoCas;
+Remembered<MachToCas> g_EconCruiseCas;
+Remembered<CasToMach> g_LimitedMach;
+Remembered<CasToMach> g_EconCruiseMach;
 
 double BelowMmo(double casKt, double altitudeFt) {
     return std::min(g_MmoCas.Of(kMaxOperatingMach, altitudeFt) - kOverspeedMarginKt, casKt);
 }
 
 double WithinSpeedLimits(double mach, double altitudeFt) {
-    const Air air{altitudeFt};
-    return CasToMach(std::min(BelowMmo(MachToCas(mach, air), altitudeFt), kMaxOperatingKt - kOverspeedMarginKt), air);
+    const double casKt =
+        std::min(BelowMmo(MachToCas(mach, {altitudeFt}), altitudeFt), kMaxOperatingKt - kOverspeedMarginKt);
+    return g_LimitedMach.Of(casKt, altitudeFt);
 }
 
 // The highest altitude at which one engine still gives the least rate of climb.
@@ -79,7 +85,7 @@ double EconMachTable(double weightKg, double altitudeFt) {
 
 double EconCruiseMach(double weightKg, double cruiseAltitudeFt) {
     const double casKt = g_EconCruiseCas.Of(EconMachTable(weightKg, cruiseAltitudeFt), cruiseAltitudeFt);
-    return CasToMach(BelowMmo(casKt, cruiseAltitudeFt), {cruiseAltitudeFt});
+    return g_EconCruiseMach.Of(BelowMmo(casKt, cruiseAltitudeFt), cruiseAltitudeFt);
 }
 
 double EconSpeedSchedule(double weightKg) {
