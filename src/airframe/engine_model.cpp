@@ -161,7 +161,9 @@ double StandardDelta(double altitudeFt) {
 // The altitude chooses the layer of the atmosphere, the pressure the place in it.
 double SensedDelta(const Air& air) {
     const double hpa = air.pressure16thHpa ? *air.pressure16thHpa / 16 : IsaPressure(air.altitudeFt);
-    const double pressureAltitudeFt = (1 - std::pow(hpa / kSeaLevelHpa, 0.190284)) * 145366.45;
+    // Below nothing, which only a broken simulator reports, the engines' formula gives no number.
+    const double pressureAltitudeFt =
+        hpa >= 0 ? PressureAltitudeFt(hpa) : (1 - std::pow(hpa / kSeaLevelHpa, 0.190284)) * 145366.45;
     if (air.altitudeFt >= kTropopauseFt) return std::exp((pressureAltitudeFt - 36089.24) / -20805.825) * 0.22336087;
     const double kelvin = kSeaLevelKelvin - pressureAltitudeFt * 0.65 * 0.3047999 / 100;
     return std::pow(kelvin / kSeaLevelKelvin, 5.25587611327852);

@@ -31,9 +31,6 @@ double IsaTemperatureRatio(double altitudeFt) {
     return altitudeFt < kTropopauseFt ? 1 - altitudeFt / 145442 : kTropopauseTemperatureRatio;
 }
 
-// A pressure of nothing or less, which only a broken simulator reports, lies at the top of the formula's range.
-double PressureAltitudeFt(double hpa) { return (1 - std::pow(std::fmax(hpa, 0) / kSeaLevelHpa, 0.190284)) * 145366.45; }
-
 // Air below absolute zero, which only a broken simulator reports, carries no sound.
 double SpeedOfSoundKt(double temperatureC) {
     return kSoundAtFreezingKt * std::sqrt(std::fmax(temperatureC + kFreezingKelvin, 0) / kFreezingKelvin);
@@ -241,6 +238,19 @@ double IsaPressure(double altitudeFt) {
     if (altitudeFt < kTropopauseFt) return kSeaLevelHpa * TroposphereDelta(altitudeFt);
     return kSeaLevelHpa * kTropopausePressureRatio *
            std::exp((kTropopauseFt - altitudeFt) / kStratosphereScaleHeightFt);
+}
+
+double PressureAltitudeFt(double hpa) {
+    // A prediction step places its air by its pressure, and its engines then ask for the same: the last is kept.
+    struct Kept {
+        double hpa;
+        double altitudeFt;
+    };
+    static_assert(std::is_trivially_destructible_v<Kept>);
+    thread_local Kept last{NAN, NAN};
+    if (last.hpa == hpa) return last.altitudeFt;
+    last = {hpa, (1 - std::pow(std::fmax(hpa, 0) / kSeaLevelHpa, 0.190284)) * 145366.45};
+    return last.altitudeFt;
 }
 
 double IsaTemperature(double altitudeFt) { return IsaTemperatureRatio(altitudeFt) * kSeaLevelKelvin - kFreezingKelvin; }

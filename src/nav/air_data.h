@@ -25,6 +25,9 @@ double IsaPressure(double altitudeFt); // hPa
 // (1 - altitude / 145442) ^ 5.255876: below the tropopause, the standard pressure as a share of the sea level's.
 double TroposphereDelta(double altitudeFt);
 double IsaTemperature(double altitudeFt); // deg C
+// The height in the standard atmosphere of a pressure in hPa. A pressure of nothing or less, which only a broken
+// simulator reports, lies at the top of the formula's range.
+double PressureAltitudeFt(double hpa);
 double AltitudeForPressurePsi(double psi);
 
 // By the textbook, in the standard atmosphere. The four conversions below follow the aircraft's calibration instead.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/bisect.h"
 #include "variants/profiles.h"
@@ -95,6 +96,20 @@ TEST(EngineModel, AnEngineAtOneSpeedGivesWhatTheFunctionsGive) {
             }
         }
     }
+}
+
+// Airs of one pressure at two temperatures, and pressures a sixteenth of a hectopascal apart: in another order, the
+// engine gives what it gave.
+TEST(EngineModel, AnEngineInAnAirDependsOnNothingAskedBefore) {
+    g_Variant = &kVariant800;
+    const Air airs[] = {
+        {30000, -40.0, 4000.0}, {30000, -35.0, 4000.0}, {30000, -40.0, 4001.0}, {30000, -40.0}, {5000, 10.0, 13000.0}};
+    std::vector<double> firstAnswers;
+    for (const Air& air : airs) firstAnswers.push_back(ComputeN1(0.01, 250, air));
+    for (std::size_t air = std::size(airs); air-- > 0;) {
+        EXPECT_EQ(ComputeN1(0.01, 250, airs[air]), firstAnswers[air]) << air;
+    }
+    EXPECT_NE(firstAnswers[0], firstAnswers[2]); // the pressures are told apart
 }
 
 } // namespace
