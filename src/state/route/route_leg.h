@@ -92,19 +92,14 @@ struct LegLinks {
     RouteLeg* prev = nullptr;
 };
 
-// What the searches of a route look at on every leg, every tick. It stands next to the links so that a search reads
-// one place of each leg rather than two.
-struct LegKindAndTag {
-    LegKind kind = LegKind::Unsettled;
-    LegTag tag = NewLegTag();
-};
-
 // The path into a fix, and the fix.
-struct RouteLeg : LegLinks, LegKindAndTag, LegCoding {
+struct RouteLeg : LegLinks, LegCoding {
     std::string via; // airway, procedure or "DIRECT"
+    LegKind kind = LegKind::Unsettled;
     SegmentSource segment = SegmentSource::ByHand;
     std::string ident; // in the database
     std::string name;  // as shown; unique within the route
+    LegTag tag = NewLegTag();
     LatLon fix;
     LatLon offsetFix;               // the fix moved sideways by a pending lateral offset
     std::optional<HoldRecord> hold; // of a Hold leg only
