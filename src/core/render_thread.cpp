@@ -1,7 +1,10 @@
 #include "core/render_thread.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "autoflight/path/cross_track.h"
 #include "canvas/fonts.h"
@@ -107,6 +110,16 @@ void HandOver(DisplayIndex display, SharedImage image, SharedChanges changes) {
     surface.ready = true;
 }
 
+// Only moved out under the lock: they are freed once it is released.
+std::vector<std::shared_ptr<const void>> TakeRetiredPictures() {
+    std::vector<std::shared_ptr<const void>> retired;
+    for (DisplaySurface& surface : g_DisplaySurface) {
+        if (surface.retired) retired.push_back(std::exchange(surface.retired, nullptr));
+        if (surface.retiredChanges) retired.push_back(std::exchange(surface.retiredChanges, nullptr));
+    }
+    return retired;
+}
+
 void BeginPass() {
     g_RouteDrawnThisPass = false;
     g_CduPageBuiltThisPass = false;
@@ -125,6 +138,7 @@ void EndPass() {
 void StartDisplayRenderThread() { StartPeriodicThread(kPauseBetweenPassesMs, RunRenderPass); }
 
 void RunRenderPass() {
+    RunGuarded(TakeRetiredPictures);
     RunGuarded(BeginPass);
     for (DisplayIndex display : kDrawingOrder) {
         const std::optional<Frame> frame = RunGuarded([display] { return AdvanceDisplay(display); });

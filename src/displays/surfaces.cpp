@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/gauge_interface.h"
 #include "state/displays/surfaces.h"
@@ -74,8 +75,10 @@ void Release(DisplaySurface& surface) {
     surface.created = false;
     surface.rendered = nullptr;
     surface.picture = nullptr;
+    surface.retired = nullptr;
     surface.renderedChanges = nullptr;
     surface.pictureChanges = nullptr;
+    surface.retiredChanges = nullptr;
 }
 
 bool CanDrawOn(const Element& screen) { return g_DisplaysStarted && screen.image && screen.image->pixels; }
@@ -104,8 +107,8 @@ void TakePicture(DisplaySurface& surface, const ElementImage& image) {
         Release(surface);
     } else if (surface.created) {
         CopyPicture(image, surface.picture, surface.pictureChanges);
-        surface.picture = surface.rendered;
-        surface.pictureChanges = surface.renderedChanges;
+        surface.retired = std::exchange(surface.picture, surface.rendered);
+        surface.retiredChanges = std::exchange(surface.pictureChanges, surface.renderedChanges);
         surface.ready = false;
     }
 }

@@ -35,6 +35,10 @@ struct DisplaySurface {
     SharedChanges renderedChanges; // of each; none when the picture before is not known
     SharedChanges pictureChanges;
     bool ready = false; // a picture waits for the gauge, and no other is drawn until it is taken
+    // The picture that the gauge showed last and let go, with its changes. The render pass frees them, outside the
+    // gauge's draw: a whole picture going back to the heap can take tens of microseconds.
+    SharedImage retired;
+    SharedChanges retiredChanges;
 
     int lastTick = 0;     // of the last picture, or of a CDU's last page
     Countdown holdPasses; // render passes for which the 3D cockpit's gauge keeps the display drawn
