@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autoflight/laws/course_laws.h"
+#include "autoflight/laws/roll_channel.h"
 #include "autoflight/laws/roll_laws.h"
 #include "autoflight/mcp_values.h"
 #include "autoflight/path/racetrack.h"
@@ -50,12 +51,6 @@ double LnavBankLimitDeg() {
 }
 
 void AnnunciateLnav() { g_RollFmaCode = RollFma::Lnav; }
-
-void RevertToHeadingSelect() {
-    SyncMcpHeading();
-    g_RequestedRollMode = RollMode::HeadingSelect;
-    g_RollFmaCode = RollFma::HeadingSelect;
-}
 
 void AnnunciateOrRevert(bool legIsFlown) {
     if (legIsFlown) {
