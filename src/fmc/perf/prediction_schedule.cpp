@@ -1,6 +1,7 @@
 #include "fmc/perf/prediction_schedule.h"
 
 #include "fmc/perf/constraint_propagation.h"
+#include "fmc/perf/prediction/route_measures.h"
 #include "fmc/perf/predictions.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/prediction_run.h"
@@ -58,6 +59,8 @@ void SchedulePredictions() {
     g_InitialPassCountdown.TickAndHold();
     ++g_PredictionTickCounter;
     if (RecomputeDue()) OrderRecompute();
+    // A run's start and a tick's steps write only the legs' predictions.
+    const RouteHeldStill still;
     if (g_PredictionStartPending) StartRun();
     if (g_PredictionRunActive) ContinuePredictionRun();
 }

@@ -14,6 +14,7 @@
 #include "fmc/perf/uplinks.h"
 #include "fmc/route/editing.h"
 #include "fmc/route/entries.h"
+#include "fmc/route/route_lists.h"
 #include "nav/geodesy.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/modes.h"
@@ -145,22 +146,37 @@ TEST_F(Predictions, TheDescentProfileBurnsHalfAPoundAnHourForEachPoundOfThrust) 
     EXPECT_GT(aboveIdle, 10);
 }
 
-// Forwards as a run goes, and backwards, which each time leads to a walk that began further on.
-TEST_F(Predictions, TheRememberedDistancesToTheDestinationAreThoseMeasuredAfresh) {
+// Forwards as a run goes, and backwards, which each time leads to a walk that began further on; and to points beyond
+// the runway and at legs without a fix, which the walk does not reach.
+TEST_F(Predictions, DistancesAlongARouteHeldStillAreThoseMeasuredAfresh) {
     StartWithEnginesRunning();
     Prepare();
     LoadUsualRoute();
+    InsertDiscontinuity(g_ActiveRoute, Leg("BIRCH").prev, &Leg("BIRCH"));
     std::vector<const RouteLeg*> legs{nullptr};
     for (const RouteLeg& leg : g_ActiveRoute) legs.push_back(&leg);
-    ASSERT_EQ(legs[1]->name, "(1700)");
+    ASSERT_EQ(legs[3]->kind, LegKind::Discontinuity);
+    ASSERT_FALSE(legs[3]->HasFix());
 
-    DistancesToDestination distances;
-    EXPECT_GT(distances.FromFixNm(legs[2]), 100);
-    for (const auto& order : {legs, std::vector(legs.rbegin(), legs.rend())}) {
-        for (const RouteLeg* leg : order) {
-            SCOPED_TRACE(leg ? leg->name : "none");
-            EXPECT_EQ(distances.FromFixNm(leg), DistanceToDestinationNm(leg, 0));
+    constexpr double kToFirstNm = 7.3;
+    constexpr double kIntoLegNm = 4.1;
+    const auto measure = [&](const std::vector<const RouteLeg*>& order) {
+        std::vector<double> distancesNm;
+        for (const RouteLeg* first : order) {
+            distancesNm.push_back(DistanceToDestinationNm(first, kToFirstNm));
+            distancesNm.push_back(DistanceToDestinationNm(first, 0));
+            if (!first) continue;
+            for (const RouteLeg* leg : legs) {
+                distancesNm.push_back(DistanceToPathPointNm(*first, kToFirstNm, leg, kIntoLegNm));
+            }
         }
+        return distancesNm;
+    };
+    for (const auto& order : {legs, std::vector(legs.rbegin(), legs.rend())}) {
+        const std::vector<double> afreshNm = measure(order);
+        const RouteHeldStill still;
+        EXPECT_GT(DistanceToDestinationNm(legs[4], 0), 100);
+        EXPECT_EQ(measure(order), afreshNm);
     }
 }
 

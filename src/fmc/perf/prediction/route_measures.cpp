@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "fmc/perf/prediction/point_mass.h"
 #include "fmc/route/distances.h"
@@ -15,18 +17,54 @@ constexpr double kUnsetPositionDeg = 0.001; // a record that was never filled in
 constexpr double kCircuitHeightFt = 1000;
 constexpr double kHoldTurnsNm = 19;
 
-// Walks the route from the first leg's fix to its end, and hands over each leg that it passes and each length that
-// it adds up.
-void WalkToDestination(const RouteLeg* first, auto pass, auto add) {
+// From one leg's fix to the next.
+struct Stretch {
+    const RouteLeg* from;
+    const RouteLeg* to;
+    double lengthNm;
+    bool counts;                          // towards the distance to the destination, which vectors add nothing to
+    std::optional<double> thenToRunwayNm; // from the route's last leg on to the threshold
+};
+
+// From the first leg's fix up to the route's end or the end of its arrival.
+void WalkToDestination(const RouteLeg* first, auto pass) {
     const RouteLeg* leg = FirstWithFix(first);
     while (leg && leg->kind != LegKind::ApproachEnd) {
         const RouteLeg* const next = FirstWithFix(leg->next);
         if (!next) break;
-        pass(leg);
-        if (!leg->IsVector() && !next->IsVector()) add(LegDistanceNm(leg, next));
-        if (!next->next && DestinationThreshold()) add(GreatCircleDistanceNm(next->fix, *DestinationThreshold()));
+        std::optional<double> toRunwayNm;
+        if (!next->next && DestinationThreshold())
+            toRunwayNm = GreatCircleDistanceNm(next->fix, *DestinationThreshold());
+        pass(Stretch{leg, next, LegDistanceNm(leg, next), !leg->IsVector() && !next->IsVector(), toRunwayNm});
         leg = next;
     }
+}
+
+double AddStretch(double totalNm, const Stretch& stretch) {
+    if (stretch.counts) totalNm += stretch.lengthNm;
+    if (stretch.thenToRunwayNm) totalNm += *stretch.thenToRunwayNm;
+    return totalNm;
+}
+
+// The last walk, while the route is held still; its room is kept from one to the next.
+int g_HoldsOnTheRoute = 0;
+std::vector<Stretch> g_Walk;
+
+// A walk from a later fix is the tail of one from an earlier fix, since each stretch depends on its own legs alone.
+std::span<const Stretch> WalkFrom(const RouteLeg* leg) {
+    if (!leg) return {};
+    auto tail = std::ranges::find(g_Walk, leg, &Stretch::from);
+    if (tail == g_Walk.end()) {
+        g_Walk.clear();
+        WalkToDestination(leg, [](const Stretch& stretch) { g_Walk.push_back(stretch); });
+        tail = g_Walk.begin();
+    }
+    return {tail, g_Walk.end()};
+}
+
+void ForEachStretch(const RouteLeg* first, auto pass) {
+    if (!g_HoldsOnTheRoute) return WalkToDestination(first, pass);
+    for (const Stretch& stretch : WalkFrom(FirstWithFix(first))) pass(stretch);
 }
 
 } // namespace
@@ -42,42 +80,18 @@ double ApproachElevationFt() { return FirstRunway(RunwaysOf(LandingAirport()).ac
 
 double CircuitAltitudeFt() { return FirstRunway(g_DestinationRunways.active).elevation + kCircuitHeightFt; }
 
+RouteHeldStill::RouteHeldStill() {
+    if (g_HoldsOnTheRoute++ == 0) g_Walk.clear();
+}
+
+RouteHeldStill::~RouteHeldStill() {
+    if (--g_HoldsOnTheRoute == 0) g_Walk.clear();
+}
+
 double DistanceToDestinationNm(const RouteLeg* first, double distanceToFirstNm) {
     const RouteLeg* const leg = FirstWithFix(first);
     double totalNm = leg && leg == first ? distanceToFirstNm : 0;
-    WalkToDestination(
-        first, [](const RouteLeg*) {}, [&totalNm](double nm) { totalNm += nm; });
-    return totalNm;
-}
-
-void DistancesToDestination::Forget() {
-    m_visits.clear();
-    m_lengthsNm.clear();
-}
-
-void DistancesToDestination::Measure(const RouteLeg* first) {
-    Forget();
-    WalkToDestination(
-        first,
-        [this](const RouteLeg* leg) {
-            m_visits.push_back({leg, m_lengthsNm.size()});
-        },
-        [this](double nm) { m_lengthsNm.push_back(nm); });
-}
-
-double DistancesToDestination::FromFixNm(const RouteLeg* leg) {
-    const RouteLeg* const start = FirstWithFix(leg);
-    const auto visitOf = [&] { return std::ranges::find(m_visits, start, &Visit::leg); };
-    auto visit = visitOf();
-    if (visit == m_visits.end()) {
-        Measure(start);
-        visit = visitOf();
-    }
-    // The walk passes no leg from which nothing is left to add.
-    if (visit == m_visits.end()) return DistanceToDestinationNm(leg, 0);
-
-    double totalNm = 0;
-    for (std::size_t i = visit->firstLength; i < m_lengthsNm.size(); ++i) totalNm += m_lengthsNm[i];
+    ForEachStretch(first, [&totalNm](const Stretch& stretch) { totalNm = AddStretch(totalNm, stretch); });
     return totalNm;
 }
 
@@ -86,7 +100,15 @@ double DistanceToPathPointNm(const RouteLeg& first, double distanceToFirstNm, co
 
     double totalNm = distanceToFirstNm + intoLegNm;
     const RouteLeg* from = &first;
-    for (const RouteLeg* to = first.next; to && to != leg; to = to->next) {
+    // The walk ends at the arrival's end, and this goes on beyond it; a leg without a fix may lie within a stretch.
+    if (g_HoldsOnTheRoute && first.HasFix() && (!leg || leg->HasFix())) {
+        for (const Stretch& stretch : WalkFrom(&first)) {
+            if (stretch.to == leg) return totalNm;
+            totalNm += stretch.lengthNm;
+            from = stretch.to;
+        }
+    }
+    for (const RouteLeg* to = from->next; to && to != leg; to = to->next) {
         if (!to->HasFix()) continue;
         totalNm += LegDistanceNm(from, to);
         from = to;

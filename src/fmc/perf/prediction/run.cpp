@@ -12,16 +12,10 @@ namespace {
 
 constexpr double kTopOfDescentOutOfSightNm = 200;
 
-// Nothing moves the legs while a tick's steps are flown. Kept from tick to tick for its room alone.
-DistancesToDestination g_DistancesToDestination;
-
 // One tick's share of a run.
 class RunSlice {
 public:
-    explicit RunSlice(RouteLeg* leg) {
-        g_DistancesToDestination.Forget();
-        Follow(leg);
-    }
+    explicit RunSlice(RouteLeg* leg) { Follow(leg); }
 
     void Fly() {
         for (int steps = kMostStepsPerTick - StepSetting(); steps > 0;) {
@@ -42,7 +36,7 @@ private:
     }
 
     double DistanceToEndNm() {
-        if (!m_beyondFixNm) m_beyondFixNm = g_DistancesToDestination.FromFixNm(m_leg);
+        if (!m_beyondFixNm) m_beyondFixNm = DistanceToDestinationNm(m_leg, 0);
         return g_PredDistanceToLeg + *m_beyondFixNm;
     }
 
