@@ -86,10 +86,10 @@ double TabulatedEconMach(double weightLb, double altitudeFt, int costIndex) {
     static const GridStack table = FillEconMach();
 
     // Both levels are read between the rows that the lower one has.
-    const AxisPlace level = PlaceOnAxis(table.levels, altitudeFt);
+    const AxisPlace level = table.PlaceLevel(altitudeFt);
     const Grid& below = table.grids[level.cell];
     const Grid& above = table.grids[level.cell + 1];
-    const AxisPlace row = PlaceOnAxis(below.rows, std::min(costIndex, kHighestEconCostIndex));
+    const AxisPlace row = below.PlaceRow(std::min(costIndex, kHighestEconCostIndex));
     const AxisPlace column = kWeightsLb.Place(weightLb);
     return Blend(Bilinear(below.cells, row, column), Bilinear(above.cells, row, column), level.fraction);
 }

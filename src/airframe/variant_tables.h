@@ -14,5 +14,12 @@ const auto& TablesOf(const VariantProfile& variant) {
         for (const VariantProfile* each : kVariants) filled.emplace(each->airframe, Fill(*each->airframe));
         return filled;
     }();
-    return tables.at(variant.airframe);
+    // A prediction asks at every step, for one variant: the last one found is kept.
+    thread_local const Airframe* lastAirframe = nullptr;
+    thread_local const typename decltype(tables)::mapped_type* last = nullptr;
+    if (!last || variant.airframe != lastAirframe) {
+        last = &tables.at(variant.airframe);
+        lastAirframe = variant.airframe;
+    }
+    return *last;
 }

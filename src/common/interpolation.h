@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 struct CurvePoint {
@@ -36,6 +37,17 @@ struct AxisPlace {
 constexpr AxisPlace PlaceOnAxis(std::span<const double> axis, double x) {
     std::size_t cell = 0;
     while (cell + 2 < axis.size() && x >= axis[cell + 1]) ++cell;
+    return {cell, (x - axis[cell]) / (axis[cell + 1] - axis[cell])};
+}
+
+// The place that PlaceOnAxis finds on an axis whose values never fall: the walk starts where the width of the first
+// cell puts the value, not at the axis's start.
+constexpr AxisPlace PlaceOnRisingAxis(std::span<const double> axis, double x) {
+    const std::size_t lastCell = axis.size() - 2;
+    const double steps = (x - axis[0]) / (axis[1] - axis[0]);
+    std::size_t cell = steps > 0 ? static_cast<std::size_t>(std::min(steps, static_cast<double>(lastCell))) : 0;
+    while (cell > 0 && x < axis[cell]) --cell;
+    while (cell < lastCell && x >= axis[cell + 1]) ++cell;
     return {cell, (x - axis[cell]) / (axis[cell + 1] - axis[cell])};
 }
 

@@ -9,6 +9,7 @@
 #include "common/bisect.h"
 #include "common/interpolation.h"
 #include "common/numeric.h"
+#include "common/recent.h"
 #include "state/perf/descent.h"
 #include "state/perf/perf_init.h"
 #include "state/sim/flight.h"
@@ -124,7 +125,8 @@ PlacedPressure PlacePressure(const Air& air) {
     const double pressureOrHeight = given ? *air.pressure16thHpa : air.altitudeFt;
     if (last && last->given == given && last->pressureOrHeight == pressureOrHeight) return last->placed;
     const double altitudeFt = PressureAltitudeFt(given ? pressureOrHeight / 16 : IsaPressure(pressureOrHeight));
-    last = Placing{given, pressureOrHeight, {PlaceOnAxis(kTableAltitudesFt, altitudeFt), IsaTemperature(altitudeFt)}};
+    last = Placing{
+        given, pressureOrHeight, {PlaceOnRisingAxis(kTableAltitudesFt, altitudeFt), IsaTemperature(altitudeFt)}};
     return last->placed;
 }
 
@@ -164,16 +166,6 @@ PlacedAir PlaceRecent(const Air& air) {
     return placing.placed;
 }
 
-// The place that PlaceOnAxis finds, without walking the even axis from its start.
-AxisPlace PlaceCas(double casKt) {
-    constexpr std::size_t kLastCell = kTableCasKt.size() - 2;
-    const double steps = (casKt - kTableCasKt[0]) / (kTableCasKt[1] - kTableCasKt[0]);
-    std::size_t cell = steps > 0 ? static_cast<std::size_t>(std::min(steps, static_cast<double>(kLastCell))) : 0;
-    while (cell > 0 && casKt < kTableCasKt[cell]) --cell;
-    while (cell < kLastCell && casKt >= kTableCasKt[cell + 1]) ++cell;
-    return {cell, (casKt - kTableCasKt[cell]) / (kTableCasKt[cell + 1] - kTableCasKt[cell])};
-}
-
 struct ConvertedSpeed {
     double tasKt;
     double machNumber;
@@ -187,7 +179,7 @@ public:
     double Tas(double casKt) const {
         static const TasTable standard = BuildTasTable(kStandardDay);
         static const TasTable hot = BuildTasTable(kHotDay);
-        const AxisPlace column = PlaceCas(casKt);
+        const AxisPlace column = PlaceOnRisingAxis(kTableCasKt, casKt);
         return Blend(Bilinear(standard, m_air.row, column), Bilinear(hot, m_air.row, column), m_air.towardsHotDay);
     }
 
@@ -221,17 +213,8 @@ Air AmbientAir() { return {AltitudeFt(), OutsideAirTemperatureC(), AmbientPressu
 double TroposphereDelta(double altitudeFt) {
     // A prediction step asks for it at its end, as the next one's air, and for its engines twice: the last two are
     // kept.
-    struct Kept {
-        double altitudeFt;
-        double delta;
-    };
-    static_assert(std::is_trivially_destructible_v<Kept>);
-    thread_local std::array<Kept, 2> kept{{{NAN, NAN}, {NAN, NAN}}};
-    if (kept[0].altitudeFt == altitudeFt) return kept[0].delta;
-    if (kept[1].altitudeFt == altitudeFt) return kept[1].delta;
-    kept[1] = kept[0];
-    kept[0] = {altitudeFt, std::pow(1 - altitudeFt / 145442, 5.255876)};
-    return kept[0].delta;
+    thread_local RecentAnswers kept;
+    return kept.Of(altitudeFt, [](double ft) { return std::pow(1 - ft / 145442, 5.255876); });
 }
 
 double IsaPressure(double altitudeFt) {

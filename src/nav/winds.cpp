@@ -5,6 +5,7 @@
 
 #include "common/interpolation.h"
 #include "common/numeric.h"
+#include "common/recent.h"
 #include "nav/geodesy.h"
 #include "state/core/aircraft_position.h"
 #include "state/nav/wind.h"
@@ -31,11 +32,18 @@ constexpr CurvePoint kForecastShare[] = {{0, 0},     {10, 0.15}, {20, 0.5},  {30
 
 bool g_UsesAxisWind = false;
 
+// A prediction asks at each of its steps for the present wind and the forecast one along the course of one leg: the
+// cosines of the last two angles are kept.
+double RecentCosDeg(double degrees) {
+    thread_local RecentAnswers kept;
+    return kept.Of(degrees, CosDeg);
+}
+
 struct Wind {
     double fromDeg = 0; // magnetic
     double speedKt = 0;
 
-    double Tailwind(double course) const { return -CosDeg(fromDeg - course) * speedKt; }
+    double Tailwind(double course) const { return -RecentCosDeg(fromDeg - course) * speedKt; }
     double Crosswind(double course) const { return -SinDeg(fromDeg - course) * speedKt; }
 };
 

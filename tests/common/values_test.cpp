@@ -2,13 +2,17 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "common/countdown.h"
+#include "common/grid.h"
 #include "common/interpolation.h"
 #include "common/numeric.h"
+#include "common/recent.h"
 #include "common/side.h"
 #include "common/text.h"
 
@@ -50,6 +54,77 @@ TEST(Interpolation, CurvesAreLevelOrStraightBeyondTheirEnds) {
     EXPECT_EQ(Interpolate(kCurve, 25), 0);
     EXPECT_EQ(Extrapolate(kCurve, 25), -10);
     EXPECT_EQ(Extrapolate(kCurve, -5), 5);
+}
+
+// Between the entries, on them, just beside them, beyond both ends, and on none at all; on axes even and uneven.
+TEST(Interpolation, ARisingAxisIsPlacedAsWalkingItWould) {
+    const std::vector<std::vector<double>> axes = {
+        {130, 140, 150, 160, 170}, {2000, 4000}, {0, 2000, 4000, 6000, 43000, 45000}, {-5, -5, 1, 1e9}};
+    for (const std::vector<double>& axis : axes) {
+        std::vector<double> values = {-INFINITY, -1e300, 0, -0.0, 1e300, INFINITY, double(NAN)};
+        for (double entry : axis) {
+            for (double beside : {-1.0, -1e-9, 0.0, 1e-9, 0.5, 3.0}) values.push_back(entry + beside);
+            values.push_back(std::nextafter(entry, -INFINITY));
+            values.push_back(std::nextafter(entry, INFINITY));
+        }
+        for (double x : values) {
+            const AxisPlace walked = PlaceOnAxis(axis, x);
+            const AxisPlace rising = PlaceOnRisingAxis(axis, x);
+            EXPECT_EQ(rising.cell, walked.cell) << x;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(rising.fraction), std::bit_cast<std::uint64_t>(walked.fraction))
+                << x;
+        }
+    }
+}
+
+// Grids with the same axes, one whose rows differ and one whose columns fall: between the grids, what each grid reads
+// is blended.
+TEST(Interpolation, AStackOfGridsBlendsWhatItsGridsRead) {
+    const std::vector<double> rows = {0, 10, 25};
+    const std::vector<double> columns = {1, 2, 4, 8};
+    const auto value = [](double row, double column) { return row * row / 7 + column * 3.3 - row * column / 11; };
+    GridStack shared;
+    for (double level : {100.0, 200.0, 300.0}) {
+        shared.Add(level, Grid(rows, columns, [&](double r, double c) { return value(r, c) * level / 90; }));
+    }
+    GridStack mixed = shared;
+    mixed.Add(400, Grid(std::vector<double>{0, 12, 25}, columns, value));
+    mixed.Add(500, Grid(rows, std::vector<double>{8, 4, 2, 1}, value)); // falling
+    ASSERT_TRUE(shared.sharedAxes);
+    ASSERT_FALSE(mixed.sharedAxes);
+    ASSERT_FALSE(mixed.grids.back().risingAxes);
+    for (const GridStack* stack : {&shared, &mixed}) {
+        for (double level : {50.0, 150.0, 299.0, 350.0, 420.0, 480.0, 600.0}) {
+            for (double row : {-3.0, 0.0, 7.5, 10.0, 24.0, 30.0, double(NAN)}) {
+                for (double column : {0.5, 1.0, 3.0, 8.0, 9.5}) {
+                    const auto walked = [&](const Grid& grid) {
+                        return Bilinear(grid.cells, PlaceOnAxis(grid.rows, row), PlaceOnAxis(grid.columns, column));
+                    };
+                    const AxisPlace place = PlaceOnAxis(stack->levels, level);
+                    const double expected =
+                        Blend(walked(stack->grids[place.cell]), walked(stack->grids[place.cell + 1]), place.fraction);
+                    const double read = stack->At(level, row, column);
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected))
+                        << level << " " << row << " " << column;
+                }
+            }
+        }
+    }
+}
+
+// Three questions in turn, so that each is forgotten and asked again; and one that equals nothing, not even itself.
+TEST(RecentAnswers, GiveWhatTheFunctionGives) {
+    RecentAnswers recent;
+    int asked = 0;
+    const auto cube = [&](double x) {
+        ++asked;
+        return x * x * x;
+    };
+    for (double x : {2.0, 3.0, 2.0, 3.0, 3.0, 5.0, 2.0, -0.0, 0.0}) EXPECT_EQ(recent.Of(x, cube), x * x * x) << x;
+    EXPECT_EQ(asked, 5);
+    EXPECT_TRUE(std::isnan(recent.Of(NAN, cube)));
+    EXPECT_TRUE(std::isnan(recent.Of(NAN, cube)));
+    EXPECT_EQ(asked, 7);
 }
 
 TEST(Text, NumbersAreReadWholeOrFromTheStart) {
