@@ -6,6 +6,7 @@
 #include "fmc/perf/constraint_propagation.h"
 #include "fmc/perf/message_conditions.h"
 #include "fmc/perf/prediction/constraints.h"
+#include "fmc/perf/prediction/legs_by_tag.h"
 #include "fmc/perf/prediction/route_measures.h"
 #include "fmc/perf/prediction/run_state.h"
 #include "fmc/perf/predictions.h"
@@ -178,6 +179,18 @@ TEST_F(Predictions, DistancesAlongARouteHeldStillAreThoseMeasuredAfresh) {
         EXPECT_GT(DistanceToDestinationNm(legs[4], 0), 100);
         EXPECT_EQ(measure(order), afreshNm);
     }
+}
+
+// A copy of a leg keeps its tag, so a route may hold two legs with one tag: the first is the one that counts.
+TEST_F(Predictions, LegsLookedUpByTagAreThoseThatTheRouteFindsFirst) {
+    StartWithEnginesRunning();
+    Prepare();
+    LoadUsualRoute();
+    RouteLeg& copy = g_ActiveRoute.Append(Leg("CEDAR"));
+    LegsByTag legs;
+    for (RouteLeg& leg : g_ActiveRoute) EXPECT_EQ(legs.Find(leg.tag), g_ActiveRoute.Find(leg.tag)) << leg.name;
+    EXPECT_NE(legs.Find(copy.tag), &copy);
+    EXPECT_EQ(legs.Find(LegTag::None), nullptr);
 }
 
 TEST_F(Predictions, TooLittleFuelIsAnnouncedOnBothCdus) {

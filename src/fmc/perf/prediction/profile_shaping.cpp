@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "fmc/perf/prediction/constraints.h"
+#include "fmc/perf/prediction/legs_by_tag.h"
 #include "fmc/perf/prediction/profile_motion.h"
 #include "fmc/perf/prediction/profile_speeds.h"
 #include "state/route/route.h"
@@ -52,9 +53,9 @@ void StraightenTowards(int upper, int aim) {
 }
 
 // The step at the fix whose constraint holds the stretch level.
-int ConstrainedStep(int lowest, int highest) {
+int ConstrainedStep(int lowest, int highest, LegsByTag& legs) {
     for (int index = std::max(lowest, 1); index < highest; ++index) {
-        const RouteLeg* const leg = EndsAtItsFix(index) ? g_ActiveRoute.Find(Step(index).tag) : nullptr;
+        const RouteLeg* const leg = EndsAtItsFix(index) ? legs.Find(Step(index).tag) : nullptr;
         if (leg && CeilingFt(*leg) == Step(index).ceiling) return index;
     }
     return highest;
@@ -66,12 +67,13 @@ int EndOfDescentAfter(int index) {
 }
 
 void TiltLevelStretches() {
+    LegsByTag legs;
     for (int highest = TopStep(); highest >= 0; --highest) {
         if (!IsLevel(highest)) continue;
         int lowest = highest;
         while (lowest > 0 && IsLevel(lowest - 1)) --lowest;
 
-        const int upper = ConstrainedStep(lowest, highest) - 1;
+        const int upper = ConstrainedStep(lowest, highest, legs) - 1;
         const int end = EndOfDescentAfter(lowest);
         if (end + 1 < upper) Straighten(upper, end + 1, Gradient(upper, end + 1));
         highest = end;

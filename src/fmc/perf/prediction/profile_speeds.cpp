@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/numeric.h"
+#include "fmc/perf/prediction/legs_by_tag.h"
 #include "nav/geodesy.h"
 #include "state/perf/descent.h"
 #include "state/perf/path_points.h"
@@ -53,16 +54,16 @@ bool ReachesRestrictionSpeed(int index) {
            g_PredictionTable[index - 1].cas <= speedKt;
 }
 
-std::optional<LatLon> PositionOf(const PredictionPoint& step) {
-    const RouteLeg* const leg = g_ActiveRoute.Find(step.tag);
+std::optional<LatLon> PositionOf(const PredictionPoint& step, LegsByTag& legs) {
+    const RouteLeg* const leg = legs.Find(step.tag);
     if (!leg || GreatCircleDistanceNm(leg->fix, step.fix) > kSameFixNm) return std::nullopt;
     return PointOnMagneticCourse(leg->fix, leg->course - 180, step.distanceFromFix);
 }
 
 VnavPseudoWaypoint& NextSpeedPoint() { return g_DescentPathPoints[g_DescentPathPointCount]; }
 
-void PlaceSpeedPoint(const PredictionPoint& step, DescentPointKind kind) {
-    const std::optional<LatLon> position = PositionOf(step);
+void PlaceSpeedPoint(const PredictionPoint& step, DescentPointKind kind, LegsByTag& legs) {
+    const std::optional<LatLon> position = PositionOf(step, legs);
     if (!position) return;
     VnavPseudoWaypoint& point = NextSpeedPoint();
     point.position = *position;
@@ -98,6 +99,7 @@ void PlaceDescentSpeedPoints() {
     g_DescentPathPointCount = 0;
 
     // Going back from the destination, a point lies where the deceleration to a limit begins.
+    LegsByTag legs;
     DescentPointKind pending = DescentPointKind::None;
     for (int index = 0; index < StepCount() - 2 && g_DescentPathPointCount < room; ++index) {
         const PredictionPoint& step = g_PredictionTable[index];
@@ -105,10 +107,10 @@ void PlaceDescentSpeedPoints() {
         if (pending == DescentPointKind::None) pending = limit;
 
         if (limit != pending && !StillChangingSpeed(index)) {
-            PlaceSpeedPoint(step, pending);
+            PlaceSpeedPoint(step, pending, legs);
             pending = DescentPointKind::None;
         } else if (limit == pending && limit == DescentPointKind::Restriction && ReachesRestrictionSpeed(index)) {
-            if (const auto position = PositionOf(step)) NextSpeedPoint().second.position = *position;
+            if (const auto position = PositionOf(step, legs)) NextSpeedPoint().second.position = *position;
         }
     }
     for (int unused = g_DescentPathPointCount; unused < room; ++unused)
@@ -131,9 +133,10 @@ void SmoothPredictedSpeeds() {
 }
 
 void CopyPredictedSpeedsToLegs() {
+    LegsByTag legs;
     for (int index = StepCount() - 1; index >= 1; --index) {
         const PredictionPoint& step = g_PredictionTable[index];
-        RouteLeg* const leg = EndsAtItsFix(index) ? g_ActiveRoute.Find(step.tag) : nullptr;
+        RouteLeg* const leg = EndsAtItsFix(index) ? legs.Find(step.tag) : nullptr;
         if (leg) leg->predDescentCas = step.cas;
     }
 }
