@@ -17,10 +17,12 @@ constexpr int kColumns = 360; // eastwards from Greenwich
 constexpr int kRows = 181;    // northwards from the south pole
 
 std::int16_t g_MagVarTable[kColumns][kRows]; // in the file's units, east positive
+int g_MagVarTableLoads = 0;
 
 } // namespace
 
 void LoadMagVarTable() {
+    ++g_MagVarTableLoads;
     const auto file = ReadWholeFile(kVariationFile);
     if (!file || file->size() < kHeaderBytes + sizeof g_MagVarTable) return;
 
@@ -32,6 +34,8 @@ void LoadMagVarTable() {
         }
     }
 }
+
+int MagVarTableLoads() { return g_MagVarTableLoads; }
 
 double MagVarAt(LatLon position) {
     if (!IsValidPosition(position)) return 0;

@@ -5,5 +5,8 @@
 // Without the simulator's variation file, the variation is zero everywhere.
 void LoadMagVarTable();
 
+// How many times the table has been loaded, for those who keep what they worked out from it.
+int MagVarTableLoads();
+
 // What to add to a true bearing to make it magnetic: positive where the variation is west.
 double MagVarAt(LatLon position);

@@ -1,5 +1,9 @@
 #include <filesystem>
+#include <memory>
 #include <random>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "common/files.h"
 #include "common/paths.h"
@@ -8,6 +12,7 @@
 #include "nav/database_files.h"
 #include "nav/lookup.h"
 #include "nav/magnetic_variation.h"
+#include "nav/remembered_courses.h"
 #include "state/cdu/page_numbers.h"
 #include "state/core/nearby.h"
 #include "state/nav/candidates.h"
@@ -52,6 +57,39 @@ TEST_F(Database, VariationIsInterpolatedFromAWholeGridOnly) {
     EXPECT_NEAR(MagVarAt({20.5, -0.75}), 5, 0.01);
     EXPECT_NEAR(MagVarAt({90, -180}), -10, 0.01);
     EXPECT_EQ(MagVarAt(kNoPosition), 0);
+}
+
+// A walk asked again, then with a question more and one less, then cut short, and again after the table changed.
+TEST_F(Database, RememberedCoursesAreTheCoursesOfTheVariationTableInForce) {
+    std::mt19937 random(44);
+    std::uniform_real_distribution<double> lat(-89, 89);
+    std::uniform_real_distribution<double> lon(-180, 180);
+    std::vector<std::pair<LatLon, LatLon>> walk(300);
+    for (auto& [from, to] : walk) {
+        from = {lat(random), lon(random)};
+        to = {lat(random), lon(random)};
+    }
+    walk.push_back({{0, 0}, {0, 1}});
+
+    const auto courses = std::make_unique<RememberedCourses>();
+    const auto expectSameCourses = [&](std::span<const std::pair<LatLon, LatLon>> questions) {
+        courses->Rewind();
+        for (const auto& [from, to] : questions) ASSERT_EQ(courses->MagneticCourse(from, to), MagneticCourse(from, to));
+    };
+    LoadVariation([](int column) { return column % 40 - 20; });
+    expectSameCourses(walk);
+    expectSameCourses(walk);
+    std::vector<std::pair<LatLon, LatLon>> edited = walk;
+    edited.erase(edited.begin() + 100);
+    edited.insert(edited.begin() + 200, {{1, 2}, {3, 4}});
+    expectSameCourses(edited);
+    expectSameCourses(std::span(walk).first(150));
+    expectSameCourses(walk);
+    EXPECT_NEAR(MagneticCourse({0, 0}, {0, 1}), 110, 0.01);
+
+    LoadVariation([](int) { return 10; });
+    expectSameCourses(walk);
+    EXPECT_NEAR(MagneticCourse({0, 0}, {0, 1}), 80, 0.01);
 }
 
 TEST_F(Database, DecodesTheColumns) {

@@ -5,6 +5,7 @@
 #include "fmc/route/turns.h"
 #include "nav/geodesy.h"
 #include "nav/magnetic_variation.h"
+#include "nav/remembered_courses.h"
 #include "state/route/route.h"
 #include "state/sim/flight.h"
 #include "state/systems/irs.h"
@@ -15,12 +16,16 @@ namespace {
 constexpr double kSameFixNm = 0.1;
 constexpr double kCourseOfLastResort = 100; // for a conditional leg when neither it nor the leg before has one
 
+// Every second the courses of all three lists are worked out again, mostly between the same fixes and in the same
+// order. Only the simulator's thread refreshes them, under the module's lock.
+constinit RememberedCourses g_CoursesBetweenFixes;
+
 bool IsHold(const RouteLeg& leg) { return leg.kind == LegKind::Hold && leg.hold; }
 
 // A hold at the fix just reached keeps the course on which it was reached.
 double CourseFromFix(const RouteLeg& from, const RouteLeg& leg) {
     if (IsHold(leg) && GreatCircleDistanceNm(from.fix, leg.fix) < kSameFixNm) return from.course;
-    return MagneticCourse(from.fix, leg.fix);
+    return g_CoursesBetweenFixes.MagneticCourse(from.fix, leg.fix);
 }
 
 void SettleAsDirect(RouteLeg& leg) {
@@ -48,7 +53,7 @@ double ComputedCourse(const RouteLeg& prev, const RouteLeg& leg) {
     if (leg.conditional) return prev.course <= 0 ? kCourseOfLastResort : leg.course;
     if (IsHold(leg) && leg.course > 0) return leg.course;
     if (leg.pathType == PathType::DmeArc && IsValidPosition(leg.turnCentre) && !IsHold(leg)) {
-        return MagneticCourse(leg.turnCentre, leg.fix) + TowardsCentreDeg(leg.turnDirection);
+        return g_CoursesBetweenFixes.MagneticCourse(leg.turnCentre, leg.fix) + TowardsCentreDeg(leg.turnDirection);
     }
     return CourseFromFix(prev, leg);
 }
@@ -98,6 +103,7 @@ void Mirror(const std::optional<RouteLeg>& record, std::optional<RouteLeg>& copy
 
 void UpdateLegCourses() {
     ComputeLegGeometry();
+    g_CoursesBetweenFixes.Rewind();
     for (RouteList* route : {&g_ActiveRoute, &g_ModRoute, &g_GuidanceRoute}) UpdateCourses(*route);
     if (g_LateralOffset.active == 0) {
         for (RouteLeg& leg : g_GuidanceRoute) leg.shownCourse = leg.course;
