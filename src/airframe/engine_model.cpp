@@ -196,7 +196,16 @@ double AltitudeFactor(const Air& air) {
 }
 
 double CorrectedN2(double lever, const Inlet& inlet, double altitudeFactor) {
-    const auto [low, high, fastLow, fastHigh] = Lookup<4>(kN2ByLever, std::abs(lever));
+    // A prediction asks at the idle lever at step after step: the row of the last lever is kept.
+    struct Kept {
+        double travel = NAN; // equal to nothing: asked nothing yet
+        std::array<double, 4> row{};
+    };
+    static_assert(std::is_trivially_destructible_v<Kept>);
+    thread_local Kept kept;
+    const double travel = std::abs(lever);
+    if (!(kept.travel == travel)) kept = {travel, Lookup<4>(kN2ByLever, travel)};
+    const auto [low, high, fastLow, fastHigh] = kept.row;
     return BlendByMach(inlet, std::lerp(low, high, altitudeFactor), std::lerp(fastLow, fastHigh, altitudeFactor));
 }
 

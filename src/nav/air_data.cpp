@@ -153,17 +153,19 @@ PlacedAir PlaceRecent(const Air& air) {
         recent[lastServed].asked = asked;
         return recent[lastServed].placed;
     }
+    // Else the one that served longest ago gives way.
+    Placing* oldest = recent.data();
     for (Placing& placing : recent) {
-        if (!placing.asked || !SameAir(placing.air, air)) continue;
-        placing.asked = asked;
-        lastServed = static_cast<std::size_t>(&placing - recent.data());
-        return placing.placed;
+        if (placing.asked && SameAir(placing.air, air)) {
+            placing.asked = asked;
+            lastServed = static_cast<std::size_t>(&placing - recent.data());
+            return placing.placed;
+        }
+        if (placing.asked < oldest->asked) oldest = &placing;
     }
-    // The one that served longest ago gives way.
-    Placing& placing = *std::ranges::min_element(recent, {}, &Placing::asked);
-    placing = {air, Place(air), asked};
-    lastServed = static_cast<std::size_t>(&placing - recent.data());
-    return placing.placed;
+    *oldest = {air, Place(air), asked};
+    lastServed = static_cast<std::size_t>(oldest - recent.data());
+    return oldest->placed;
 }
 
 struct ConvertedSpeed {
