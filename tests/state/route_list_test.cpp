@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 RouteLeg Waypoint(char name) {
@@ -61,6 +64,29 @@ TEST(RouteList, ACopySharesOnlyTheIdentityOfItsLegs) {
     EXPECT_EQ(mod.from->next, nullptr);
     EXPECT_EQ(OutAndBack(active), "ABC|CBA");
     EXPECT_EQ(active.Last()->hold->legTime, 1);
+}
+
+// The legs keep their places, and the memory that they lie in, for as long as any list holds them.
+TEST(RouteList, ItsLegsOutliveTheListTheyCameFrom) {
+    std::optional<RouteList> source = RouteOf("ABC");
+    const RouteLeg* const b = source->First()->next;
+    RouteList taken = std::move(*source);
+    source->Append(Waypoint('Z'));
+    source.reset();
+    EXPECT_EQ(taken.First()->next, b);
+    EXPECT_EQ(OutAndBack(taken), "ABC|CBA");
+
+    RouteList other = RouteOf("XY");
+    const RouteLeg* const y = other.Last();
+    std::swap(taken, other);
+    EXPECT_EQ(taken.Last(), y);
+    EXPECT_EQ(other.First()->next, b);
+
+    other.Erase(*b);
+    other.InsertAfter(other.First(), Waypoint('D'));
+    taken = other;
+    other.Clear();
+    EXPECT_EQ(OutAndBack(taken), "ADC|CDA");
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include <optional>
 #include <utility>
 
+#include "state/route/leg_pool.h"
 #include "state/route/route_leg.h"
 
 // The legs of a route in flying order, and the two points behind them. It is a value: a copy shares nothing with its
 // original. A pointer to a leg holds until that leg is erased or the list is assigned to; keep the leg's tag for
 // longer.
 class RouteList {
+    using Legs = std::list<RouteLeg, LegPoolAllocator<RouteLeg>>;
+
 public:
     RouteList() = default;
     RouteList(RouteList&&) = default;
@@ -23,8 +26,8 @@ public:
 
     auto begin() { return m_legs.begin(); }
     auto end() { return m_legs.end(); }
-    std::list<RouteLeg>::const_iterator begin() const { return m_legs.begin(); }
-    std::list<RouteLeg>::const_iterator end() const { return m_legs.end(); }
+    Legs::const_iterator begin() const { return m_legs.begin(); }
+    Legs::const_iterator end() const { return m_legs.end(); }
 
     bool Empty() const { return m_legs.empty(); }
     int Size() const { return static_cast<int>(m_legs.size()); }
@@ -83,10 +86,10 @@ public:
     std::optional<RouteLeg> prevFrom;
 
 private:
-    using Place = std::list<RouteLeg>::iterator;
+    using Place = Legs::iterator;
 
     template <typename Predicate>
-    static RouteLeg* FindIf(std::list<RouteLeg>& legs, Predicate matches) {
+    static RouteLeg* FindIf(Legs& legs, Predicate matches) {
         const auto place = std::find_if(legs.begin(), legs.end(), matches);
         return place == legs.end() ? nullptr : &*place;
     }
@@ -103,5 +106,5 @@ private:
         if (after) after->prev = before;
     }
 
-    std::list<RouteLeg> m_legs;
+    Legs m_legs;
 };
