@@ -1,5 +1,6 @@
 #include "fmc/route/fix_info.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/numeric.h"
@@ -109,10 +110,10 @@ bool IsAbeam(const Segment& segment, LatLon fix) {
     return true;
 }
 
-std::optional<Segment> NearestSegmentAbeam(LatLon fix) {
+std::optional<Segment> NearestSegmentAbeam(LatLon fix, const std::vector<Segment>& segments) {
     std::optional<Segment> nearest;
     double nearestNm = kFarthestAbeamNm;
-    for (const Segment& segment : ActiveSegments()) {
+    for (const Segment& segment : segments) {
         const double offTrackNm = std::abs(CrossTrackDistanceNm(segment.start, segment.end, fix));
         if (offTrackNm < nearestNm && IsAbeam(segment, fix)) {
             nearest = segment;
@@ -122,24 +123,9 @@ std::optional<Segment> NearestSegmentAbeam(LatLon fix) {
     return nearest;
 }
 
-} // namespace
-
-std::span<FixInfoRecord> FixInfoPages() {
-    return {g_FixInfo.data(), g_Options.fixPage == FixPageStyle::Standard ? kStandardFixPages : g_FixInfo.size()};
-}
-
-void ComputeFixInfo() {
-    const std::vector<Segment> segments = ActiveSegments();
-    for (FixInfoRecord& record : FixInfoPages()) {
-        if (record.fixName.empty()) continue;
-        if (!g_ActiveRoute.Empty()) ComputeFixAbeamPoint(record);
-        for (FixInfoRadial& entry : record.entries) UpdateCrossing(entry, record.position, segments);
-    }
-}
-
-bool ComputeFixAbeamPoint(FixInfoRecord& record) {
+bool FindAbeamPoint(FixInfoRecord& record, const std::vector<Segment>& segments) {
     FixInfoRadial& abeam = record.abeam;
-    const std::optional<Segment> segment = NearestSegmentAbeam(record.position);
+    const std::optional<Segment> segment = NearestSegmentAbeam(record.position, segments);
     if (segment) {
         SetCrossing(abeam, *segment, segment->PointAbeam(record.position));
         // A compass bearing, also where the variation takes it past north.
@@ -151,3 +137,24 @@ bool ComputeFixAbeamPoint(FixInfoRecord& record) {
     abeam.radialEntered = abeam.distanceEntered = true;
     return segment.has_value();
 }
+
+bool IsInUse(const FixInfoRecord& record) { return !record.fixName.empty(); }
+
+} // namespace
+
+std::span<FixInfoRecord> FixInfoPages() {
+    return {g_FixInfo.data(), g_Options.fixPage == FixPageStyle::Standard ? kStandardFixPages : g_FixInfo.size()};
+}
+
+// The segments are measured once for every record: nothing here moves the route or the aircraft.
+void ComputeFixInfo() {
+    if (std::ranges::none_of(FixInfoPages(), IsInUse)) return;
+    const std::vector<Segment> segments = ActiveSegments();
+    for (FixInfoRecord& record : FixInfoPages()) {
+        if (!IsInUse(record)) continue;
+        if (!g_ActiveRoute.Empty()) FindAbeamPoint(record, segments);
+        for (FixInfoRadial& entry : record.entries) UpdateCrossing(entry, record.position, segments);
+    }
+}
+
+bool ComputeFixAbeamPoint(FixInfoRecord& record) { return FindAbeamPoint(record, ActiveSegments()); }
