@@ -33,16 +33,24 @@ struct CarriedSpeed {
 bool IsClimbed(const RouteLeg& leg) { return leg.phase == LegPhase::Climb; }
 bool IsDeparture(const RouteLeg& leg) { return leg.IsDeparture(); }
 
-// In cruise and descent a constraint holds from its waypoint on. False when the route has no such legs.
-bool CarryOnwards(RouteList& route) {
+// What the walk along the whole route finds on its way, so that no later pass has to walk it again: the passes only
+// carry speeds, and no leg changes its kind.
+struct RouteSurvey {
+    bool beyondClimb = false; // the route has legs in cruise or descent
+    const RouteLeg* runway = nullptr;
+};
+
+// In cruise and descent a constraint holds from its waypoint on.
+RouteSurvey CarryOnwards(RouteList& route) {
     CarriedSpeed carried;
-    bool any = false;
+    RouteSurvey survey;
     for (RouteLeg& leg : route) {
+        if (!survey.runway && leg.kind == LegKind::ApproachEnd) survey.runway = &leg;
         if (IsClimbed(leg)) continue;
         carried.PassOver(leg);
-        any = true;
+        survey.beyondClimb = true;
     }
-    return any;
+    return survey;
 }
 
 // On the way up it holds until its waypoint.
@@ -55,8 +63,7 @@ void CarryBackToStart(RouteList& route, bool (*onTheWayUp)(const RouteLeg&)) {
 }
 
 // There is no point in flying slower before an arrival's constraint than at it.
-void RaiseArrivalSpeeds(RouteList& route) {
-    const RouteLeg* const runway = route.Find(LegKind::ApproachEnd);
+void RaiseArrivalSpeeds(const RouteLeg* runway) {
     CarriedSpeed carried;
     for (RouteLeg* leg = runway ? runway->prev : nullptr; leg && leg->IsArrival(); leg = leg->prev) {
         if (leg->hasSpeed) {
@@ -120,9 +127,9 @@ void MarkLowestEnteredLeg() {
 void PropagateSpeedConstraints() {
     for (RouteList* route : {&g_ActiveRoute, &g_ModRoute}) {
         // Until the first prediction, only the departure tells where the climb is.
-        const bool predicted = CarryOnwards(*route);
-        CarryBackToStart(*route, predicted ? IsClimbed : IsDeparture);
-        RaiseArrivalSpeeds(*route);
+        const RouteSurvey survey = CarryOnwards(*route);
+        CarryBackToStart(*route, survey.beyondClimb ? IsClimbed : IsDeparture);
+        RaiseArrivalSpeeds(survey.runway);
     }
 }
 
