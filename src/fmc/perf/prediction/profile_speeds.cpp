@@ -18,7 +18,9 @@ using enum SpeedReason;
 constexpr double kOnTargetKt = 2;
 constexpr double kSameFixNm = 10;
 
-std::array<double, kMaxPredictionPoints> g_EarlierSmoothedTargets{};
+// Each place's smoothed target, as its step holds it and as it stays beyond the steps in use: only the smoothing and a
+// new step write it. So clearing the table need not read every step.
+std::array<double, kMaxPredictionPoints> g_SmoothedTargets{};
 
 int StepCount() { return static_cast<int>(g_PredictionTable.size()); }
 
@@ -75,15 +77,12 @@ void PlaceSpeedPoint(const PredictionPoint& step, DescentPointKind kind, LegsByT
 } // namespace
 
 void ClearProfile() {
-    for (int index = 0; index < StepCount(); ++index) {
-        g_EarlierSmoothedTargets[index] = g_PredictionTable[index].smoothedTarget;
-    }
     g_PredictionTable.clear();
     g_PredictionTable.reserve(kMaxPredictionPoints);
 }
 
 void AppendToProfile(const PredictionPoint& step) {
-    const double earlierTarget = g_EarlierSmoothedTargets[StepCount()];
+    const double earlierTarget = g_SmoothedTargets[StepCount()];
     g_PredictionTable.emplace_back(step).smoothedTarget = earlierTarget;
 }
 
@@ -129,6 +128,7 @@ void SmoothPredictedSpeeds() {
             step.smoothedTarget = g_PredictionTable[index - 1].smoothedTarget;
             step.reason = g_PredictionTable[index - 1].reason;
         }
+        g_SmoothedTargets[index] = step.smoothedTarget;
     }
 }
 
