@@ -21,22 +21,12 @@ struct EvenSteps {
         return axis;
     }
 
-    // As PlaceOnAxis. The walk starts where the steps put the value: along the axis, whether the walk passes a cell
-    // turns only once, from yes to no, so it ends where one from the first cell would.
+    // As PlaceOnAxis.
     constexpr AxisPlace Place(double x) const {
-        const auto passes = [&](std::size_t cell) {
-            return first + (cell + 2) * step <= last && x >= first + (cell + 1) * step;
-        };
-        const double span = (last - first) / step;
-        const double guess = std::min((x - first) / step, span);
         std::size_t cell = 0;
-        if (step > 0 && guess >= 1 && span < kFarthestGuessedSteps) cell = static_cast<std::size_t>(guess) - 1;
-        while (cell > 0 && !passes(cell - 1)) --cell;
-        while (passes(cell)) ++cell;
+        while (first + (cell + 2) * step <= last && x >= first + (cell + 1) * step) ++cell;
         return {cell, (x - first) / step - cell};
     }
-
-    static constexpr double kFarthestGuessedSteps = 1e9;
 };
 
 // In one row of a table.

@@ -77,33 +77,6 @@ TEST(Interpolation, ARisingAxisIsPlacedAsWalkingItWould) {
     }
 }
 
-// On steps that end on the last value and one that does not, and a single value; as a walk from the first cell would.
-TEST(Interpolation, EvenStepsArePlacedAsWalkingThemWould) {
-    const auto walked = [](const EvenSteps& steps, double x) {
-        std::size_t cell = 0;
-        while (steps.first + (cell + 2) * steps.step <= steps.last && x >= steps.first + (cell + 1) * steps.step)
-            ++cell;
-        return AxisPlace{cell, (x - steps.first) / steps.step - cell};
-    };
-    for (const EvenSteps& steps :
-         {EvenSteps{80000, 180000, 10000}, EvenSteps{0, 160, 20}, EvenSteps{-2000, 10000, 3000}, EvenSteps{0.1, 1, 0.1},
-          EvenSteps{0, 10, 3}, EvenSteps{5, 5, 1}}) {
-        std::vector<double> values = {-INFINITY, -1e300, 0, -0.0, 1e300, INFINITY, double(NAN)};
-        for (double entry : steps.ToAxis()) {
-            for (double beside : {-1.0, -1e-9, 0.0, 1e-9, 0.5, 3.0}) values.push_back(entry + beside);
-            values.push_back(std::nextafter(entry, -INFINITY));
-            values.push_back(std::nextafter(entry, INFINITY));
-        }
-        for (double x : values) {
-            const AxisPlace expected = walked(steps, x);
-            const AxisPlace place = steps.Place(x);
-            EXPECT_EQ(place.cell, expected.cell) << steps.first << " " << x;
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(place.fraction), std::bit_cast<std::uint64_t>(expected.fraction))
-                << steps.first << " " << x;
-        }
-    }
-}
-
 // Grids with the same axes, one whose rows differ and one whose columns fall: between the grids, what each grid reads
 // is blended.
 TEST(Interpolation, AStackOfGridsBlendsWhatItsGridsRead) {
