@@ -98,7 +98,7 @@ TasTable BuildTasTable(const Calibration& day) {
 }
 
 // Where an air stands in the tables. Working it out takes two powers, and a prediction step converts
-// several speeds in each of the same few airs, so the last few are kept.
+// several speeds in its air, and then in the air at its end: the last two are kept.
 struct PlacedAir {
     AxisPlace row;
     double temperatureC;
@@ -142,7 +142,7 @@ PlacedAir PlaceRecent(const Air& air) {
         PlacedAir placed;
         unsigned long long asked = 0; // when it last served; 0 is never
     };
-    constexpr std::size_t kKept = 4;
+    constexpr std::size_t kKept = 2;
     // Nothing to destroy at a thread's end, which would keep the module from unloading.
     static_assert(std::is_trivially_destructible_v<Placing>);
     thread_local std::array<Placing, kKept> recent{};
