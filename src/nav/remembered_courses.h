@@ -8,7 +8,7 @@
 // the refresh of the route's courses does every second. A course depends on nothing but the two places, bit for bit,
 // and the variation table; so each answer is kept with the bits of its two places, in the order in which they were
 // asked for, and is given again only for the same question at the same place in the next walk. Everything is
-// forgotten when the table is loaded again. Not for more than one thread.
+// forgotten when the table is loaded again. Used by one thread at a time only, under the module's lock.
 class RememberedCourses {
 public:
     // For a walk that begins again from its first question.

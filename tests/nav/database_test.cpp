@@ -59,7 +59,8 @@ TEST_F(Database, VariationIsInterpolatedFromAWholeGridOnly) {
     EXPECT_EQ(MagVarAt(kNoPosition), 0);
 }
 
-// A walk asked again, then with a question more and one less, then cut short, and again after the table changed.
+// A walk asked again, then with a question more and one less, then cut short, then with one end of each question
+// moved, and again after the table changed.
 TEST_F(Database, RememberedCoursesAreTheCoursesOfTheVariationTableInForce) {
     std::mt19937 random(44);
     std::uniform_real_distribution<double> lat(-89, 89);
@@ -84,6 +85,13 @@ TEST_F(Database, RememberedCoursesAreTheCoursesOfTheVariationTableInForce) {
     edited.insert(edited.begin() + 200, {{1, 2}, {3, 4}});
     expectSameCourses(edited);
     expectSameCourses(std::span(walk).first(150));
+    expectSameCourses(walk);
+    std::vector<std::pair<LatLon, LatLon>> moved = walk;
+    for (std::size_t question = 0; question < moved.size(); ++question) {
+        LatLon& end = question % 2 == 0 ? moved[question].second : moved[question].first;
+        end.lon = end.lon > 0 ? end.lon - 1 : end.lon + 1;
+    }
+    expectSameCourses(moved);
     expectSameCourses(walk);
     EXPECT_NEAR(MagneticCourse({0, 0}, {0, 1}), 110, 0.01);
 

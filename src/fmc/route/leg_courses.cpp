@@ -17,7 +17,8 @@ constexpr double kSameFixNm = 0.1;
 constexpr double kCourseOfLastResort = 100; // for a conditional leg when neither it nor the leg before has one
 
 // Every second the courses of all three lists are worked out again, mostly between the same fixes and in the same
-// order. Only the simulator's thread refreshes them, under the module's lock.
+// order. They are refreshed only under the module's lock: by the simulator's thread, and by an SDK command such as
+// EXEC on the poller's thread; never by a worker.
 constinit RememberedCourses g_CoursesBetweenFixes;
 
 bool IsHold(const RouteLeg& leg) { return leg.kind == LegKind::Hold && leg.hold; }
