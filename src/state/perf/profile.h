@@ -26,24 +26,24 @@ enum class ProfileSegment {
 // Three seconds of the descent. The profile is integrated backwards, so a step starts at the end that is nearer to the
 // destination. Altitudes are ft, distances nm, speeds kt; a target of 1 or less is a Mach number.
 struct PredictionPoint {
+    // At the front, what the finishing steps read of every step: their passes over the table then read less memory.
     LegTag tag = LegTag::None; // of the leg being flown; None between the last leg and the destination
-    LatLon fix;
     ProfileSegment segment = ProfileSegment::None;
-
-    double stepStartAltitude = 0;
+    SpeedReason reason = SpeedReason::None;
     double altitude = 0;
     double legConstraintAltitude = kNoAltitude;
     double ceiling = kNoValue;
-    double pathAngle = 0;     // degrees, negative in descent
-    double verticalSpeed = 0; // ft/min
     double distanceFromFix = kNoValue;
     double distanceFromDestination = kNoValue;
-
-    double rawTarget = 0; // as its source gave it
+    double pathAngle = 0;     // degrees, negative in descent
+    double verticalSpeed = 0; // ft/min
+    double rawTarget = 0;     // as its source gave it
     double targetCas = 0;
     double smoothedTarget = 0;
-    SpeedReason reason = SpeedReason::None;
     double cas = 0;
+    LatLon fix;
+
+    double stepStartAltitude = 0;
     double tas = 0;
     double acceleration = 0; // kt/s
 
