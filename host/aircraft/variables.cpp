@@ -56,6 +56,27 @@ void Variables::SetPosition(std::string_view name, StationPosition position) {
     m_positions[std::string(name)] = position;
 }
 
+const Variables::Cell& Variables::Place(std::string_view name) {
+    const std::lock_guard lock(m_mutex);
+    return CellOf(name);
+}
+
+const StationPosition& Variables::PositionPlace(std::string_view name) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_positions.find(name);
+    return found == m_positions.end() ? m_positions[std::string(name)] : found->second;
+}
+
+double Variables::Get(const Cell& cell) const {
+    const std::lock_guard lock(m_mutex);
+    return cell.held.value_or(cell.value);
+}
+
+StationPosition Variables::Position(const StationPosition& place) const {
+    const std::lock_guard lock(m_mutex);
+    return place;
+}
+
 Variables::Cell& Variables::CellOf(std::string_view name) {
     const auto found = m_named.find(name);
     return found == m_named.end() ? m_named[std::string(name)] : found->second;

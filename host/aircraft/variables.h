@@ -38,12 +38,19 @@ public:
     StationPosition Position(std::string_view name) const;
     void SetPosition(std::string_view name, StationPosition position);
 
-private:
     struct Cell {
         double value = 0;
         std::optional<double> held;
     };
 
+    // Where a variable by name is kept, for a reader that takes it every frame: read as Get(name) and Position(name)
+    // would, without a search by name. The place stays the variable's for as long as the Variables do.
+    const Cell& Place(std::string_view name);
+    const StationPosition& PositionPlace(std::string_view name);
+    double Get(const Cell& cell) const;
+    StationPosition Position(const StationPosition& place) const;
+
+private:
     Cell& CellOf(std::string_view name);
 
     mutable std::mutex m_mutex;

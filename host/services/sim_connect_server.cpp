@@ -17,6 +17,16 @@ void Append(std::vector<std::byte>& record, const T& value) {
     record.insert(record.end(), bytes.begin(), bytes.end());
 }
 
+std::size_t SizeOf(SimDataType type) {
+    switch (type) {
+        case SimDataType::Int32: return sizeof(int32_t);
+        case SimDataType::Float64: return sizeof(double);
+        case SimDataType::LatLonAlt: return sizeof(StationPosition);
+        case SimDataType::String256: return 256;
+    }
+    return 0;
+}
+
 std::array<char, 256> AsString256(const std::string& text) {
     std::array<char, 256> field{};
     text.copy(field.data(), field.size() - 1);
@@ -51,7 +61,11 @@ void SimConnectServer::Close() {
 }
 
 void SimConnectServer::AddToDefinition(uint32_t definition, const char* variable, const char*, SimDataType type) {
-    if (m_open) m_client.definitions[definition].push_back({ToUpper(variable), type});
+    if (!m_open) return;
+    Datum datum{.variable = ToUpper(variable), .type = type};
+    if (type == SimDataType::Int32 || type == SimDataType::Float64) datum.cell = &m_variables.Place(datum.variable);
+    if (type == SimDataType::LatLonAlt) datum.position = &m_variables.PositionPlace(datum.variable);
+    m_client.definitions[definition].push_back(std::move(datum));
 }
 
 void SimConnectServer::Subscribe(uint32_t clientEvent, const char* systemEvent) {
@@ -86,11 +100,14 @@ void SimConnectServer::Announce(const std::string& systemEvent) {
 std::vector<std::byte> SimConnectServer::BuildRecord(const std::vector<Datum>& definition,
                                                      const std::string& aircraftTitle) const {
     std::vector<std::byte> record;
-    for (const auto& [variable, type] : definition) {
+    std::size_t size = 0;
+    for (const Datum& datum : definition) size += SizeOf(datum.type);
+    record.reserve(size);
+    for (const auto& [variable, type, cell, position] : definition) {
         switch (type) {
-            case SimDataType::Int32: Append<int32_t>(record, ToInt(m_variables.Get(variable))); break;
-            case SimDataType::Float64: Append(record, m_variables.Get(variable)); break;
-            case SimDataType::LatLonAlt: Append(record, m_variables.Position(variable)); break;
+            case SimDataType::Int32: Append<int32_t>(record, ToInt(m_variables.Get(*cell))); break;
+            case SimDataType::Float64: Append(record, m_variables.Get(*cell)); break;
+            case SimDataType::LatLonAlt: Append(record, m_variables.Position(*position)); break;
             case SimDataType::String256: Append(record, AsString256(variable == "TITLE" ? aircraftTitle : "")); break;
         }
     }

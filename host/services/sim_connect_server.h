@@ -35,6 +35,8 @@ private:
     struct Datum {
         std::string variable;
         SimDataType type;
+        const Variables::Cell* cell = nullptr;     // of a number
+        const StationPosition* position = nullptr; // of a place
     };
 
     // What the server knows of its one client.
