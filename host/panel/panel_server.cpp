@@ -62,7 +62,7 @@ struct PanelServer::Callbacks {
 
     static double AircraftVariable(int32_t variable, int32_t, int32_t index) {
         const auto lock = Lock();
-        return g_Server->m_variables.Get(IndexedName(g_Server->m_aircraftVariableNames.at(variable), index));
+        return g_Server->m_variables.Get(g_Server->AircraftVariablePlace(variable, index));
     }
 
     static const char* CalculateText(const char* expression) {
@@ -91,6 +91,13 @@ struct PanelServer::Callbacks {
         g_Server->m_namedValues.at(id) = value;
     }
 };
+
+// Called under the lock.
+const Variables::Cell& PanelServer::AircraftVariablePlace(int32_t variable, int32_t index) {
+    const Variables::Cell*& place = m_aircraftVariablePlaces[{variable, index}];
+    if (!place) place = &m_variables.Place(IndexedName(m_aircraftVariableNames.at(variable), index));
+    return *place;
+}
 
 PanelServer::PanelServer(Variables& variables) : m_variables(variables) { g_Server = this; }
 

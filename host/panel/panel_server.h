@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/aircraft/variables.h"
@@ -54,6 +55,7 @@ private:
     using Handler = std::pair<KeyEventHandler, void*>;
 
     int NamedVariableId(const std::string& name);
+    const Variables::Cell& AircraftVariablePlace(int32_t variable, int32_t index);
 
     Variables& m_variables;
     mutable std::mutex m_mutex; // never held while the module is called
@@ -62,6 +64,7 @@ private:
     std::vector<Handler> m_handlers;
     std::vector<SentEvent> m_sentEvents;
     std::vector<std::string> m_aircraftVariableNames;
+    std::map<std::pair<int32_t, int32_t>, const Variables::Cell*> m_aircraftVariablePlaces; // by name and index
     std::map<std::string, const int32_t*> m_sharedVariables;
     std::map<std::string, int> m_namedIds;
     std::vector<double> m_namedValues;
