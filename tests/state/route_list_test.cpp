@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <optional>
 #include <utility>
 
@@ -87,6 +88,22 @@ TEST(RouteList, ItsLegsOutliveTheListTheyCameFrom) {
     taken = other;
     other.Clear();
     EXPECT_EQ(OutAndBack(taken), "ADC|CDA");
+}
+
+// The pool takes no lock, so only a move may leave two lists drawing on one.
+TEST(RouteList, OnlyAMoveSharesThePoolOfItsLegs) {
+    using Legs = std::list<int, LegPoolAllocator<int>>;
+    Legs original{1, 2};
+    Legs assigned{3};
+    assigned = original;
+    EXPECT_NE(assigned.get_allocator(), original.get_allocator());
+    const Legs copied = original;
+    EXPECT_NE(copied.get_allocator(), original.get_allocator());
+
+    const LegPoolAllocator<int> pool = original.get_allocator();
+    const Legs moved = std::move(original);
+    EXPECT_EQ(moved.get_allocator(), pool);
+    EXPECT_EQ(assigned, (Legs{1, 2}));
 }
 
 } // namespace

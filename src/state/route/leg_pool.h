@@ -9,12 +9,13 @@
 // each step of a walk wait for memory; legs in a row are fetched ahead. Where a leg lies changes nothing else.
 //
 // Every copy of the allocator shares the pool, which lives as long as the last of them: a list that gives its legs to
-// another on a move gives it the pool with them. A list that is copied starts a pool of its own.
+// another on a move gives it the pool with them. A list that is copied, or copied into, keeps a pool of its own: the
+// pool takes no lock, and a copy may be handed to another thread.
 template <typename T>
 class LegPoolAllocator {
 public:
     using value_type = T;
-    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_copy_assignment = std::false_type;
     using propagate_on_container_move_assignment = std::true_type;
     using propagate_on_container_swap = std::true_type;
 
