@@ -112,19 +112,23 @@ TEST(Interpolation, AStackOfGridsBlendsWhatItsGridsRead) {
     }
 }
 
-// Three questions in turn, so that each is forgotten and asked again; and one that equals nothing, not even itself.
-TEST(RecentAnswers, GiveWhatTheFunctionGives) {
+// Three questions in turn, so that each is forgotten and asked again; then -0 and 0, which a reciprocal tells apart,
+// and a NaN, which is asked each time.
+TEST(RecentAnswers, GiveWhatTheFunctionGivesForTheSameBits) {
     RecentAnswers recent;
     int asked = 0;
-    const auto cube = [&](double x) {
+    const auto reciprocal = [&](double x) {
         ++asked;
-        return x * x * x;
+        return 1 / x;
     };
-    for (double x : {2.0, 3.0, 2.0, 3.0, 3.0, 5.0, 2.0, -0.0, 0.0}) EXPECT_EQ(recent.Of(x, cube), x * x * x) << x;
-    EXPECT_EQ(asked, 5);
-    EXPECT_TRUE(std::isnan(recent.Of(NAN, cube)));
-    EXPECT_TRUE(std::isnan(recent.Of(NAN, cube)));
-    EXPECT_EQ(asked, 7);
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (double x : {2.0, 4.0, 2.0, 4.0, 4.0, 5.0, 2.0, -0.0, 0.0, -0.0}) {
+        EXPECT_EQ(bits(recent.Of(x, reciprocal)), bits(1 / x)) << x;
+    }
+    EXPECT_EQ(asked, 6);
+    EXPECT_TRUE(std::isnan(recent.Of(NAN, reciprocal)));
+    EXPECT_TRUE(std::isnan(recent.Of(NAN, reciprocal)));
+    EXPECT_EQ(asked, 8);
 }
 
 TEST(Text, NumbersAreReadWholeOrFromTheStart) {
