@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "common/countdown.h"
 #include "common/numeric.h"
 #include "host/installation.h"
@@ -8,6 +11,20 @@
 #include "variants/profiles.h"
 
 namespace {
+
+std::vector<std::byte> g_LastRecord;
+
+void KeepRecord(const SimConnectMessage& message) {
+    if (message.kind == SimConnectMessage::Kind::ObjectData)
+        g_LastRecord.assign(message.record.begin(), message.record.end());
+}
+
+template <typename T>
+T FieldOfRecord(std::size_t offset) {
+    T value{};
+    std::memcpy(&value, g_LastRecord.data() + offset, sizeof(T));
+    return value;
+}
 
 class StandIn : public testing::Test {
 protected:
@@ -120,6 +137,64 @@ TEST_F(StandIn, ASoundsPositionAdvancesAndReturnsToZeroAtItsEnd) {
     buffer->Play(true);
     simulator.Tick(Seconds(2.5));
     EXPECT_EQ(buffer->Position(), 1000U);
+}
+
+// The module names its frame's variables once, at connection, often before the aircraft has set them.
+TEST_F(StandIn, AFrameRecordCarriesItsVariablesAsTheyStandAtEachFrame) {
+    host::SimConnectServer& server = simulator.simConnect;
+    host::Variables& variables = simulator.aircraft.variables;
+    const auto define = [&](const char* first) {
+        server.AddToDefinition(7, first, "feet", SimDataType::Float64);
+        server.AddToDefinition(7, "exit open:1", "percent", SimDataType::Int32);
+        server.AddToDefinition(7, "plane where", "", SimDataType::LatLonAlt);
+        server.RequestEveryFrame(3, 7);
+        server.Dispatch(KeepRecord);
+    };
+    ASSERT_TRUE(server.Open("test"));
+    define("cabin height");
+    server.SendFrame("");
+    ASSERT_EQ(g_LastRecord.size(), sizeof(double) + sizeof(int32_t) + sizeof(host::StationPosition));
+    EXPECT_EQ(FieldOfRecord<double>(0), 0);
+
+    variables.Set("CABIN HEIGHT", 8000);
+    variables.Set("EXIT OPEN:1", 100);
+    variables.SetPosition("PLANE WHERE", {.latitude = 1, .longitude = 2, .altitudeM = 3});
+    server.SendFrame("");
+    EXPECT_EQ(FieldOfRecord<double>(0), 8000);
+    EXPECT_EQ(FieldOfRecord<int32_t>(8), 100);
+    EXPECT_EQ(FieldOfRecord<host::StationPosition>(12).longitude, 2);
+
+    variables.Hold("EXIT OPEN:1", 40);
+    server.SendFrame("");
+    EXPECT_EQ(FieldOfRecord<int32_t>(8), 40);
+
+    variables.Set("CABIN PRESSURE", 11);
+    server.Close();
+    ASSERT_TRUE(server.Open("test again"));
+    define("cabin pressure");
+    server.SendFrame("");
+    EXPECT_EQ(FieldOfRecord<double>(0), 11) << "a new connection keeps nothing of the old definition";
+    EXPECT_EQ(FieldOfRecord<int32_t>(8), 40);
+}
+
+TEST_F(StandIn, AVariableReadByNameAndIndexIsTheOneWrittenUnderThatNameAndIndex) {
+    const PanelServices& panel = host::PanelServer::Table();
+    host::Variables& variables = simulator.aircraft.variables;
+    const int32_t exitOpen = panel.aircraftVariableId("exit open");
+    EXPECT_EQ(panel.aircraftVariable(exitOpen, 0, 2), 0);
+
+    variables.Set("EXIT OPEN:2", 100);
+    variables.Set("EXIT OPEN", 50);
+    EXPECT_EQ(panel.aircraftVariable(exitOpen, 0, 2), 100);
+    EXPECT_EQ(panel.aircraftVariable(exitOpen, 0, 0), 50);
+    EXPECT_EQ(panel.aircraftVariable(exitOpen, 0, 1), 0);
+    EXPECT_EQ(panel.aircraftVariable(panel.aircraftVariableId("exit closed"), 0, 2), 0);
+
+    variables.Hold("EXIT OPEN:2", 30);
+    EXPECT_EQ(panel.aircraftVariable(exitOpen, 0, 2), 30);
+    variables.Hold("EXIT OPEN:2", std::nullopt);
+    variables.Set("EXIT OPEN:2", 70);
+    EXPECT_EQ(panel.aircraftVariable(panel.aircraftVariableId("EXIT OPEN"), 0, 2), 70);
 }
 
 } // namespace
