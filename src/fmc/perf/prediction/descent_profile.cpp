@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <vector>
 
 #include "common/numeric.h"
 #include "common/time_of_day.h"
@@ -70,6 +68,20 @@ double LandingSpeedKt(const RouteLeg* runway, double weightKg, double landingFt)
 
 bool IsDescended(const RouteLeg& leg) { return leg.phase == LegPhase::Descent || leg.IsArrival(); }
 
+// The highest that the aircraft can be after that fix, given the constraints up to it.
+double CeilingAfter(const RouteLeg* leg) {
+    double ceilingFt = g_PredCruiseAltitude;
+    double floorFt = kNoFloorFt;
+    for (; leg && (IsDescended(*leg) || g_FlightPhase == FlightPhase::Cruise); leg = leg->prev) {
+        const std::optional<int> upperFt = CeilingFt(*leg);
+        if (upperFt && ceilingFt > *upperFt) ceilingFt = std::max<double>(*upperFt, floorFt);
+        if (IsOneOf(leg->altType, AltType::AtOrAbove, AltType::Window) && leg->altLower > floorFt) {
+            floorFt = std::min<double>(leg->altLower, ceilingFt);
+        }
+    }
+    return ceilingFt;
+}
+
 bool SetsDescentSpeed(const RouteLeg& leg) {
     using enum LegKind;
     const bool inDescent = IsDescended(leg) || IsOneOf(leg.kind, Star, StarTransition, ApproachTransition, Approach,
@@ -77,107 +89,15 @@ bool SetsDescentSpeed(const RouteLeg& leg) {
     return inDescent && (leg.hasSpeed || leg.legSpeed > 0);
 }
 
-// Kept from one flight to the next only for the room they have grown; every flight (one at a time) begins them empty.
-struct LegsBehindRoom {
-    std::vector<const RouteLeg*> walked;
-    std::vector<std::size_t> altitudes;
-    std::vector<std::size_t> speeds;
-};
-LegsBehindRoom g_LegsBehindRoom;
-
-// The legs back from the first fix that the flight passes, walked once and only as far as an answer needs. The
-// flight asks about fixes ever further back, and no leg it reads here changes while it flies. Only the legs that can
-// change an answer are kept: those with an altitude constraint or one where the ceiling's walk stops, and those that
-// set a descent speed.
-class LegsBehind {
-public:
-    LegsBehind() { Restart(nullptr); }
-
-    // The highest that the aircraft can be after that fix, given the constraints up to it.
-    double CeilingAfter(const RouteLeg* leg) {
-        double ceilingFt = g_PredCruiseAltitude;
-        double floorFt = kNoFloorFt;
-        if (!leg) return ceilingFt;
-        const std::size_t from = IndexOf(leg);
-        while (m_firstAltitude < m_altitudes.size() && m_altitudes[m_firstAltitude] < from) ++m_firstAltitude;
-        for (std::size_t i = m_firstAltitude; Reaches(m_altitudes, i); ++i) {
-            const RouteLeg& behind = *m_walked[m_altitudes[i]];
-            if (!IsDescended(behind) && g_FlightPhase != FlightPhase::Cruise) break;
-            const std::optional<int> upperFt = CeilingFt(behind);
-            if (upperFt && ceilingFt > *upperFt) ceilingFt = std::max<double>(*upperFt, floorFt);
-            if (IsOneOf(behind.altType, AltType::AtOrAbove, AltType::Window) && behind.altLower > floorFt) {
-                floorFt = std::min<double>(behind.altLower, ceilingFt);
-            }
-        }
-        return ceilingFt;
-    }
-
-    // The fastest that it can be after that fix, in kt or as a Mach number.
-    std::optional<double> SpeedLimitAfter(const RouteLeg* leg) {
-        if (leg) {
-            const std::size_t from = IndexOf(leg);
-            while (m_firstSpeed < m_speeds.size() && m_speeds[m_firstSpeed] < from) ++m_firstSpeed;
-        }
-        leg = leg && Reaches(m_speeds, m_firstSpeed) ? m_walked[m_speeds[m_firstSpeed]] : nullptr;
-        if (!leg && g_ActiveRoute.from) leg = &*g_ActiveRoute.from;
-        if (!leg) return std::nullopt;
-        if (leg->hasSpeed && leg->speedType != SpeedType::AtOrAbove) return ConstraintSpeed(*leg);
-        if (leg->legSpeed > 0 && leg->legSpeedType != SpeedType::AtOrAbove) return leg->legSpeed;
-        return std::nullopt;
-    }
-
-private:
-    // Where the leg stands in the walk: the one asked about last, or one behind it.
-    std::size_t IndexOf(const RouteLeg* leg) {
-        while (m_asked < m_walked.size() || WalkOn()) {
-            if (m_walked[m_asked] == leg) return m_asked;
-            ++m_asked;
-        }
-        // The first question, or a leg not behind the last one: the walk begins afresh there.
-        Restart(leg);
-        WalkOn();
-        return 0;
-    }
-
-    void Restart(const RouteLeg* first) {
-        m_unwalked = first;
-        m_walked.clear();
-        m_asked = 0;
-        m_altitudes.clear();
-        m_firstAltitude = 0;
-        m_speeds.clear();
-        m_firstSpeed = 0;
-    }
-
-    // Whether the walk, carried on as far as needed, has kept an `i`th leg.
-    bool Reaches(const std::vector<std::size_t>& kept, std::size_t i) {
-        while (i == kept.size()) {
-            if (!WalkOn()) return false;
-        }
-        return true;
-    }
-
-    // Takes in one more leg; false once the route's start is behind.
-    bool WalkOn() {
-        if (!m_unwalked) return false;
-        const RouteLeg& leg = *m_unwalked;
-        const std::size_t index = m_walked.size();
-        m_walked.push_back(m_unwalked);
-        m_unwalked = leg.prev;
-        const bool stopsCeiling = !IsDescended(leg) && g_FlightPhase != FlightPhase::Cruise;
-        if (stopsCeiling || CeilingFt(leg) || FloorFt(leg)) m_altitudes.push_back(index);
-        if (SetsDescentSpeed(leg)) m_speeds.push_back(index);
-        return true;
-    }
-
-    const RouteLeg* m_unwalked = nullptr;
-    std::vector<const RouteLeg*>& m_walked = g_LegsBehindRoom.walked; // back from the first
-    std::size_t m_asked = 0;
-    std::vector<std::size_t>& m_altitudes = g_LegsBehindRoom.altitudes; // places in m_walked, in the walk's order
-    std::size_t m_firstAltitude = 0;
-    std::vector<std::size_t>& m_speeds = g_LegsBehindRoom.speeds;
-    std::size_t m_firstSpeed = 0;
-};
+// The fastest that it can be after that fix, in kt or as a Mach number.
+std::optional<double> SpeedLimitAfter(const RouteLeg* leg) {
+    while (leg && !SetsDescentSpeed(*leg)) leg = leg->prev;
+    if (!leg && g_ActiveRoute.from) leg = &*g_ActiveRoute.from;
+    if (!leg) return std::nullopt;
+    if (leg->hasSpeed && leg->speedType != SpeedType::AtOrAbove) return ConstraintSpeed(*leg);
+    if (leg->legSpeed > 0 && leg->legSpeedType != SpeedType::AtOrAbove) return leg->legSpeed;
+    return std::nullopt;
+}
 
 // What cutting the corner at the leg's fix saves.
 double TurnAllowanceNm(const RouteLeg& leg, double groundSpeedKt, double altitudeFt) {
@@ -257,8 +177,8 @@ private:
     void BeginLeg() {
         if (m_leg) m_leg->predDescentCas = m_last.cas;
         m_remainingNm = LegLengthNm();
-        m_ceilingFt = m_behind.CeilingAfter(LegBefore());
-        m_speedLimit = m_behind.SpeedLimitAfter(LegBefore());
+        m_ceilingFt = CeilingAfter(LegBefore());
+        m_speedLimit = SpeedLimitAfter(LegBefore());
     }
 
     void PassFix() {
@@ -366,7 +286,6 @@ private:
     double m_remainingNm = 0; // back to the start of the leg
     double m_ceilingFt = 0;
     std::optional<double> m_speedLimit;
-    LegsBehind m_behind;
 };
 
 // Near the destination both passes of a run fall into its first tick, and would fly the same flight twice.
