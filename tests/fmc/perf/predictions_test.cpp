@@ -32,6 +32,7 @@
 #include "state/perf/prediction_run.h"
 #include "state/perf/profile.h"
 #include "state/perf/rta.h"
+#include "state/route/fix_info.h"
 #include "state/route/route.h"
 #include "state/sim/clock.h"
 #include "state/sim/flight.h"
@@ -287,6 +288,34 @@ TEST_F(Predictions, WaitingInAHoldDelaysWhatFollowsItButNotItsFix) {
     Predict();
     EXPECT_NEAR(fix.eta, arrivalAtFix, 5);
     EXPECT_GT(Leg("N300").eta, arrivalAtEnd + 1400);
+}
+
+TEST_F(Predictions, AFixInfoCrossingAheadIsGivenItsPredictedTimeDistanceAndAltitude) {
+    CruiseAlong({100, 300, 600});
+    FixInfoRecord& east = g_FixInfo[0];
+    east.fixName = "EAST";
+    east.position = DestinationPoint(DestinationPoint(g_AircraftPosition, 0, 200), 90, 30);
+    east.entries[0].radial = 270;
+    east.entries[0].radialEntered = true;
+    FixInfoRecord& unused = g_FixInfo[1];
+    unused.entries[0].eta = unused.abeam.eta = 100;
+    unused.entries[0].distanceToGo = unused.abeam.distanceToGo = 10;
+    Predict();
+
+    for (const FixInfoRadial* crossing : {&east.entries[0], &east.abeam}) {
+        EXPECT_EQ(crossing->leg, Leg("N300").tag);
+        // Noted at the end of the step that passes it.
+        EXPECT_GT(crossing->distanceToGo, 199);
+        EXPECT_LT(crossing->distanceToGo, 205);
+        EXPECT_NEAR(crossing->eta, Leg("N100").eta + (Leg("N300").eta - Leg("N100").eta) / 2, 30);
+        EXPECT_NEAR(crossing->altitude, 35000, 100);
+    }
+    EXPECT_EQ(east.entries[1].eta, kNoValue) << "nothing entered";
+    for (const FixInfoRadial* crossing : {&unused.entries[0], &unused.abeam}) {
+        EXPECT_EQ(crossing->eta, kNoValue);
+        EXPECT_EQ(crossing->distanceToGo, kNoValue);
+        EXPECT_EQ(crossing->altitude, kNoAltitude);
+    }
 }
 
 TEST_F(Predictions, AnRtaAfterMidnightAsksForTheSpeedThatMeetsIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "common/numeric.h"
 #include "fmc/perf/altitude_limits.h"
@@ -139,18 +140,6 @@ double EngineOutCruiseCas() {
     return MachToCas(g_CruiseEngOutMach.active, {cruiseFt, ForecastTemperature(LegPhase::Cruise, cruiseFt)});
 }
 
-void NoteCrossing(FixInfoRadial& crossing, bool inUse, const RouteLeg& leg, double stepNm) {
-    if (!inUse) {
-        crossing.distanceToGo = crossing.eta = kNoValue;
-        crossing.altitude = kNoAltitude;
-    } else if (crossing.leg == leg.tag && crossing.distToLeg > g_PredDistanceToLeg &&
-               crossing.distToLeg <= g_PredDistanceToLeg + stepNm) {
-        crossing.eta = ToInt(g_PredElapsed);
-        crossing.distanceToGo = g_PredDistanceFlown;
-        crossing.altitude = ToInt(g_PredAltitude);
-    }
-}
-
 } // namespace
 
 double PredictedFuelKg() {
@@ -204,10 +193,31 @@ void StepAtWaypoint(const RouteLeg& leg, const FlightModel::Step& step) {
     if (!LastStepPoint() || LastStepPoint()->altitude != g_PredCruiseAltitude) RecordStepPoint(leg, step);
 }
 
-void NoteFixInfoCrossings(const RouteLeg& leg, const FlightModel::Step& step) {
+void FixInfoCrossings::Gather() {
+    m_count = 0;
+    const auto gather = [this](FixInfoRadial& crossing, bool inUse) {
+        if (!inUse) {
+            crossing.distanceToGo = crossing.eta = kNoValue;
+            crossing.altitude = kNoAltitude;
+        } else if (crossing.leg == m_leg->tag) {
+            m_onLeg[m_count++] = &crossing;
+        }
+    };
     for (FixInfoRecord& record : FixInfoPages()) {
-        NoteCrossing(record.abeam, record.abeam.leg != LegTag::None, leg, step.distanceNm);
-        for (FixInfoRadial& entry : record.entries) NoteCrossing(entry, !record.fixName.empty(), leg, step.distanceNm);
+        gather(record.abeam, record.abeam.leg != LegTag::None);
+        for (FixInfoRadial& entry : record.entries) gather(entry, !record.fixName.empty());
+    }
+    m_gathered = true;
+}
+
+void FixInfoCrossings::Note(const FlightModel::Step& step) {
+    if (!m_gathered) Gather();
+    for (FixInfoRadial* const crossing : std::span(m_onLeg).first(m_count)) {
+        if (crossing->distToLeg > g_PredDistanceToLeg && crossing->distToLeg <= g_PredDistanceToLeg + step.distanceNm) {
+            crossing->eta = ToInt(g_PredElapsed);
+            crossing->distanceToGo = g_PredDistanceFlown;
+            crossing->altitude = ToInt(g_PredAltitude);
+        }
     }
 }
 

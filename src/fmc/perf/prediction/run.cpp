@@ -33,6 +33,7 @@ private:
         m_leg = leg;
         NotePredictedLeg(leg);
         m_beyondFixNm.reset();
+        if (leg) m_crossings.Follow(*leg);
     }
 
     double DistanceToEndNm() {
@@ -58,7 +59,7 @@ private:
         m_model.Fly(m_leg, DistanceToEndNm());
         ConsiderStepClimb(m_leg, m_model.LastStep());
         m_model.CoverGround(m_leg);
-        if (m_leg) NoteFixInfoCrossings(*m_leg, m_model.LastStep());
+        if (m_leg) m_crossings.Note(m_model.LastStep());
         NotePhaseEvents(m_leg, m_model.LastStep());
     }
 
@@ -76,6 +77,7 @@ private:
     FlightModel m_model;
     RouteLeg* m_leg = nullptr;
     std::optional<double> m_beyondFixNm; // from the leg's fix to the end of the route
+    FixInfoCrossings m_crossings;        // of the leg
 };
 
 } // namespace
