@@ -8,6 +8,7 @@
 #include "common/interpolation.h"
 #include "common/numeric.h"
 #include "fmc/perf/drag.h"
+#include "fmc/perf/prediction/point_mass.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/core/aircraft_entry.h"
 #include "state/panels/air_systems.h"
@@ -42,11 +43,31 @@ PackLoad PackLoadOn(Side engine) {
     return g_PackFlow[engine] == PackFlow::High ? PackLoad::High : PackLoad::Normal;
 }
 
+constexpr double kLeverAtStop = 0.999;
+
 double TatC(double casKt, const Air& air) { return TotalTemperatureC(TemperatureC(air), CasToMach(casKt, air)); }
 
 double WithinLeverTravel(double n1, double casKt, const Air& air) {
-    constexpr double kLeverAtStop = 0.999;
     return std::min(n1, ComputeN1(kLeverAtStop, casKt, air));
+}
+
+// What the tables of the climb, continuous and go-around limits are read at, and the N1 that the lever's travel holds
+// them within. A climb limit, which takes the lesser of two of them, works these out once.
+struct Reading {
+    double tatC;
+    double leverStopN1;
+};
+
+Reading ReadingAt(double casKt, const Air& air) { return {TatC(casKt, air), ComputeN1(kLeverAtStop, casKt, air)}; }
+
+double ClimbN1Within(const Reading& reading, const Air& air) {
+    return std::min(TabulatedClimbN1(g_EngineRating, reading.tatC, air.altitudeFt, AntiIceInUse()),
+                    reading.leverStopN1);
+}
+
+double ContinuousN1Within(const Reading& reading, double casKt, const Air& air) {
+    return std::min(TabulatedContinuousN1(g_EngineRating, reading.tatC, air.altitudeFt, casKt, AntiIceInUse()),
+                    reading.leverStopN1);
 }
 
 bool LiveTakeoffThrustApplies() {
@@ -73,8 +94,9 @@ Limit TakeoffLimit(Side engine, double casKt, const Air& air) {
 }
 
 Limit ClimbLimit(double casKt, const Air& air) {
+    const Reading reading = ReadingAt(casKt, air);
     const double n1 =
-        std::min(ClimbN1Limit(casKt, air), MaxContinuousN1Limit(casKt, air)) - ClimbDerateN1(air.altitudeFt);
+        std::min(ClimbN1Within(reading, air), ContinuousN1Within(reading, casKt, air)) - ClimbDerateN1(air.altitudeFt);
     if (air.altitudeFt > kDerateEndsFt) return {n1, N1LimitModeCode::Climb};
     switch (g_ClimbThrustSelection) {
         case ClimbThrust::Derate1: return {n1, N1LimitModeCode::Climb1};
@@ -142,20 +164,17 @@ double FullTakeoffN1Limit(Side engine, double casKt, const Air& air) {
     return TakeoffN1AsOnDayOf(TemperatureC(air), engine, casKt, air);
 }
 
-double ClimbN1Limit(double casKt, const Air& air) {
-    return WithinLeverTravel(TabulatedClimbN1(g_EngineRating, TatC(casKt, air), air.altitudeFt, AntiIceInUse()), casKt,
-                             air);
-}
+double ClimbN1Limit(double casKt, const Air& air) { return ClimbN1Within(ReadingAt(casKt, air), air); }
 
 double GoAroundN1Limit(Side engine, double casKt, const Air& air) {
+    const Reading reading = ReadingAt(casKt, air);
     const double n1 =
-        TabulatedGoAroundN1(g_EngineRating, TatC(casKt, air), air.altitudeFt, PackLoadOn(engine), g_ConN1Limit);
-    return WithinLeverTravel(n1, casKt, air);
+        TabulatedGoAroundN1(g_EngineRating, reading.tatC, air.altitudeFt, PackLoadOn(engine), g_ConN1Limit);
+    return std::min(n1, reading.leverStopN1);
 }
 
 double MaxContinuousN1Limit(double casKt, const Air& air) {
-    const double n1 = TabulatedContinuousN1(g_EngineRating, TatC(casKt, air), air.altitudeFt, casKt, AntiIceInUse());
-    return WithinLeverTravel(n1, casKt, air);
+    return ContinuousN1Within(ReadingAt(casKt, air), casKt, air);
 }
 
 double ClimbDerateN1(double altitudeFt) {
@@ -168,8 +187,11 @@ double ClimbDerateN1(double altitudeFt) {
 }
 
 double ComputeN1Limit(Side engine, double altitudeFt, double casKt, double oatC, N1LimitUse use) {
-    const Air air{altitudeFt, oatC};
-    return use == N1LimitUse::Live ? LiveLimit(engine, casKt, air) : PredictedLimit(engine, casKt, air);
+    if (use == N1LimitUse::Live) return LiveLimit(engine, casKt, {altitudeFt, oatC});
+    // A prediction step gives its air the standard pressure, which the conversions would otherwise work out from the
+    // altitude to the same bits (sixteen times a number, divided by sixteen, is that number). In the step's own air
+    // they find the answers that the step has just asked for.
+    return PredictedLimit(engine, casKt, PredictedAir(altitudeFt, oatC));
 }
 
 bool IsAssumedTemperatureAllowed(double assumedC, double altitudeFt, double oatC) {
