@@ -175,12 +175,13 @@ double BlendByMach(const Inlet& inlet, double atRest, double atTableMach) {
     return atRest + (atTableMach - atRest) * inlet.mach / kTableMach;
 }
 
-Inlet InletAt(double casKt, const Air& air) {
-    const double mach = CasToMach(casKt, air);
+Inlet InletAtMach(double mach, const Air& air) {
     const double ramFactor = 1 + 0.2 * Square(mach);
     const double kelvin = air.temperatureC ? *air.temperatureC + kZeroCelsiusKelvin : StandardKelvin(air.altitudeFt);
     return {mach, ramFactor, std::sqrt(ramFactor * kelvin / kSeaLevelKelvin)};
 }
+
+Inlet InletAt(double casKt, const Air& air) { return InletAtMach(CasToMach(casKt, air), air); }
 
 // 0 at sea level, 1 at the ceiling of the N2 table. The limits of a tick, and of a prediction step, ask for it
 // several times in one air.
@@ -264,10 +265,12 @@ double ComputeNetThrust(double n1, double casKt, const Air& air) {
     return NetThrustAt(n1, inlet, TotalDelta(inlet, air), IntakeTasKt(inlet, air.altitudeFt));
 }
 
-EngineAtSpeed::EngineAtSpeed(double casKt, const Air& air)
+EngineAtSpeed::EngineAtSpeed(double casKt, const Air& air) : EngineAtSpeed(casKt, air, CasToMach(casKt, air)) {}
+
+EngineAtSpeed::EngineAtSpeed(double casKt, const Air& air, double machNumber)
     : m_casKt(casKt),
       m_air(air),
-      m_inlet(InletAt(casKt, air)),
+      m_inlet(InletAtMach(machNumber, air)),
       m_totalDelta(TotalDelta(m_inlet, air)),
       m_intakeTasKt(IntakeTasKt(m_inlet, air.altitudeFt)) {}
 

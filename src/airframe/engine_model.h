@@ -19,6 +19,8 @@ double ComputeNetThrust(double n1, double casKt, const Air& air);
 class EngineAtSpeed {
 public:
     EngineAtSpeed(double casKt, const Air& air);
+    // With the Mach number of that speed in that air, as CasToMach gives it, worked out already.
+    EngineAtSpeed(double casKt, const Air& air, double machNumber);
 
     // For that very speed and air.
     bool Serves(double casKt, const Air& air) const;

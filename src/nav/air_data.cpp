@@ -97,14 +97,9 @@ TasTable BuildTasTable(const Calibration& day) {
     return table;
 }
 
-// Where an air stands in the tables. Working it out takes two powers, and a prediction step converts
-// several speeds in its air, and then in the air at its end: the last two are kept.
-struct PlacedAir {
-    AxisPlace row;
-    double temperatureC;
-    double towardsHotDay;
-    double soundKt;
-};
+// Working out where an air stands takes two powers, and a prediction step converts several speeds in its air, and then
+// in the air at its end: the last two are kept.
+using PlacedAir = SpeedConverter::PlacedAir;
 
 // Where the air's pressure stands, which is all that its height decides. A prediction step ends in the pressure
 // that the next step begins in, at another temperature.
@@ -140,67 +135,21 @@ PlacedAir PlaceRecent(const Air& air) {
     struct Placing {
         Air air;
         PlacedAir placed;
-        unsigned long long asked = 0; // when it last served; 0 is never
     };
-    constexpr std::size_t kKept = 2;
     // Nothing to destroy at a thread's end, which would keep the module from unloading.
-    static_assert(std::is_trivially_destructible_v<Placing>);
-    thread_local std::array<Placing, kKept> recent{};
-    thread_local unsigned long long asked = 0;
-    thread_local std::size_t lastServed = 0; // asked again, mostly
-    ++asked;
-    if (recent[lastServed].asked && SameAir(recent[lastServed].air, air)) {
-        recent[lastServed].asked = asked;
-        return recent[lastServed].placed;
-    }
-    // Else the one that served longest ago gives way.
-    Placing* oldest = recent.data();
-    for (Placing& placing : recent) {
-        if (placing.asked && SameAir(placing.air, air)) {
-            placing.asked = asked;
-            lastServed = static_cast<std::size_t>(&placing - recent.data());
-            return placing.placed;
+    static_assert(std::is_trivially_destructible_v<std::optional<Placing>>);
+    thread_local std::array<std::optional<Placing>, 2> recent{};
+    thread_local std::size_t newest = 0; // the one that served last; the other gives way to a new air
+    for (const std::size_t kept : {newest, 1 - newest}) {
+        if (recent[kept] && SameAir(recent[kept]->air, air)) {
+            newest = kept;
+            return recent[kept]->placed;
         }
-        if (placing.asked < oldest->asked) oldest = &placing;
     }
-    *oldest = {air, Place(air), asked};
-    lastServed = static_cast<std::size_t>(oldest - recent.data());
-    return oldest->placed;
+    newest = 1 - newest;
+    recent[newest] = Placing{air, Place(air)};
+    return recent[newest]->placed;
 }
-
-struct ConvertedSpeed {
-    double tasKt;
-    double machNumber;
-};
-
-// Converts any number of speeds in one air.
-class SpeedConverter {
-public:
-    explicit SpeedConverter(const Air& air) : m_air(PlaceRecent(air)) {}
-
-    double Tas(double casKt) const {
-        static const TasTable standard = BuildTasTable(kStandardDay);
-        static const TasTable hot = BuildTasTable(kHotDay);
-        const AxisPlace column = PlaceOnRisingAxis(kTableCasKt, casKt);
-        return Blend(Bilinear(standard, m_air.row, column), Bilinear(hot, m_air.row, column), m_air.towardsHotDay);
-    }
-
-    double Mach(double casKt) const { return Tas(casKt) / m_air.soundKt; }
-    // Not far beyond the tables in height or temperature, where the speeds stay in their order.
-    bool InOrderlyAir() const {
-        constexpr double kOrderlyHotDays = 5; // ISA +- 50 deg C
-        return m_air.row.fraction >= -1 && m_air.row.fraction <= 2 && std::abs(m_air.towardsHotDay) <= kOrderlyHotDays;
-    }
-
-    // Both, from one look into the tables.
-    ConvertedSpeed TasAndMach(double casKt) const {
-        const double tasKt = Tas(casKt);
-        return {tasKt, tasKt / m_air.soundKt};
-    }
-
-private:
-    PlacedAir m_air;
-};
 
 double EnteredIsaDeviation(LegPhase phase) {
     if (phase == LegPhase::Climb) return 0;
@@ -209,6 +158,20 @@ double EnteredIsaDeviation(LegPhase phase) {
 }
 
 } // namespace
+
+SpeedConverter::SpeedConverter(const Air& air) : m_air(PlaceRecent(air)) {}
+
+double SpeedConverter::Tas(double casKt) const {
+    static const TasTable standard = BuildTasTable(kStandardDay);
+    static const TasTable hot = BuildTasTable(kHotDay);
+    const AxisPlace column = PlaceOnRisingAxis(kTableCasKt, casKt);
+    return Blend(Bilinear(standard, m_air.row, column), Bilinear(hot, m_air.row, column), m_air.towardsHotDay);
+}
+
+bool SpeedConverter::InOrderlyAir() const {
+    constexpr double kOrderlyHotDays = 5; // ISA +- 50 deg C
+    return m_air.row.fraction >= -1 && m_air.row.fraction <= 2 && std::abs(m_air.towardsHotDay) <= kOrderlyHotDays;
+}
 
 Air AmbientAir() { return {AltitudeFt(), OutsideAirTemperatureC(), AmbientPressure16thHpa()}; }
 

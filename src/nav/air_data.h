@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/interpolation.h"
 #include "state/route/route_leg.h"
 
 inline constexpr double kTropopauseFt = 36089;
@@ -39,6 +40,39 @@ double TasToCas(double tasKt, const Air& air);
 double MachToCas(double mach, const Air& air);
 // casKt < MachToCas(mach, air), from a single conversion instead of a search.
 bool IsSlowerThanMach(double casKt, double mach, const Air& air);
+
+struct ConvertedSpeed {
+    double tasKt;
+    double machNumber;
+};
+
+// Converts any number of speeds in one air, as the four conversions above do: the air is placed in the aircraft's
+// calibration once.
+class SpeedConverter {
+public:
+    explicit SpeedConverter(const Air& air);
+
+    double Tas(double casKt) const;
+    double Mach(double casKt) const { return Tas(casKt) / m_air.soundKt; }
+    // Both, from one look into the tables: what CasToTas and CasToMach give.
+    ConvertedSpeed TasAndMach(double casKt) const {
+        const double tasKt = Tas(casKt);
+        return {tasKt, tasKt / m_air.soundKt};
+    }
+    // Not far beyond the tables in height or temperature, where the speeds stay in their order.
+    bool InOrderlyAir() const;
+
+    // Where an air stands in the tables.
+    struct PlacedAir {
+        AxisPlace row;
+        double temperatureC;
+        double towardsHotDay;
+        double soundKt;
+    };
+
+private:
+    PlacedAir m_air;
+};
 
 // ISA plus the deviation that the crew entered for the cruise or for the descent.
 double ForecastTemperature(LegPhase phase, double altitudeFt);

@@ -82,10 +82,17 @@ TEST(EngineModel, AnEngineAtOneSpeedGivesWhatTheFunctionsGive) {
             for (const double casKt : {0.0, 140.0, 287.5}) {
                 SCOPED_TRACE(testing::Message() << air.altitudeFt << " ft, " << casKt << " kt");
                 const EngineAtSpeed engine(casKt, air);
-                for (const double lever : {0.0, 0.01, 0.35, 1.0})
+                const ConvertedSpeed converted = SpeedConverter(air).TasAndMach(casKt);
+                EXPECT_EQ(converted.tasKt, CasToTas(casKt, air));
+                EXPECT_EQ(converted.machNumber, CasToMach(casKt, air));
+                const EngineAtSpeed atMach(casKt, air, converted.machNumber);
+                for (const double lever : {0.0, 0.01, 0.35, 1.0}) {
                     EXPECT_EQ(engine.N1(lever), ComputeN1(lever, casKt, air));
+                    EXPECT_EQ(atMach.N1(lever), ComputeN1(lever, casKt, air));
+                }
                 for (const double n1 : {0.0, 31.7, 88.0, 104.0}) {
                     EXPECT_EQ(engine.NetThrust(n1), ComputeNetThrust(n1, casKt, air));
+                    EXPECT_EQ(atMach.NetThrust(n1), ComputeNetThrust(n1, casKt, air));
                 }
                 for (const double thrustLbf : {-2000.0, 3500.0, 3500.5, 3501.0, 3503.0, 12000.0, 50000.0, 3502.0}) {
                     const double lever = Bisect(0, 1, [&](double lever) {

@@ -253,7 +253,8 @@ private:
         PredictionPoint step = NewStep();
         ChooseTarget(step);
 
-        PointMass aircraft(kDescentProfileFigures, m_air, m_last.cas, m_last.weight);
+        PointMass aircraft(kDescentProfileFigures, m_air, m_last.cas, m_last.weight,
+                           SpeedConverter(m_air).TasAndMach(m_last.cas));
         aircraft.ConfigureForDescent(m_landingFt);
         step.drag = aircraft.drag;
         FlyProfileStep(aircraft, Situation(), step);
@@ -262,9 +263,11 @@ private:
 
         m_air = DescentAir(step.altitude);
         const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
+        const ConvertedSpeed end = SpeedConverter(stepEnd).TasAndMach(step.cas);
+        const EngineAtSpeed endEngine(step.cas, stepEnd, end.machNumber);
         step.weight =
-            m_last.weight + FuelBurntKg(kDescentProfileFigures, step.n1Percent, step.cas, stepEnd, kProfileStepSeconds);
-        step.tas = CasToTas(step.cas, stepEnd);
+            m_last.weight + FuelBurntKg(kDescentProfileFigures, endEngine, step.n1Percent, kProfileStepSeconds);
+        step.tas = end.tasKt;
         CoverGround(step);
 
         step.altitude = std::trunc(step.altitude);

@@ -48,6 +48,16 @@ PointMass::PointMass(const ModelFigures& figures, const Air& ambient, double cas
       drag(DragTable(ambient.altitudeFt, cas, weightLb)),
       engine(engine) {}
 
+PointMass::PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg,
+                     const ConvertedSpeed& speed)
+    : figures(figures),
+      air(ambient),
+      casKt(cas),
+      tasKt(speed.tasKt),
+      weightLb(weightKg / kKgPerLb),
+      drag(DragTable(ambient.altitudeFt, cas, weightLb)),
+      engine(cas, ambient, speed.machNumber) {}
+
 void PointMass::ConfigureForDescent(double runwayElevationFt) {
     for (const Configuration& configuration : kConfigurations) {
         if (air.altitudeFt < runwayElevationFt + configuration.heightFt || casKt < configuration.casKt) {

@@ -34,6 +34,9 @@ struct PointMass {
     // With the engine of an earlier step, which must serve this speed and air.
     PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg,
               const EngineAtSpeed& engine);
+    // With the speed converted in that air already.
+    PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg,
+              const ConvertedSpeed& speed);
 
     // Flaps and gear come out as the runway nears and the speed falls.
     void ConfigureForDescent(double runwayElevationFt);
