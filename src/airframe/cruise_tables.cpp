@@ -1,6 +1,10 @@
 #include "airframe/cruise_tables.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <type_traits>
 
 #include "airframe/synthetic/airframe_models.h"
 #include "common/grid.h"
@@ -85,11 +89,26 @@ constexpr ClimbSpeedLine kClimbSpeedLines[] = {
 double TabulatedEconMach(double weightLb, double altitudeFt, int costIndex) {
     static const GridStack table = FillEconMach();
 
-    // Both levels are read between the rows that the lower one has.
-    const AxisPlace level = table.PlaceLevel(altitudeFt);
+    // Both levels are read between the rows that the lower one has. A prediction asks at one level and one cost index
+    // at every step: where they lie is kept, for a level of the same bits and the same cost index.
+    struct Placing {
+        std::uint64_t levelBits;
+        int costIndex;
+        AxisPlace level;
+        AxisPlace row;
+    };
+    static_assert(std::is_trivially_destructible_v<std::optional<Placing>>);
+    thread_local std::optional<Placing> last;
+    const auto levelBits = std::bit_cast<std::uint64_t>(altitudeFt);
+    if (!last || last->levelBits != levelBits || last->costIndex != costIndex) {
+        const AxisPlace level = table.PlaceLevel(altitudeFt);
+        const AxisPlace row = table.grids[level.cell].PlaceRow(std::min(costIndex, kHighestEconCostIndex));
+        last = Placing{levelBits, costIndex, level, row};
+    }
+    const AxisPlace level = last->level;
+    const AxisPlace row = last->row;
     const Grid& below = table.grids[level.cell];
     const Grid& above = table.grids[level.cell + 1];
-    const AxisPlace row = below.PlaceRow(std::min(costIndex, kHighestEconCostIndex));
     const AxisPlace column = kWeightsLb.Place(weightLb);
     return Blend(Bilinear(below.cells, row, column), Bilinear(above.cells, row, column), level.fraction);
 }
