@@ -1,7 +1,7 @@
 #include "nav/winds.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 #include "common/interpolation.h"
 #include "common/numeric.h"
@@ -88,10 +88,13 @@ Wind WindBetween(const ForecastLevel& below, const ForecastLevel& above, double 
 
 // Below the lowest level the wind dies down towards the ground. None when nothing is forecast.
 std::optional<Wind> DescentWindAt(double altitudeFt, double lowestFt) {
-    std::vector<ForecastLevel> levels;
+    // A descent asks at each of its steps: the levels that are filled in are gathered without taking memory.
+    DescentForecastTable filled;
+    std::size_t count = 0;
     for (const ForecastLevel& level : g_DescentForecasts.active) {
-        if (level.altitude >= 0 && level.direction >= 0 && level.speed >= 0) levels.push_back(level);
+        if (level.altitude >= 0 && level.direction >= 0 && level.speed >= 0) filled[count++] = level;
     }
+    const std::span<const ForecastLevel> levels(filled.data(), count);
     if (levels.empty()) return std::nullopt;
 
     altitudeFt = altitudeFt > levels.back().altitude ? levels.back().altitude : std::max(altitudeFt, lowestFt);
