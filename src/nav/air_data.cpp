@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 
@@ -161,11 +163,38 @@ double EnteredIsaDeviation(LegPhase phase) {
 
 SpeedConverter::SpeedConverter(const Air& air) : m_air(PlaceRecent(air)) {}
 
-double SpeedConverter::Tas(double casKt) const {
+namespace {
+
+// The true airspeeds of a standard and of a hot day, at one place in the tables.
+struct DaysTas {
+    double standard;
+    double hot;
+};
+
+DaysTas LookUpTas(const AxisPlace& row, double casKt) {
     static const TasTable standard = BuildTasTable(kStandardDay);
     static const TasTable hot = BuildTasTable(kHotDay);
     const AxisPlace column = PlaceOnRisingAxis(kTableCasKt, casKt);
-    return Blend(Bilinear(standard, m_air.row, column), Bilinear(hot, m_air.row, column), m_air.towardsHotDay);
+    return {Bilinear(standard, row, column), Bilinear(hot, row, column)};
+}
+
+bool SameRow(const AxisPlace& a, const AxisPlace& b) {
+    return a.cell == b.cell && std::bit_cast<std::uint64_t>(a.fraction) == std::bit_cast<std::uint64_t>(b.fraction);
+}
+
+} // namespace
+
+double SpeedConverter::Tas(double casKt) const {
+    const auto [standard, hot] = LookUpTas(m_air.row, casKt);
+    return Blend(standard, hot, m_air.towardsHotDay);
+}
+
+std::array<ConvertedSpeed, 2> SpeedConverter::TasAndMachHereAndIn(const SpeedConverter& other, double casKt) const {
+    const DaysTas here = LookUpTas(m_air.row, casKt);
+    const DaysTas there = SameRow(m_air.row, other.m_air.row) ? here : LookUpTas(other.m_air.row, casKt);
+    const double tasKt = Blend(here.standard, here.hot, m_air.towardsHotDay);
+    const double otherTasKt = Blend(there.standard, there.hot, other.m_air.towardsHotDay);
+    return {{{tasKt, tasKt / m_air.soundKt}, {otherTasKt, otherTasKt / other.m_air.soundKt}}};
 }
 
 bool SpeedConverter::InOrderlyAir() const {

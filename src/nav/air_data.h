@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "common/interpolation.h"
@@ -59,6 +60,9 @@ public:
         const double tasKt = Tas(casKt);
         return {tasKt, tasKt / m_air.soundKt};
     }
+    // The speed here and in another air. Airs of one pressure stand at one height in the tables, and one look into them
+    // serves both.
+    std::array<ConvertedSpeed, 2> TasAndMachHereAndIn(const SpeedConverter& other, double casKt) const;
     // Not far beyond the tables in height or temperature, where the speeds stay in their order.
     bool InOrderlyAir() const;
 

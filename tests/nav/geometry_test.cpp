@@ -146,6 +146,25 @@ TEST(AirData, AConversionDependsOnNothingAskedBefore) {
     }
 }
 
+// One converter gives for each air what the conversions give: two temperatures at one pressure, which share a look
+// into the tables, and airs at other pressures, which do not.
+TEST(AirData, ASpeedConvertedInTwoAirsAtOnceIsWhatEachConversionGives) {
+    const double pressure = 16 * IsaPressure(23000);
+    const Air airs[] = {{23000, -31.0, pressure}, {23000, -16.0, pressure}, {23000, -16.0, pressure + 1},
+                        {23000, -16.0},           {23000.5, -16.0},         {-0.0}};
+    for (const Air& here : airs) {
+        for (const Air& there : airs) {
+            for (const double casKt : {0.0, 131.0, 287.25, 450.0}) {
+                const auto [atHere, atThere] = SpeedConverter(here).TasAndMachHereAndIn(SpeedConverter(there), casKt);
+                EXPECT_EQ(atHere.tasKt, CasToTas(casKt, here));
+                EXPECT_EQ(atHere.machNumber, CasToMach(casKt, here));
+                EXPECT_EQ(atThere.tasKt, CasToTas(casKt, there));
+                EXPECT_EQ(atThere.machNumber, CasToMach(casKt, there));
+            }
+        }
+    }
+}
+
 // The speeds lie on the middles of the search's cells, just beside them and between; the airs reach past the tables
 // in height and temperature, and to the edges of those in which one conversion decides.
 TEST(AirData, ASpeedIsSlowerThanAMachNumberWhereTheSearchForItsSpeedSaysSo) {

@@ -182,6 +182,7 @@ private:
     }
 
     void PassFix() {
+        m_nextStartSpeed.reset();
         m_leg = LegBefore();
         if (m_leg->hasSpeed) {
             const double constraintKt = SpeedAsCas(ConstraintSpeed(*m_leg), m_air);
@@ -249,12 +250,16 @@ private:
         m_remainingNm -= lengthNm;
     }
 
+    // The speed in the air of the step, which the step before converted with its own unless a fix has come between.
+    ConvertedSpeed StartSpeed() const {
+        return m_nextStartSpeed ? *m_nextStartSpeed : SpeedConverter(m_air).TasAndMach(m_last.cas);
+    }
+
     void Step() {
         PredictionPoint step = NewStep();
         ChooseTarget(step);
 
-        PointMass aircraft(kDescentProfileFigures, m_air, m_last.cas, m_last.weight,
-                           SpeedConverter(m_air).TasAndMach(m_last.cas));
+        PointMass aircraft(kDescentProfileFigures, m_air, m_last.cas, m_last.weight, StartSpeed());
         aircraft.ConfigureForDescent(m_landingFt);
         step.drag = aircraft.drag;
         FlyProfileStep(aircraft, Situation(), step);
@@ -263,7 +268,8 @@ private:
 
         m_air = DescentAir(step.altitude);
         const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
-        const ConvertedSpeed end = SpeedConverter(stepEnd).TasAndMach(step.cas);
+        const auto [end, next] = SpeedConverter(stepEnd).TasAndMachHereAndIn(SpeedConverter(m_air), step.cas);
+        m_nextStartSpeed = next;
         const EngineAtSpeed endEngine(step.cas, stepEnd, end.machNumber);
         step.weight =
             m_last.weight + FuelBurntKg(kDescentProfileFigures, endEngine, step.n1Percent, kProfileStepSeconds);
@@ -289,6 +295,7 @@ private:
     double m_remainingNm = 0; // back to the start of the leg
     double m_ceilingFt = 0;
     std::optional<double> m_speedLimit;
+    std::optional<ConvertedSpeed> m_nextStartSpeed; // of m_last.cas in m_air
 };
 
 // Near the destination both passes of a run fall into its first tick, and would fly the same flight twice.
