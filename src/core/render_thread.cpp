@@ -47,6 +47,7 @@ struct Frame {
     int width;
     int height;
     SharedImage before; // the surface's newest picture when it was recorded
+    int lineOffset;     // of the element that shows it
 };
 
 bool CanComputeCrossTrack() {
@@ -93,7 +94,9 @@ std::optional<Frame> AdvanceDisplay(DisplayIndex display) {
     if (!CanBeSeen(surface) || surface.ready) return {};
 
     surface.lastTick = SimTickCount();
-    if (surface.created) return Frame{RecordDisplay(display), surface.width, surface.height, surface.rendered};
+    if (surface.created) {
+        return Frame{RecordDisplay(display), surface.width, surface.height, surface.rendered, surface.lineOffset};
+    }
     // The gauge reports its size only when it finds a picture waiting.
     surface.ready = true;
     return {};
@@ -144,7 +147,7 @@ void RunRenderPass() {
         const std::optional<Frame> frame = RunGuarded([display] { return AdvanceDisplay(display); });
         if (!frame) continue;
         SharedImage image = Share(Rasterize(frame->canvas, frame->width, frame->height));
-        SharedChanges changes = ChangesBetween(frame->before, *image);
+        SharedChanges changes = ChangesBetween(frame->before, *image, frame->lineOffset);
         HandOver(display, std::move(image), std::move(changes));
     }
     RunGuarded(EndPass);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -12,8 +13,10 @@
 namespace {
 
 // Pictures are compared in blocks, and the blocks that differ in pieces of one cache line.
+constexpr std::size_t kLineBytes = 64;
 constexpr std::size_t kBlockPixels = 1024;
-constexpr std::size_t kPiecePixels = 16;
+constexpr std::size_t kPiecePixels = kLineBytes / sizeof(Pixel);
+static_assert(kBlockPixels % kPiecePixels == 0);
 
 // More than the panels have screens, so that none is forgotten while it is in use.
 constexpr std::size_t kRememberedElements = 64;
@@ -50,6 +53,16 @@ HeldPicture* HeldBy(const ElementImage& image) {
 }
 
 bool Differ(const Pixel* a, const Pixel* b, std::size_t count) { return std::memcmp(a, b, count * sizeof(Pixel)); }
+
+// The first place after `from` that lies `offset` past a multiple of `step`.
+std::size_t NextBoundary(std::size_t from, std::size_t step, std::size_t offset) {
+    return (from + step - offset) / step * step + offset;
+}
+
+int LineOffsetOf(const ElementImage& image) {
+    const std::size_t intoLine = reinterpret_cast<std::uintptr_t>(image.pixels) % kLineBytes;
+    return static_cast<int>((kLineBytes - intoLine) % kLineBytes / sizeof(Pixel));
+}
 
 void AddChangedPiece(std::vector<PictureChanges::Run>& runs, std::size_t first, std::size_t count) {
     if (!runs.empty() && static_cast<std::size_t>(runs.back().first + runs.back().count) == first) {
@@ -101,6 +114,7 @@ void CopyPicture(const ElementImage& image, const SharedImage& picture, const Sh
 }
 
 void TakePicture(DisplaySurface& surface, const ElementImage& image) {
+    surface.lineOffset = LineOffsetOf(image);
     if (image.width != surface.width || image.height != surface.height) {
         surface.width = image.width;
         surface.height = image.height;
@@ -115,19 +129,25 @@ void TakePicture(DisplaySurface& surface, const ElementImage& image) {
 
 } // namespace
 
-SharedChanges ChangesBetween(const SharedImage& before, const Image& after) {
+SharedChanges ChangesBetween(const SharedImage& before, const Image& after, int lineOffset) {
     if (!before || before->width != after.width || before->height != after.height) return nullptr;
     auto changes = std::make_shared<PictureChanges>();
     changes->since = before;
     const Pixel* const old = before->pixels.data();
     const Pixel* const now = after.pixels.data();
     const std::size_t size = after.pixels.size();
-    for (std::size_t block = 0; block < size; block += kBlockPixels) {
-        const std::size_t blockEnd = std::min(size, block + kBlockPixels);
+    // A block ends where a piece does, as a block holds a whole number of pieces.
+    const std::size_t offset = static_cast<std::size_t>(lineOffset) % kPiecePixels;
+    std::size_t blockEnd = 0;
+    for (std::size_t block = 0; block < size; block = blockEnd) {
+        blockEnd = std::min(size, NextBoundary(block, kBlockPixels, offset));
         if (!Differ(old + block, now + block, blockEnd - block)) continue;
-        for (std::size_t piece = block; piece < blockEnd; piece += kPiecePixels) {
-            const std::size_t count = std::min(kPiecePixels, blockEnd - piece);
-            if (Differ(old + piece, now + piece, count)) AddChangedPiece(changes->runs, piece, count);
+        std::size_t pieceEnd = 0;
+        for (std::size_t piece = block; piece < blockEnd; piece = pieceEnd) {
+            pieceEnd = std::min(blockEnd, NextBoundary(piece, kPiecePixels, offset));
+            if (Differ(old + piece, now + piece, pieceEnd - piece)) {
+                AddChangedPiece(changes->runs, piece, pieceEnd - piece);
+            }
         }
     }
     PackChangedPixels(*changes, after);

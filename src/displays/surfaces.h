@@ -15,5 +15,6 @@ void ShowPicture(Element& screen, DisplayIndex display);
 void ShowBlack(Element& screen);
 
 // For the render thread, off the lock: where a new picture differs from the one before it on its surface, which lets
-// the gauges copy only that. None when the one before is not known or has another size.
-SharedChanges ChangesBetween(const SharedImage& before, const Image& after);
+// the gauges copy only that. None when the one before is not known or has another size. The pieces compared begin
+// `lineOffset` pixels past a multiple of a cache line, as the element's lines do.
+SharedChanges ChangesBetween(const SharedImage& before, const Image& after, int lineOffset);

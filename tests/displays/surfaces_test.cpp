@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
+#include <span>
 
 #include "platform/gauge_interface.h"
 #include "state/sim/link.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr DisplayIndex kDisplay = DisplayIndex::UpperDu;
 constexpr Pixel kJunk = 0x12345678;
 constexpr Pixel kDark = ToPixel(kBlack);
+constexpr std::size_t kLineBytes = 64;
+constexpr int kLinePixels = kLineBytes / sizeof(Pixel);
 
 // A writable element whose pixels the test owns, as the simulator would.
 class Screen {
@@ -24,22 +28,27 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    // New pixels, full of junk. They may lie where the old ones were.
-    void GivePixels(int width, int height, std::uint64_t serial) {
-        m_pixels.assign(static_cast<std::size_t>(width) * height, kJunk);
+    // New pixels, full of junk, beginning that far into a cache line. They may lie where the old ones were.
+    void GivePixels(int width, int height, std::uint64_t serial, int pixelsIntoLine = 0) {
+        const std::size_t count = static_cast<std::size_t>(width) * height;
+        m_buffer.assign(count + 2 * kLinePixels, kJunk);
+        const std::size_t toLine =
+            (kLineBytes - reinterpret_cast<std::uintptr_t>(m_buffer.data()) % kLineBytes) % kLineBytes / sizeof(Pixel);
+        m_pixels = std::span(m_buffer).subspan(toLine + pixelsIntoLine, count);
         m_image = {width, height, m_pixels.data(), serial};
-        expected = m_pixels;
+        expected = Pixels();
     }
 
     Pixel& At(std::size_t i) { return m_pixels[i]; }
-    const std::vector<Pixel>& Pixels() const { return m_pixels; }
+    std::vector<Pixel> Pixels() const { return {m_pixels.begin(), m_pixels.end()}; }
 
     Element element{.imageFlags = kImageWritable};
     std::vector<Pixel> expected; // what a whole copy would have left
 
 private:
     ElementImage m_image;
-    std::vector<Pixel> m_pixels;
+    std::vector<Pixel> m_buffer;
+    std::span<Pixel> m_pixels;
 };
 
 class Surfaces : public testing::Test {
@@ -58,7 +67,7 @@ protected:
     // What the render thread does with a new picture.
     void HandOver(Image picture) {
         if (Draws()) {
-            Surface().renderedChanges = ChangesBetween(Surface().rendered, picture);
+            Surface().renderedChanges = ChangesBetween(Surface().rendered, picture, Surface().lineOffset);
             Surface().rendered = Share(std::move(picture));
         }
         Surface().ready = true;
@@ -125,7 +134,7 @@ TEST_F(Surfaces, EveryElementEndsAsAWholeCopyWouldLeaveItAfterAnySequence) {
             case 0: Black(screen); break;
             case 1: {
                 const auto [width, height] = kSizes[below(std::size(kSizes))];
-                screen.GivePixels(width, height, below(4) == 0 ? 0 : serial++);
+                screen.GivePixels(width, height, below(4) == 0 ? 0 : serial++, below(kLinePixels));
                 break;
             }
             case 2:
@@ -170,6 +179,36 @@ TEST_F(Surfaces, OnlyNumberedPixelsAreLeftAloneWhereNothingChanged) {
     }
 }
 
+// A change is copied into the cache line of the element that holds it, wherever the element's pixels begin in a line,
+// and nothing outside that line is written.
+TEST_F(Surfaces, AChangeIsCopiedIntoTheOneLineOfTheElementThatHoldsIt) {
+    constexpr int kChanged = 100;
+    constexpr Pixel kUntouched = 0x0badf00d;
+    for (const int intoLine : {0, 1, 9, 15}) {
+        Screen screen;
+        screen.GivePixels(40, 30, 9, intoLine);
+        Image picture(40, 30, Rgb(0x203040));
+        ShowFirst(screen, picture);
+        picture.pixels[kChanged] = kJunk;
+        HandOver(picture);
+        Show(screen);
+        HandOver(picture);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) screen.At(i) = kUntouched;
+        Show(screen);
+
+        const int lineFirst = (kChanged + intoLine) / kLinePixels * kLinePixels - intoLine;
+        for (int i = 0; i < std::ssize(picture.pixels); ++i) {
+            const bool inLine = i >= lineFirst && i < lineFirst + kLinePixels;
+            if (!inLine) {
+                EXPECT_EQ(screen.At(i), kUntouched) << "pixel " << i << ", " << intoLine << " into a line";
+            }
+        }
+        EXPECT_EQ(screen.At(kChanged), kJunk) << intoLine;
+        ReleaseDisplaySurfaces();
+        Surface() = {};
+    }
+}
+
 // Displays of one size begin on one black picture; an element that goes from one to the other is still left as a whole
 // copy would leave it.
 TEST_F(Surfaces, AnElementMovedBetweenDisplaysThatBeganOnOneBlackPictureEndsAsAWholeCopy) {
@@ -190,7 +229,7 @@ TEST_F(Surfaces, AnElementMovedBetweenDisplaysThatBeganOnOneBlackPictureEndsAsAW
 
     Image picture(40, 30, kBlack);
     std::fill_n(&picture.At(3, 4), 20, ToPixel(Rgb(0x203040)));
-    other.renderedChanges = ChangesBetween(other.rendered, picture);
+    other.renderedChanges = ChangesBetween(other.rendered, picture, other.lineOffset);
     other.rendered = Share(picture);
     ShowPicture(screen.element, kOther);
     other.ready = true;

@@ -40,6 +40,10 @@ struct DisplaySurface {
     SharedImage retired;
     SharedChanges retiredChanges;
 
+    // The pixels of the showing gauge's element that come before its first whole cache line, as the gauge last found.
+    // The changes are cut along the element's lines, so that a changed piece fills one of them, not parts of two.
+    int lineOffset = 0;
+
     int lastTick = 0;     // of the last picture, or of a CDU's last page
     Countdown holdPasses; // render passes for which the 3D cockpit's gauge keeps the display drawn
     bool shownInVc = false;
