@@ -230,9 +230,13 @@ private:
         return g_SelectedVref == kNoValue ? maneuverKt : std::max<double>(maneuverKt, g_SelectedVref + g_VrefAdditive);
     }
 
+    const RouteLeg* RunwayLeg() const {
+        return m_query.runwayLeg ? *m_query.runwayLeg : g_ActiveRoute.Find(LegKind::ApproachEnd);
+    }
+
     double ApproachSpeedKt() const {
         double kt = FinalApproachSpeed(m_query.weightKg);
-        if (const auto atRunway = EnteredConstraint(g_ActiveRoute.Find(LegKind::ApproachEnd))) {
+        if (const auto atRunway = EnteredConstraint(RunwayLeg())) {
             if (atRunway->type == SpeedType::At) kt = Cas(atRunway->speed);
             if (atRunway->type == SpeedType::AtOrBelow) kt = std::min(kt, Cas(atRunway->speed));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "nav/air_data.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/perf/speed_reason.h"
@@ -21,6 +23,9 @@ struct TargetSpeedQuery {
     const RouteLeg* leg = nullptr;
     int cruiseAltitudeFt = 0;
     bool nearRules = false; // anticipate the descent's speed restriction and obey its leg constraints
+    // The active route's first runway leg, or none, when the caller has found it already: a prediction asks at every
+    // step of a route that does not change meanwhile.
+    std::optional<const RouteLeg*> runwayLeg = std::nullopt;
 };
 
 struct TargetSpeed {

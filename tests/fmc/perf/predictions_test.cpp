@@ -128,6 +128,37 @@ TEST_F(Predictions, TheUsualFlightClimbsCruisesAndMeetsTheConstraintsOfItsDescen
     EXPECT_FALSE(Posted("INSUFFICIENT FUEL") || Posted("USING RSV FUEL") || Posted("UNABLE CRZ ALT"));
 }
 
+// Close to the ground the profile flies the approach speed, or the speed that the runway's constraint asks for, and
+// 20 kt more until it is stabilised.
+TEST_F(Predictions, TheProfileKeepsToTheRunwaysSpeedConstraintCloseToTheGround) {
+    StartWithEnginesRunning();
+    Prepare();
+    LoadUsualRoute();
+    RouteLeg& runway = *g_ActiveRoute.Find(LegKind::ApproachEnd);
+    runway.hasSpeed = true;
+    runway.speedUnit = SpeedUnit::Knots;
+    runway.speedKnots = 125;
+    runway.speedType = SpeedType::At;
+    Predict();
+
+    ASSERT_FALSE(g_PredictionTable.empty());
+    const double landingFt = g_PredictionTable.front().stepStartAltitude;
+    int stabilised = 0;
+    int before = 0;
+    for (const PredictionPoint& step : g_PredictionTable) {
+        const double heightFt = step.stepStartAltitude - landingFt;
+        if (heightFt <= 1000) {
+            EXPECT_LE(step.targetCas, 125) << heightFt << " ft";
+            ++stabilised;
+        } else if (heightFt < 2000) {
+            EXPECT_LE(step.targetCas, 145) << heightFt << " ft";
+            ++before;
+        }
+    }
+    EXPECT_GT(stabilised, 0);
+    EXPECT_GT(before, 0);
+}
+
 // The profile of the descent burns fuel as the same engines would in every variant, even where the forward prediction
 // knows the variant's own.
 TEST_F(Predictions, TheDescentProfileBurnsHalfAPoundAnHourForEachPoundOfThrust) {

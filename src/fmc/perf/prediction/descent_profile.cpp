@@ -126,7 +126,8 @@ public:
           m_records(records),
           m_leg(RunwayLegFrom(&head)),
           m_landingFt(LandingAltitudeFt(m_leg)),
-          m_air(DescentAir(m_landingFt)) {
+          m_air(DescentAir(m_landingFt)),
+          m_firstRunwayLeg(g_ActiveRoute.Find(LegKind::ApproachEnd)) {
         const double distanceToGoNm = DistanceToDestinationNm(&head, distanceToHeadNm);
         m_distanceAheadNm = distanceToGoNm + g_PredDistanceFlown;
         m_last.weight = EstimateLandingWeightKg(distanceToGoNm, m_landingFt);
@@ -200,8 +201,14 @@ private:
         const double cruiseFt = g_PredCruiseAltitude;
         const bool cruising = m_ceilingFt == cruiseFt && cruiseFt < AltitudeFt() + kCruiseSpeedWithinFt;
         const Air air = cruising ? Air{cruiseFt, m_air.temperatureC} : m_air;
-        return ComputeTargetSpeed({SpeedPurpose::Prediction, cruising ? FlightPhase::Cruise : FlightPhase::Descent,
-                                   m_last.weight, air, air.altitudeFt - m_landingFt, m_leg, g_PredCruiseAltitude});
+        return ComputeTargetSpeed({.purpose = SpeedPurpose::Prediction,
+                                   .phase = cruising ? FlightPhase::Cruise : FlightPhase::Descent,
+                                   .weightKg = m_last.weight,
+                                   .air = air,
+                                   .heightFt = air.altitudeFt - m_landingFt,
+                                   .leg = m_leg,
+                                   .cruiseAltitudeFt = g_PredCruiseAltitude,
+                                   .runwayLeg = m_firstRunwayLeg});
     }
 
     void ChooseTarget(PredictionPoint& step) const {
@@ -288,6 +295,7 @@ private:
     RouteLeg* m_leg; // null between the last leg and a runway that the route does not lead to
     double m_landingFt;
     Air m_air;
+    const RouteLeg* m_firstRunwayLeg; // of the route, which stands still while the flight is worked out
     PredictionPoint m_last;
     bool m_thrustNearGround = false;
     double m_distanceAheadNm = 0; // of the real aircraft, which decides how far the present wind counts
