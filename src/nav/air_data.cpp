@@ -34,9 +34,12 @@ double IsaTemperatureRatio(double altitudeFt) {
     return altitudeFt < kTropopauseFt ? 1 - altitudeFt / 145442 : kTropopauseTemperatureRatio;
 }
 
+// What fmax(x, 0) gives, but for the sign of a zero, without calling it: a NaN is nothing too.
+constexpr double NothingBelowZero(double x) { return x > 0 ? x : 0; }
+
 // Air below absolute zero, which only a broken simulator reports, carries no sound.
 double SpeedOfSoundKt(double temperatureC) {
-    return kSoundAtFreezingKt * std::sqrt(std::fmax(temperatureC + kFreezingKelvin, 0) / kFreezingKelvin);
+    return kSoundAtFreezingKt * std::sqrt(NothingBelowZero(temperatureC + kFreezingKelvin) / kFreezingKelvin);
 }
 
 template <std::size_t count>
@@ -163,6 +166,8 @@ double EnteredIsaDeviation(LegPhase phase) {
 
 SpeedConverter::SpeedConverter(const Air& air) : m_air(PlaceRecent(air)) {}
 
+SpeedConverter SpeedConverter::Afresh(const Air& air) { return SpeedConverter(Place(air)); }
+
 namespace {
 
 // The true airspeeds of a standard and of a hot day, at one place in the tables.
@@ -172,10 +177,13 @@ struct DaysTas {
 };
 
 DaysTas LookUpTas(const AxisPlace& row, double casKt) {
-    static const TasTable standard = BuildTasTable(kStandardDay);
-    static const TasTable hot = BuildTasTable(kHotDay);
+    struct Tables {
+        TasTable standard;
+        TasTable hot;
+    };
+    static const Tables tables{BuildTasTable(kStandardDay), BuildTasTable(kHotDay)};
     const AxisPlace column = PlaceOnRisingAxis(kTableCasKt, casKt);
-    return {Bilinear(standard, row, column), Bilinear(hot, row, column)};
+    return {Bilinear(tables.standard, row, column), Bilinear(tables.hot, row, column)};
 }
 
 bool SameRow(const AxisPlace& a, const AxisPlace& b) {
@@ -226,7 +234,7 @@ double PressureAltitudeFt(double hpa) {
     static_assert(std::is_trivially_destructible_v<Kept>);
     thread_local Kept last{NAN, NAN};
     if (last.hpa == hpa) return last.altitudeFt;
-    last = {hpa, (1 - std::pow(std::fmax(hpa, 0) / kSeaLevelHpa, 0.190284)) * 145366.45};
+    last = {hpa, (1 - std::pow(NothingBelowZero(hpa) / kSeaLevelHpa, 0.190284)) * 145366.45};
     return last.altitudeFt;
 }
 

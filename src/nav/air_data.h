@@ -52,6 +52,8 @@ struct ConvertedSpeed {
 class SpeedConverter {
 public:
     explicit SpeedConverter(const Air& air);
+    // For an air that nothing else converts in: it is placed without a look among those placed last, and not kept.
+    static SpeedConverter Afresh(const Air& air);
 
     double Tas(double casKt) const;
     double Mach(double casKt) const { return Tas(casKt) / m_air.soundKt; }
@@ -75,6 +77,8 @@ public:
     };
 
 private:
+    explicit SpeedConverter(const PlacedAir& placed) : m_air(placed) {}
+
     PlacedAir m_air;
 };
 

@@ -146,8 +146,8 @@ TEST(AirData, AConversionDependsOnNothingAskedBefore) {
     }
 }
 
-// One converter gives for each air what the conversions give: two temperatures at one pressure, which share a look
-// into the tables, and airs at other pressures, which do not.
+// One converter gives for each air what the conversions give, also one placed afresh: two temperatures at one
+// pressure, which share a look into the tables, and airs at other pressures, which do not.
 TEST(AirData, ASpeedConvertedInTwoAirsAtOnceIsWhatEachConversionGives) {
     const double pressure = 16 * IsaPressure(23000);
     const Air airs[] = {{23000, -31.0, pressure}, {23000, -16.0, pressure}, {23000, -16.0, pressure + 1},
@@ -160,6 +160,9 @@ TEST(AirData, ASpeedConvertedInTwoAirsAtOnceIsWhatEachConversionGives) {
                 EXPECT_EQ(atHere.machNumber, CasToMach(casKt, here));
                 EXPECT_EQ(atThere.tasKt, CasToTas(casKt, there));
                 EXPECT_EQ(atThere.machNumber, CasToMach(casKt, there));
+                const ConvertedSpeed afresh = SpeedConverter::Afresh(here).TasAndMach(casKt);
+                EXPECT_EQ(afresh.tasKt, atHere.tasKt);
+                EXPECT_EQ(afresh.machNumber, atHere.machNumber);
             }
         }
     }

@@ -275,7 +275,7 @@ private:
 
         m_air = DescentAir(step.altitude);
         const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
-        const auto [end, next] = SpeedConverter(stepEnd).TasAndMachHereAndIn(SpeedConverter(m_air), step.cas);
+        const auto [end, next] = SpeedConverter::Afresh(stepEnd).TasAndMachHereAndIn(SpeedConverter(m_air), step.cas);
         m_nextStartSpeed = next;
         const EngineAtSpeed endEngine(step.cas, stepEnd, end.machNumber);
         step.weight =
