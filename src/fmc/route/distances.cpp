@@ -29,7 +29,7 @@ struct Arc {
 };
 
 std::optional<Arc> ArcOf(const RouteLeg& leg) {
-    if (!IsOneOf(leg.pathType, PathType::TurnArc, PathType::DmeArc, PathType::RadiusArc)) return std::nullopt;
+    if (!MayFollowAnArc(leg)) return std::nullopt;
     const double radiusNm = leg.pathType == PathType::DmeArc ? leg.distance : leg.turnRadius;
     if (leg.turnDirection == TurnDirection::None || radiusNm <= 0 || !IsValidPosition(leg.turnCentre)) {
         return std::nullopt;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <tuple>
 
 #include "airframe/engine_model.h"
@@ -211,6 +212,51 @@ TEST_F(Predictions, DistancesAlongARouteHeldStillAreThoseMeasuredAfresh) {
         EXPECT_GT(DistanceToDestinationNm(legs[4], 0), 100);
         EXPECT_EQ(measure(order), afreshNm);
     }
+}
+
+// The distance that a run compares with the descent horizon at each step is the one measured afresh; it may say that it
+// is beyond instead only when it is. A radius arc measured from a course of -3600 degrees is nearly 600 nm less than
+// nothing, which a sum taken only part of the way would not see.
+TEST_F(Predictions, ADistanceComparedWithALimitIsTheOneMeasuredAfreshOrSurelyBeyondIt) {
+    StartWithEnginesRunning();
+    Prepare();
+    LoadUsualRoute();
+    std::vector<const RouteLeg*> legs{nullptr};
+    for (const RouteLeg& leg : g_ActiveRoute) legs.push_back(&leg);
+    constexpr double kToLegNm = 3.7;
+    const auto compare = [&](const char* route) {
+        for (const RouteLeg* leg : legs) {
+            const double afreshNm = kToLegNm + DistanceToDestinationNm(leg, 0);
+            for (const double limitNm : {0.0, 10.0, afreshNm - 1, afreshNm, afreshNm + 1, 1000.0}) {
+                for (const bool held : {false, true}) {
+                    std::optional<RouteHeldStill> still;
+                    if (held) still.emplace();
+                    const std::optional<double> distanceNm = DistanceToDestinationWithin(leg).Nm(kToLegNm, limitNm);
+                    if (distanceNm) {
+                        EXPECT_EQ(*distanceNm, afreshNm) << route << " " << (leg ? leg->name : "-") << " " << limitNm;
+                    } else {
+                        EXPECT_GT(afreshNm, limitNm) << route << " " << (leg ? leg->name : "-") << " " << held;
+                    }
+                }
+            }
+        }
+    };
+    compare("usual");
+    {
+        const RouteHeldStill still;
+        EXPECT_EQ(DistanceToDestinationWithin(legs[1]).Nm(kToLegNm, 10), std::nullopt) << "measured part of the way";
+    }
+
+    RouteLeg& arc = Leg("JUNEE");
+    ASSERT_TRUE(arc.prev && arc.prev->HasFix());
+    arc.prev->course = 0;
+    arc.course = -3600;
+    arc.pathType = PathType::RadiusArc;
+    arc.turnDirection = TurnDirection::Right;
+    arc.turnRadius = 10;
+    arc.turnCentre = arc.fix;
+    ASSERT_LT(DistanceToDestinationNm(arc.prev, 0), DistanceToDestinationNm(&arc, 0) - 500);
+    compare("with an arc less than nothing");
 }
 
 // A copy of a leg keeps its tag, so a route may hold two legs with one tag: the first is the one that counts.

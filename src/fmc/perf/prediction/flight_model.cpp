@@ -55,7 +55,7 @@ std::optional<int> NextFloorFt(const RouteLeg* leg) {
 }
 
 // Long steps are for the level cruise far from the end, and the first minutes of every run take the shortest.
-int StepSeconds(const RouteLeg* leg, double distanceToEndNm, bool level) {
+int StepSeconds(const RouteLeg* leg, bool beyondHorizon, bool level) {
     struct Limit {
         double untilSeconds;
         int seconds;
@@ -64,7 +64,7 @@ int StepSeconds(const RouteLeg* leg, double distanceToEndNm, bool level) {
     constexpr double kNearFixNm = 5;
 
     const int setting = StepSetting();
-    const bool far = distanceToEndNm > kDescentHorizonNm || g_PredDirectToDestination;
+    const bool far = beyondHorizon || g_PredDirectToDestination;
     int seconds = setting / 2 + 2;
     if ((leg && leg->kind == LegKind::Hold) || (far && g_PredPhase == LegPhase::Climb)) {
         seconds = setting + 5;
@@ -161,7 +161,7 @@ void FlightModel::AimForDescent(const RouteLeg* leg) {
     }
 }
 
-void FlightModel::Fly(const RouteLeg* leg, double distanceToEndNm) {
+void FlightModel::Fly(const RouteLeg* leg, bool beyondHorizon) {
     switch (g_PredPhase) {
         case LegPhase::Climb: AimForClimb(leg); break;
         case LegPhase::Cruise: AimForCruise(leg); break;
@@ -171,7 +171,7 @@ void FlightModel::Fly(const RouteLeg* leg, double distanceToEndNm) {
     PointMass aircraft(ForwardPredictionFigures(), PresentAir(), g_PredCas, g_PredWeight, EngineForPresentAir());
     if (g_PredPhase == LegPhase::Descent) aircraft.ConfigureForDescent(ApproachElevationFt());
     const FlightMotion motion = MotionTowards(aircraft, leg, m_step.targetAltitudeFt, m_step.targetCas);
-    m_step.seconds = StepSeconds(leg, distanceToEndNm, motion.verticalSpeed == 0);
+    m_step.seconds = StepSeconds(leg, beyondHorizon, motion.verticalSpeed == 0);
 
     // A final path in a headwind stronger than the airspeed does not lead upwards.
     const double towardsTargetFpm =

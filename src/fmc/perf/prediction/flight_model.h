@@ -22,8 +22,8 @@ public:
 
     FlightModel();
 
-    // Changes altitude, speed, weight and time.
-    void Fly(const RouteLeg* leg, double distanceToEndNm);
+    // Changes altitude, speed, weight and time. Beyond the descent horizon, the end of the route is far.
+    void Fly(const RouteLeg* leg, bool beyondHorizon);
     // Moves along the leg by what that step has covered.
     void CoverGround(const RouteLeg* leg);
 

@@ -26,18 +26,22 @@ struct Stretch {
     std::optional<double> thenToRunwayNm; // from the route's last leg on to the threshold
 };
 
+// The next fix that a walk to the destination goes on to: none at the route's end or the end of its arrival.
+const RouteLeg* NextFixOnTheWay(const RouteLeg* leg) {
+    return leg && leg->kind != LegKind::ApproachEnd ? FirstWithFix(leg->next) : nullptr;
+}
+
+std::optional<Stretch> StretchFrom(const RouteLeg* leg) {
+    const RouteLeg* const next = NextFixOnTheWay(leg);
+    if (!next) return std::nullopt;
+    std::optional<double> toRunwayNm;
+    if (!next->next && DestinationThreshold()) toRunwayNm = GreatCircleDistanceNm(next->fix, *DestinationThreshold());
+    return Stretch{leg, next, LegDistanceNm(leg, next), !leg->IsVector() && !next->IsVector(), toRunwayNm};
+}
+
 // From the first leg's fix up to the route's end or the end of its arrival.
 void WalkToDestination(const RouteLeg* first, auto pass) {
-    const RouteLeg* leg = FirstWithFix(first);
-    while (leg && leg->kind != LegKind::ApproachEnd) {
-        const RouteLeg* const next = FirstWithFix(leg->next);
-        if (!next) break;
-        std::optional<double> toRunwayNm;
-        if (!next->next && DestinationThreshold())
-            toRunwayNm = GreatCircleDistanceNm(next->fix, *DestinationThreshold());
-        pass(Stretch{leg, next, LegDistanceNm(leg, next), !leg->IsVector() && !next->IsVector(), toRunwayNm});
-        leg = next;
-    }
+    for (auto stretch = StretchFrom(FirstWithFix(first)); stretch; stretch = StretchFrom(stretch->to)) pass(*stretch);
 }
 
 double AddStretch(double totalNm, const Stretch& stretch) {
@@ -46,20 +50,77 @@ double AddStretch(double totalNm, const Stretch& stretch) {
     return totalNm;
 }
 
-// The last walk, while the route is held still; its room is kept from one to the next.
+// Adds nothing below zero, nor a NaN, so that a sum only grows by it. A great circle from fix to fix, or on to the
+// runway, never does; a length that may be an arc's is measured to tell.
+bool NeverTakesOff(const Stretch& stretch) { return !stretch.counts || stretch.lengthNm >= 0; }
+bool NeverTakesOffFrom(const RouteLeg& leg, const RouteLeg& next) {
+    return !MayFollowAnArc(next) || LegDistanceNm(&leg, &next) >= 0;
+}
+
+// The last walk, while the route is held still. It is walked only as far as it has been asked for, and goes on from the
+// fix where it stands, none once it has reached the end. Its room is kept from one to the next.
 int g_HoldsOnTheRoute = 0;
 std::vector<Stretch> g_Walk;
+const RouteLeg* g_WalkGoesOnFrom = nullptr;
+int g_WalksBegun = 0;                    // so that a sum along a walk can tell that it has been begun afresh
+std::optional<bool> g_WalkNeverTakesOff; // whether no stretch of the whole walk does
 
-// A walk from a later fix is the tail of one from an earlier fix, since each stretch depends on its own legs alone.
+void BeginWalk(const RouteLeg* leg) {
+    g_Walk.clear();
+    g_WalkGoesOnFrom = leg;
+    g_WalkNeverTakesOff.reset();
+    ++g_WalksBegun;
+}
+
+// One stretch further; false at the end.
+bool WalkOn() {
+    const std::optional<Stretch> stretch = StretchFrom(g_WalkGoesOnFrom);
+    if (!stretch) {
+        g_WalkGoesOnFrom = nullptr;
+        return false;
+    }
+    g_Walk.push_back(*stretch);
+    g_WalkGoesOnFrom = stretch->to;
+    return true;
+}
+
+// Where a walk from the leg's fix begins in the walk held: a walk from a later fix is the tail of one from an earlier
+// fix, since each stretch depends on its own legs alone. The walk begins afresh from a fix that is not on it.
+std::size_t PlaceInWalk(const RouteLeg& leg) {
+    std::size_t index = 0;
+    do {
+        for (; index < g_Walk.size(); ++index) {
+            if (g_Walk[index].from == &leg) return index;
+        }
+        if (g_WalkGoesOnFrom == &leg) return index;
+    } while (WalkOn());
+    BeginWalk(&leg);
+    return 0;
+}
+
+void WalkToTheEnd() {
+    while (WalkOn()) continue;
+}
+
+// The rest of the walk is looked over without measuring what is measured from fix to fix.
+bool WalkNeverTakesOff() {
+    if (!g_WalkNeverTakesOff) {
+        bool never = std::ranges::all_of(g_Walk, NeverTakesOff);
+        for (const RouteLeg* leg = g_WalkGoesOnFrom; never && leg;) {
+            const RouteLeg* const next = NextFixOnTheWay(leg);
+            never = !next || NeverTakesOffFrom(*leg, *next);
+            leg = next;
+        }
+        g_WalkNeverTakesOff = never;
+    }
+    return *g_WalkNeverTakesOff;
+}
+
 std::span<const Stretch> WalkFrom(const RouteLeg* leg) {
     if (!leg) return {};
-    auto tail = std::ranges::find(g_Walk, leg, &Stretch::from);
-    if (tail == g_Walk.end()) {
-        g_Walk.clear();
-        WalkToDestination(leg, [](const Stretch& stretch) { g_Walk.push_back(stretch); });
-        tail = g_Walk.begin();
-    }
-    return {tail, g_Walk.end()};
+    const std::size_t begin = PlaceInWalk(*leg);
+    WalkToTheEnd();
+    return std::span(g_Walk).subspan(begin);
 }
 
 void ForEachStretch(const RouteLeg* first, auto pass) {
@@ -81,11 +142,11 @@ double ApproachElevationFt() { return FirstRunway(RunwaysOf(LandingAirport()).ac
 double CircuitAltitudeFt() { return FirstRunway(g_DestinationRunways.active).elevation + kCircuitHeightFt; }
 
 RouteHeldStill::RouteHeldStill() {
-    if (g_HoldsOnTheRoute++ == 0) g_Walk.clear();
+    if (g_HoldsOnTheRoute++ == 0) BeginWalk(nullptr);
 }
 
 RouteHeldStill::~RouteHeldStill() {
-    if (--g_HoldsOnTheRoute == 0) g_Walk.clear();
+    if (--g_HoldsOnTheRoute == 0) BeginWalk(nullptr);
 }
 
 double DistanceToDestinationNm(const RouteLeg* first, double distanceToFirstNm) {
@@ -93,6 +154,26 @@ double DistanceToDestinationNm(const RouteLeg* first, double distanceToFirstNm) 
     double totalNm = leg && leg == first ? distanceToFirstNm : 0;
     ForEachStretch(first, [&totalNm](const Stretch& stretch) { totalNm = AddStretch(totalNm, stretch); });
     return totalNm;
+}
+
+std::optional<double> DistanceToDestinationWithin::Nm(double distanceToLegNm, double limitNm) {
+    if (!g_HoldsOnTheRoute) return distanceToLegNm + DistanceToDestinationNm(m_leg, 0);
+    if (m_walk != g_WalksBegun) {
+        const RouteLeg* const fix = FirstWithFix(m_leg);
+        m_next = fix ? PlaceInWalk(*fix) : 0;
+        m_beyondFixNm = 0;
+        m_whole = !fix;
+        m_walk = g_WalksBegun;
+    }
+    while (!m_whole) {
+        if (distanceToLegNm + m_beyondFixNm > limitNm && WalkNeverTakesOff()) return std::nullopt;
+        if (m_next < g_Walk.size() || WalkOn()) {
+            m_beyondFixNm = AddStretch(m_beyondFixNm, g_Walk[m_next++]);
+        } else {
+            m_whole = true;
+        }
+    }
+    return distanceToLegNm + m_beyondFixNm;
 }
 
 double DistanceToPathPointNm(const RouteLeg& first, double distanceToFirstNm, const RouteLeg* leg, double intoLegNm) {

@@ -32,17 +32,12 @@ private:
     void Follow(RouteLeg* leg) {
         m_leg = leg;
         NotePredictedLeg(leg);
-        m_beyondFixNm.reset();
+        m_toEnd = DistanceToDestinationWithin(leg);
         if (leg) m_crossings.Follow(*leg);
     }
 
-    double DistanceToEndNm() {
-        if (!m_beyondFixNm) m_beyondFixNm = DistanceToDestinationNm(m_leg, 0);
-        return g_PredDistanceToLeg + *m_beyondFixNm;
-    }
-
-    void LookForTopOfDescent() {
-        if (DistanceToEndNm() >= kDescentHorizonNm) {
+    void LookForTopOfDescent(std::optional<double> toEndNm) {
+        if (!toEndNm || *toEndNm >= kDescentHorizonNm) {
             g_DistanceToTopOfDescent = kTopOfDescentOutOfSightNm;
         } else if (m_leg && g_PredPhase != LegPhase::Descent && !g_DescentTableBuilt) {
             g_DescentTableBuilt = true;
@@ -55,8 +50,10 @@ private:
     }
 
     void Step() {
-        LookForTopOfDescent();
-        m_model.Fly(m_leg, DistanceToEndNm());
+        // None beyond the descent horizon, where the rest of a long route is not measured.
+        const std::optional<double> toEndNm = m_toEnd.Nm(g_PredDistanceToLeg, kDescentHorizonNm);
+        LookForTopOfDescent(toEndNm);
+        m_model.Fly(m_leg, /*beyondHorizon=*/!toEndNm || *toEndNm > kDescentHorizonNm);
         ConsiderStepClimb(m_leg, m_model.LastStep());
         m_model.CoverGround(m_leg);
         if (m_leg) m_crossings.Note(m_model.LastStep());
@@ -76,8 +73,8 @@ private:
 
     FlightModel m_model;
     RouteLeg* m_leg = nullptr;
-    std::optional<double> m_beyondFixNm; // from the leg's fix to the end of the route
-    FixInfoCrossings m_crossings;        // of the leg
+    DistanceToDestinationWithin m_toEnd{nullptr};
+    FixInfoCrossings m_crossings; // of the leg
 };
 
 } // namespace
