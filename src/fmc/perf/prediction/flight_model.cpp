@@ -87,7 +87,6 @@ bool Identical(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 
 FlightModel::FlightModel()
     : m_temperatureC(ForecastTemperature(g_PredPhase, g_PredAltitude)),
-      m_lowestTargetFt(g_ActiveRoute.Find(LegKind::ApproachEnd) ? ApproachElevationFt() : CircuitAltitudeFt()),
       m_presentAir(PredictedAir(g_PredAltitude, m_temperatureC)) {}
 
 Air FlightModel::PresentAir() const {
@@ -102,6 +101,15 @@ const EngineAtSpeed& FlightModel::EngineForPresentAir() {
     const Air air = PresentAir();
     if (!m_engine || !m_engine->Serves(g_PredCas, air)) m_engine.emplace(g_PredCas, air);
     return *m_engine;
+}
+
+// The runway is looked for along the whole route, which nothing that a run does changes. The ticks of a climb or a
+// cruise never need it.
+double FlightModel::LowestTargetFt() {
+    if (!m_lowestTargetFt) {
+        m_lowestTargetFt = g_ActiveRoute.Find(LegKind::ApproachEnd) ? ApproachElevationFt() : CircuitAltitudeFt();
+    }
+    return *m_lowestTargetFt;
 }
 
 void FlightModel::AimAtSpeed(double speed) {
@@ -151,7 +159,7 @@ void FlightModel::AimForDescent(const RouteLeg* leg) {
     if (AimAlongProfile(leg)) return;
 
     const std::optional<int> floorFt = NextFloorFt(leg);
-    m_step.targetAltitudeFt = floorFt ? *floorFt : m_lowestTargetFt;
+    m_step.targetAltitudeFt = floorFt ? *floorFt : LowestTargetFt();
     AimAtScheduledSpeed(leg, g_PredAltitude - g_LandingElevation);
     if (!leg || leg->hasSpeed) return;
     if (leg->kind == LegKind::ApproachEnd) {

@@ -38,10 +38,11 @@ private:
     void AimAtScheduledSpeed(const RouteLeg* leg, double heightFt);
     void AimAtSpeed(double speed);
     const EngineAtSpeed& EngineForPresentAir();
+    double LowestTargetFt();
 
     Step m_step;
     double m_temperatureC;
-    double m_lowestTargetFt;
+    std::optional<double> m_lowestTargetFt;   // of a descent, worked out when it is first aimed at
     mutable Air m_presentAir;                 // at the altitude and the temperature that it holds
     SpeedReason m_reason = SpeedReason::None; // of the last scheduled speed
     std::optional<int> m_profileIndex;        // of the last step of the profile that was aimed at
