@@ -43,6 +43,40 @@ SettledBisection BisectNoting(double low, double high, double value, auto quanti
     return settled;
 }
 
+// What BisectNoting(0, high, value, quantity) gives where the quantity never falls from one edge to the next of the
+// cells that the halvings cut the range into, and each edge is a number that the halvings reach exactly. Each halving
+// then turns as the value lies against the quantity at the edge that it probes, and the search ends in the cell whose
+// lower edge the value lies above and whose upper edge it does not, with the quantities there the highest and the
+// lowest that it notes. That cell is found by a walk over the edges from the one that holds the guess, which asks at
+// two or three of them instead of at each halving where the guess is good.
+SettledBisection WalkNoting(double high, double value, double guess, auto quantity) {
+    constexpr int kCells = 1 << kBisectionHalvings;
+    const double cellWidth = high / kCells;
+    const double cells = guess / cellWidth;
+    int cell = cells > 0 ? static_cast<int>(std::min(cells, kCells - 1.0)) : 0; // and 0 for a guess that is no number
+    SettledBisection settled;
+    bool upperAsked = false;
+    for (; cell > 0; --cell) {
+        const double atEdge = quantity(cell * cellWidth);
+        if (value > atEdge) {
+            settled.aboveQuantity = atEdge;
+            break;
+        }
+        settled.notAboveQuantity = atEdge;
+        upperAsked = true;
+    }
+    for (; !upperAsked && cell + 1 < kCells; ++cell) {
+        const double atEdge = quantity((cell + 1) * cellWidth);
+        if (!(value > atEdge)) {
+            settled.notAboveQuantity = atEdge;
+            break;
+        }
+        settled.aboveQuantity = atEdge;
+    }
+    settled.answer = (cell + 0.5) * cellWidth;
+    return settled;
+}
+
 // The last few bisections of a thread, each for its own key: a new one for a key that is kept takes that one's place,
 // one for a new key that of the one that served longest ago.
 template <typename Key, std::size_t kKept>

@@ -176,12 +176,18 @@ struct DaysTas {
     double hot;
 };
 
+struct TasTables {
+    TasTable standard;
+    TasTable hot;
+};
+
+const TasTables& Tables() {
+    static const TasTables tables{BuildTasTable(kStandardDay), BuildTasTable(kHotDay)};
+    return tables;
+}
+
 DaysTas LookUpTas(const AxisPlace& row, double casKt) {
-    struct Tables {
-        TasTable standard;
-        TasTable hot;
-    };
-    static const Tables tables{BuildTasTable(kStandardDay), BuildTasTable(kHotDay)};
+    const TasTables& tables = Tables();
     const AxisPlace column = PlaceOnRisingAxis(kTableCasKt, casKt);
     return {Bilinear(tables.standard, row, column), Bilinear(tables.hot, row, column)};
 }
@@ -203,6 +209,27 @@ std::array<ConvertedSpeed, 2> SpeedConverter::TasAndMachHereAndIn(const SpeedCon
     const double tasKt = Blend(here.standard, here.hot, m_air.towardsHotDay);
     const double otherTasKt = Blend(there.standard, there.hot, other.m_air.towardsHotDay);
     return {{{tasKt, tasKt / m_air.soundKt}, {otherTasKt, otherTasKt / other.m_air.soundKt}}};
+}
+
+double SpeedConverter::RoughCasForTas(double tasKt) const {
+    const TasTables& tables = Tables();
+    const auto atColumn = [&](std::size_t column) {
+        const auto along = [&](const TasTable& table) {
+            return Blend(table[m_air.row.cell][column], table[m_air.row.cell + 1][column], m_air.row.fraction);
+        };
+        return Blend(along(tables.standard), along(tables.hot), m_air.towardsHotDay);
+    };
+    std::size_t low = 0;
+    std::size_t high = kTableCasKt.size() - 1;
+    while (high - low > 1) {
+        const std::size_t middle = (low + high) / 2;
+        (atColumn(middle) > tasKt ? high : low) = middle;
+    }
+    const double lowTasKt = atColumn(low);
+    const double highTasKt = atColumn(high);
+    if (!(highTasKt > lowTasKt)) return kTableCasKt[low];
+    const double fraction = (tasKt - lowTasKt) / (highTasKt - lowTasKt);
+    return Blend(kTableCasKt[low], kTableCasKt[high], fraction);
 }
 
 bool SpeedConverter::InOrderlyAir() const {
@@ -274,9 +301,23 @@ double CasToTas(double casKt, const Air& air) { return ConvertRecent(casKt, air)
 
 double CasToMach(double casKt, const Air& air) { return ConvertRecent(casKt, air).machNumber; }
 
+namespace {
+
+// The TAS and the Mach number grow with the speed at every edge of a search's cells in any air that a flight meets, and
+// a search can walk to its cell. Far outside, and for a value that is no number, the search itself decides.
+bool WalksToCell(const SpeedConverter& converter, double value) {
+    return converter.InOrderlyAir() && std::isfinite(value);
+}
+
+} // namespace
+
 double TasToCas(double tasKt, const Air& air) {
     const SpeedConverter converter(air);
-    return Bisect(0, kFastestSearchedCasKt, [&](double casKt) { return tasKt > converter.Tas(casKt); });
+    const auto tas = [&](double casKt) { return converter.Tas(casKt); };
+    if (WalksToCell(converter, tasKt)) {
+        return WalkNoting(kFastestSearchedCasKt, tasKt, converter.RoughCasForTas(tasKt), tas).answer;
+    }
+    return Bisect(0, kFastestSearchedCasKt, [&](double casKt) { return tasKt > tas(casKt); });
 }
 
 double MachToCas(double mach, const Air& air) {
@@ -285,7 +326,11 @@ double MachToCas(double mach, const Air& air) {
     thread_local RecentBisections<Air, 4> recent;
     return recent.Answer(air, mach, SameAir, [&] {
         const SpeedConverter converter(air);
-        return BisectNoting(0, kFastestSearchedCasKt, mach, [&](double casKt) { return converter.Mach(casKt); });
+        const auto machAt = [&](double casKt) { return converter.Mach(casKt); };
+        if (WalksToCell(converter, mach)) {
+            return WalkNoting(kFastestSearchedCasKt, mach, converter.RoughCasForMach(mach), machAt);
+        }
+        return BisectNoting(0, kFastestSearchedCasKt, mach, machAt);
     });
 }
 

@@ -67,6 +67,10 @@ public:
     std::array<ConvertedSpeed, 2> TasAndMachHereAndIn(const SpeedConverter& other, double casKt) const;
     // Not far beyond the tables in height or temperature, where the speeds stay in their order.
     bool InOrderlyAir() const;
+    // About where the speed of that TAS, or of that Mach number, lies: by the tables' own columns, for a search to
+    // start from.
+    double RoughCasForTas(double tasKt) const;
+    double RoughCasForMach(double mach) const { return RoughCasForTas(mach * m_air.soundKt); }
 
     // Where an air stands in the tables.
     struct PlacedAir {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cfenv>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -192,6 +193,45 @@ TEST(AirData, ASpeedIsSlowerThanAMachNumberWhereTheSearchForItsSpeedSaysSo) {
     }
 }
 
+// The speeds whose TAS or Mach number is asked for lie on the edges of the search's cells, just beside them and
+// between, and beyond both ends; the airs reach past the tables in height and temperature. Each Mach number is asked
+// again a little above and below, so that a search remembered from one answers the next only where it should.
+TEST(AirData, ASearchForASpeedEndsWhereTheHalvingsWould) {
+    const double cellKt = 400.0 / 1024;
+    for (double altitudeFt = -3000; altitudeFt <= 52000; altitudeFt += 5500) {
+        for (double isaDeviationC : {-60.0, -49.0, 0.0, 21.0, 49.0, 60.0, 600.0}) {
+            const double temperatureC = IsaTemperature(altitudeFt) + isaDeviationC;
+            for (const Air& air : {Air{altitudeFt, temperatureC},
+                                   Air{altitudeFt, temperatureC, 16 * IsaPressure(altitudeFt)}, Air{altitudeFt}}) {
+                std::vector<double> speedsKt = {-5, 0, 400, 450, 1e6};
+                for (double edgeKt = cellKt; edgeKt < 400; edgeKt += cellKt * 29) {
+                    for (double besideKt : {-0.01, 0.0, 0.01, cellKt / 2}) speedsKt.push_back(edgeKt + besideKt);
+                }
+                // The next number below, the number itself, the next above.
+                const auto beside = [](double x, int towards) {
+                    return towards == 0 ? x : std::nextafter(x, towards * INFINITY);
+                };
+                for (double casKt : speedsKt) {
+                    for (int towards : {-1, 0, 1}) {
+                        const double tasKt = beside(CasToTas(casKt, air), towards);
+                        ASSERT_EQ(TasToCas(tasKt, air),
+                                  Bisect(0, 400, [&](double kt) { return tasKt > CasToTas(kt, air); }))
+                            << tasKt << " kt TAS at " << altitudeFt << " ft, ISA " << isaDeviationC;
+                        const double mach = beside(CasToMach(casKt, air), towards);
+                        ASSERT_EQ(MachToCas(mach, air),
+                                  Bisect(0, 400, [&](double kt) { return mach > CasToMach(kt, air); }))
+                            << "M" << mach << " at " << altitudeFt << " ft, ISA " << isaDeviationC;
+                    }
+                }
+            }
+        }
+    }
+    for (double speed : {-double(INFINITY), double(INFINITY), double(NAN)}) {
+        EXPECT_EQ(TasToCas(speed, {35000}), Bisect(0, 400, [&](double kt) { return speed > CasToTas(kt, {35000}); }));
+        EXPECT_EQ(MachToCas(speed, {35000}), Bisect(0, 400, [&](double kt) { return speed > CasToMach(kt, {35000}); }));
+    }
+}
+
 TEST(Bisection, NotesTheQuantitiesThatDecidedItsTurns) {
     const auto square = [](double x) { return x * x; };
     const SettledBisection settled = BisectNoting(0, 2, 2, square);
@@ -201,6 +241,36 @@ TEST(Bisection, NotesTheQuantitiesThatDecidedItsTurns) {
     EXPECT_LT(settled.notAboveQuantity - settled.aboveQuantity, 0.01);
     EXPECT_TRUE(settled.Holds(2) && settled.Holds(settled.notAboveQuantity));
     EXPECT_FALSE(settled.Holds(settled.aboveQuantity) || settled.Holds(NAN));
+}
+
+// Quantities that rise, that stay level over stretches, and that rise in steps; values on the quantities at the edges
+// of the cells, beside them, beyond both ends and none; guesses anywhere, also outside the range.
+TEST(Bisection, AWalkFromAGuessEndsAndNotesAsTheHalvingsWould) {
+    const auto same = [](const SettledBisection& a, const SettledBisection& b) {
+        return a.answer == b.answer && a.aboveQuantity == b.aboveQuantity && a.notAboveQuantity == b.notAboveQuantity;
+    };
+    for (const double high : {400.0, 1.0, 2.0}) {
+        const double cell = high / 1024;
+        const std::function<double(double)> quantities[] = {[](double x) { return x * x; },
+                                                            [&](double x) { return std::floor(x / (7 * cell)); },
+                                                            [&](double x) { return std::max(x, high / 3) - 0.1; }};
+        for (const auto& quantity : quantities) {
+            std::vector<double> values = {-1, 1e9, -INFINITY, INFINITY, NAN};
+            for (int edge = 0; edge <= 1024; edge += 37) {
+                const double atEdge = quantity(edge * cell);
+                for (double value : {std::nextafter(atEdge, -INFINITY), atEdge, std::nextafter(atEdge, INFINITY)})
+                    values.push_back(value);
+            }
+            for (const double value : values) {
+                const SettledBisection halved = BisectNoting(0, high, value, quantity);
+                for (const double guess : {-high, 0.0, cell * 3.5, halved.answer - 9 * cell, halved.answer,
+                                           halved.answer + 11 * cell, high, 2 * high, double(NAN)}) {
+                    ASSERT_TRUE(same(WalkNoting(high, value, guess, quantity), halved))
+                        << "up to " << high << ": " << value << " from " << guess;
+                }
+            }
+        }
+    }
 }
 
 // Only a broken simulator reports no pressure or less, which lies at the top of the tables, or air below absolute
