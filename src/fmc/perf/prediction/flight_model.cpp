@@ -89,7 +89,7 @@ FlightModel::FlightModel()
     : m_temperatureC(ForecastTemperature(g_PredPhase, g_PredAltitude)),
       m_presentAir(PredictedAir(g_PredAltitude, m_temperatureC)) {}
 
-Air FlightModel::PresentAir() const {
+const Air& FlightModel::PresentAir() const {
     // Several conversions of a step ask for one air, whose pressure takes a power to work out.
     if (!Identical(m_presentAir.altitudeFt, g_PredAltitude) || !Identical(*m_presentAir.temperatureC, m_temperatureC)) {
         m_presentAir = PredictedAir(g_PredAltitude, m_temperatureC);
@@ -98,7 +98,7 @@ Air FlightModel::PresentAir() const {
 }
 
 const EngineAtSpeed& FlightModel::EngineForPresentAir() {
-    const Air air = PresentAir();
+    const Air& air = PresentAir();
     if (!m_engine || !m_engine->Serves(g_PredCas, air)) m_engine.emplace(g_PredCas, air);
     return *m_engine;
 }

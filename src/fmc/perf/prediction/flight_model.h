@@ -28,7 +28,7 @@ public:
     void CoverGround(const RouteLeg* leg);
 
     const Step& LastStep() const { return m_step; }
-    Air PresentAir() const;
+    const Air& PresentAir() const;
 
 private:
     void AimForClimb(const RouteLeg* leg);
