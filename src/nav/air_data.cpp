@@ -340,9 +340,12 @@ bool IsSlowerThanMach(double casKt, double mach, const Air& air) {
     // lies above the speed, or later; and it ends there when the Mach number lies above that at the cell's lower edge.
     // That holds where the Mach number grows with the speed at every edge, which it does in any air that a flight
     // meets; far outside, the search itself decides.
+    return IsSlowerThanMach(casKt, mach, air, SpeedConverter(air));
+}
+
+bool IsSlowerThanMach(double casKt, double mach, const Air& air, const SpeedConverter& converter) {
     constexpr int kCells = 1 << kBisectionHalvings;
     constexpr double kCellKt = kFastestSearchedCasKt / kCells;
-    const SpeedConverter converter(air);
     if (!converter.InOrderlyAir()) return casKt < MachToCas(mach, air);
     if (std::isnan(casKt)) return false;
 

@@ -86,5 +86,8 @@ private:
     PlacedAir m_air;
 };
 
+// With a converter for that air at hand.
+bool IsSlowerThanMach(double casKt, double mach, const Air& air, const SpeedConverter& converter);
+
 // ISA plus the deviation that the crew entered for the cruise or for the descent.
 double ForecastTemperature(LegPhase phase, double altitudeFt);

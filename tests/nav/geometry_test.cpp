@@ -182,10 +182,13 @@ TEST(AirData, ASpeedIsSlowerThanAMachNumberWhereTheSearchForItsSpeedSaysSo) {
             const double temperatureC = IsaTemperature(altitudeFt) + isaDeviationC;
             for (const Air& air : {Air{altitudeFt, temperatureC},
                                    Air{altitudeFt, temperatureC, 16 * IsaPressure(altitudeFt)}, Air{altitudeFt}}) {
+                const SpeedConverter converter = SpeedConverter::Afresh(air);
                 for (double mach : machs) {
                     for (double casKt : speedsKt) {
-                        ASSERT_EQ(IsSlowerThanMach(casKt, mach, air), casKt < MachToCas(mach, air))
+                        const bool slower = casKt < MachToCas(mach, air);
+                        ASSERT_EQ(IsSlowerThanMach(casKt, mach, air), slower)
                             << casKt << " kt, M" << mach << " at " << altitudeFt << " ft, ISA " << isaDeviationC;
+                        ASSERT_EQ(IsSlowerThanMach(casKt, mach, air, converter), slower);
                     }
                 }
             }

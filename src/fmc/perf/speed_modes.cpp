@@ -154,7 +154,9 @@ TargetSpeed DescentModeSpeed(const TargetSpeedQuery& query, Copy copy) {
     const auto econ = [&] {
         const TargetSpeed cas{speeds.DescentEconCas(), DescentEconCas};
         const TargetSpeed mach{speeds.DescentEconMach(), DescentEconMach};
-        return IsSlowerThanMach(cas.speed, mach.speed, query.air) ? cas : mach;
+        const bool slower = query.speeds ? IsSlowerThanMach(cas.speed, mach.speed, query.air, *query.speeds)
+                                         : IsSlowerThanMach(cas.speed, mach.speed, query.air);
+        return slower ? cas : mach;
     };
     switch (g_DescentSpeedMode[copy]) {
         case Mode::None:

@@ -26,6 +26,7 @@ struct TargetSpeedQuery {
     // The active route's first runway leg, or none, when the caller has found it already: a prediction asks at every
     // step of a route that does not change meanwhile.
     std::optional<const RouteLeg*> runwayLeg = std::nullopt;
+    const SpeedConverter* speeds = nullptr; // for the air, when the caller has one at hand
 };
 
 struct TargetSpeed {

@@ -184,6 +184,7 @@ private:
 
     void PassFix() {
         m_nextStartSpeed.reset();
+        m_airSpeeds.reset();
         m_leg = LegBefore();
         if (m_leg->hasSpeed) {
             const double constraintKt = SpeedAsCas(ConstraintSpeed(*m_leg), m_air);
@@ -208,7 +209,8 @@ private:
                                    .heightFt = air.altitudeFt - m_landingFt,
                                    .leg = m_leg,
                                    .cruiseAltitudeFt = g_PredCruiseAltitude,
-                                   .runwayLeg = m_firstRunwayLeg});
+                                   .runwayLeg = m_firstRunwayLeg,
+                                   .speeds = cruising || !m_airSpeeds ? nullptr : &*m_airSpeeds});
     }
 
     void ChooseTarget(PredictionPoint& step) const {
@@ -275,7 +277,8 @@ private:
 
         m_air = DescentAir(step.altitude);
         const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
-        const auto [end, next] = SpeedConverter::Afresh(stepEnd).TasAndMachHereAndIn(SpeedConverter(m_air), step.cas);
+        m_airSpeeds = SpeedConverter::Afresh(m_air);
+        const auto [end, next] = SpeedConverter::Afresh(stepEnd).TasAndMachHereAndIn(*m_airSpeeds, step.cas);
         m_nextStartSpeed = next;
         const EngineAtSpeed endEngine(step.cas, stepEnd, end.machNumber);
         step.weight =
@@ -304,6 +307,7 @@ private:
     double m_ceilingFt = 0;
     std::optional<double> m_speedLimit;
     std::optional<ConvertedSpeed> m_nextStartSpeed; // of m_last.cas in m_air
+    std::optional<SpeedConverter> m_airSpeeds;      // for m_air
 };
 
 // Near the destination both passes of a run fall into its first tick, and would fly the same flight twice.
