@@ -20,10 +20,13 @@ RouteList RouteOf(std::string_view names) {
     return route;
 }
 
-// The names out along `next`, and back along `prev`.
+// The names out along `next`, and back along `prev`. A walk through the list goes out the same way.
 std::string OutAndBack(const RouteList& route) {
+    std::string walked;
+    for (const RouteLeg& leg : route) walked += leg.name;
     std::string names;
     for (const RouteLeg* leg = route.First(); leg; leg = leg->next) names += leg->name;
+    EXPECT_EQ(walked, names);
     names += '|';
     for (const RouteLeg* leg = route.Last(); leg; leg = leg->prev) names += leg->name;
     return names;

@@ -132,10 +132,10 @@ void RefreshGuidanceRoute() {
     if (!g_RouteActivated) return;
     if (g_ActiveRoute.from && g_GuidanceRoute.from) HandOn(*g_ActiveRoute.from, *g_GuidanceRoute.from);
     if (g_ActiveRoute.prevFrom && g_GuidanceRoute.prevFrom) HandOn(*g_ActiveRoute.prevFrom, *g_GuidanceRoute.prevFrom);
-    RouteLeg* guidance = g_GuidanceRoute.First();
-    for (const RouteLeg* active = g_ActiveRoute.First(); active && guidance; active = active->next) {
-        HandOn(*active, *guidance);
-        guidance = guidance->next;
+    auto guidance = g_GuidanceRoute.begin();
+    for (const RouteLeg& active : g_ActiveRoute) {
+        if (guidance == g_GuidanceRoute.end()) return;
+        HandOn(active, *guidance++);
     }
 }
 

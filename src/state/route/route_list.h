@@ -5,15 +5,45 @@
 #include <list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "state/route/leg_pool.h"
 #include "state/route/route_leg.h"
 
 // The legs of a route in flying order, and the two points behind them. It is a value: a copy shares nothing with its
 // original. A pointer to a leg holds until that leg is erased or the list is assigned to; keep the leg's tag for
-// longer.
+// longer. A walk from begin() to end() holds until a leg is added or erased.
 class RouteList {
     using Legs = std::list<RouteLeg, LegPoolAllocator<RouteLeg>>;
+    using Place = Legs::iterator;
+    using Places = std::vector<Place>;
+
+    // Walks the legs through their places, which are all known before any leg is read: the reads of many legs are
+    // then on their way at once, where a walk along the links waits for each leg before it can find the next.
+    template <typename Leg>
+    class Walk {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = RouteLeg;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Leg*;
+        using reference = Leg&;
+
+        Walk() = default;
+        explicit Walk(Places::const_iterator at) : m_at(at) {}
+
+        Leg& operator*() const { return **m_at; }
+        Leg* operator->() const { return &**m_at; }
+        Walk& operator++() {
+            ++m_at;
+            return *this;
+        }
+        Walk operator++(int) { return Walk(m_at++); }
+        bool operator==(const Walk& other) const { return m_at == other.m_at; }
+
+    private:
+        Places::const_iterator m_at;
+    };
 
 public:
     RouteList() = default;
@@ -21,13 +51,14 @@ public:
     RouteList& operator=(RouteList&&) = default;
     RouteList& operator=(const RouteList& other) { return *this = RouteList(other); }
     RouteList(const RouteList& other) : from(other.from), prevFrom(other.prevFrom) {
+        m_places.reserve(other.m_places.size());
         for (const RouteLeg& leg : other) Append(leg);
     }
 
-    auto begin() { return m_legs.begin(); }
-    auto end() { return m_legs.end(); }
-    Legs::const_iterator begin() const { return m_legs.begin(); }
-    Legs::const_iterator end() const { return m_legs.end(); }
+    Walk<RouteLeg> begin() { return Walk<RouteLeg>(m_places.cbegin()); }
+    Walk<RouteLeg> end() { return Walk<RouteLeg>(m_places.cend()); }
+    Walk<const RouteLeg> begin() const { return Walk<const RouteLeg>(m_places.cbegin()); }
+    Walk<const RouteLeg> end() const { return Walk<const RouteLeg>(m_places.cend()); }
 
     bool Empty() const { return m_legs.empty(); }
     int Size() const { return static_cast<int>(m_legs.size()); }
@@ -36,10 +67,10 @@ public:
     RouteLeg* First() { return Empty() ? nullptr : &m_legs.front(); }
     RouteLeg* Last() { return Empty() ? nullptr : &m_legs.back(); }
     RouteLeg* Find(LegTag tag) {
-        return FindIf(m_legs, [tag](const RouteLeg& leg) { return leg.tag == tag; });
+        return FindIf([tag](const RouteLeg& leg) { return leg.tag == tag; });
     }
     RouteLeg* Find(LegKind kind) {
-        return FindIf(m_legs, [kind](const RouteLeg& leg) { return leg.kind == kind; });
+        return FindIf([kind](const RouteLeg& leg) { return leg.kind == kind; });
     }
     const RouteLeg* First() const { return Empty() ? nullptr : &m_legs.front(); }
     const RouteLeg* Last() const { return Empty() ? nullptr : &m_legs.back(); }
@@ -48,12 +79,14 @@ public:
 
     // Counted from 0 as the LEGS pages list them: without the airways that still lack their end.
     RouteLeg* Listed(int number) {
-        return FindIf(m_legs, [&number](const RouteLeg& leg) { return !leg.IsOpenAirway() && number-- <= 0; });
+        return FindIf([&number](const RouteLeg& leg) { return !leg.IsOpenAirway() && number-- <= 0; });
     }
 
     // Before null is the end of the route.
     RouteLeg& InsertBefore(const RouteLeg* next, RouteLeg leg) {
-        const auto place = m_legs.insert(PlaceOf(next), std::move(leg));
+        const auto index = IndexOf(next);
+        const auto place = m_legs.insert(PlaceAt(index), std::move(leg));
+        m_places.insert(m_places.begin() + index, place);
         LinkToPrevious(place);
         LinkToPrevious(std::next(place));
         return *place;
@@ -68,7 +101,11 @@ public:
 
     // Erases the legs from `first` up to, but without, `stop`; null is the end of the route.
     void Erase(const RouteLeg* first, const RouteLeg* stop) {
-        LinkToPrevious(m_legs.erase(PlaceOf(first), PlaceOf(stop)));
+        const auto begin = IndexOf(first);
+        const auto end = IndexOf(stop);
+        const Place after = m_legs.erase(PlaceAt(begin), PlaceAt(end));
+        m_places.erase(m_places.begin() + begin, m_places.begin() + end);
+        LinkToPrevious(after);
     }
 
     // Gives the leg that followed, or null.
@@ -86,18 +123,21 @@ public:
     std::optional<RouteLeg> prevFrom;
 
 private:
-    using Place = Legs::iterator;
-
     template <typename Predicate>
-    static RouteLeg* FindIf(Legs& legs, Predicate matches) {
-        const auto place = std::find_if(legs.begin(), legs.end(), matches);
-        return place == legs.end() ? nullptr : &*place;
+    RouteLeg* FindIf(Predicate matches) {
+        const auto place = std::find_if(begin(), end(), matches);
+        return place == end() ? nullptr : &*place;
     }
 
-    Place PlaceOf(const RouteLeg* leg) {
-        if (!leg) return m_legs.end();
-        return std::find_if(m_legs.begin(), m_legs.end(), [leg](const RouteLeg& other) { return &other == leg; });
+    // The number of legs for null, or for a leg that is not in the list.
+    std::size_t IndexOf(const RouteLeg* leg) const {
+        if (!leg) return m_places.size();
+        const auto found =
+            std::find_if(m_places.begin(), m_places.end(), [leg](Place place) { return &*place == leg; });
+        return static_cast<std::size_t>(found - m_places.begin());
     }
+
+    Place PlaceAt(std::size_t index) { return index < m_places.size() ? m_places[index] : m_legs.end(); }
 
     void LinkToPrevious(Place place) {
         RouteLeg* const before = place == m_legs.begin() ? nullptr : &*std::prev(place);
@@ -107,4 +147,5 @@ private:
     }
 
     Legs m_legs;
+    Places m_places; // of every leg of m_legs, in the same order
 };
