@@ -235,6 +235,32 @@ TEST(AirData, ASearchForASpeedEndsWhereTheHalvingsWould) {
     }
 }
 
+// A search that walks to its cell, and a speed told slower than a Mach number from one conversion, stand on the TAS
+// and the Mach number rising from each edge of the search's cells to the next wherever the speeds stay in their order.
+// Between two of the tables' heights, and between two temperatures, that rise is a blend of the rises at them: the
+// airs at the tables' heights, at the ends of that order and at the standard temperature bound it everywhere. A rise
+// of a tenth of a knot leaves no room for the rounding of the blends to turn it round.
+TEST(AirData, TheSpeedsRiseFromEdgeToEdgeWhereverTheyStayInTheirOrder) {
+    constexpr double kClearRiseKt = 0.1;
+    const double cellKt = 400.0 / 1024;
+    std::vector<double> altitudesFt = {1, 43999};
+    for (double rowFt = 2000; rowFt <= 42000; rowFt += 2000) altitudesFt.push_back(rowFt);
+    for (double altitudeFt : altitudesFt) {
+        const double isaC = IsaTemperature(PressureAltitudeFt(IsaPressure(altitudeFt)));
+        for (double isaDeviationC : {-49.999, 0.0, 49.999}) {
+            const SpeedConverter converter = SpeedConverter::Afresh({altitudeFt, isaC + isaDeviationC});
+            ASSERT_TRUE(converter.InOrderlyAir()) << altitudeFt << " ft, ISA " << isaDeviationC;
+            for (int edge = 1; edge + 1 < 1024; ++edge) {
+                const double lowKt = edge * cellKt;
+                const double highKt = lowKt + cellKt;
+                ASSERT_GT(converter.Tas(highKt) - converter.Tas(lowKt), kClearRiseKt)
+                    << lowKt << " kt at " << altitudeFt << " ft, ISA " << isaDeviationC;
+                ASSERT_GT(converter.Mach(highKt), converter.Mach(lowKt));
+            }
+        }
+    }
+}
+
 TEST(Bisection, NotesTheQuantitiesThatDecidedItsTurns) {
     const auto square = [](double x) { return x * x; };
     const SettledBisection settled = BisectNoting(0, 2, 2, square);

@@ -35,9 +35,6 @@ constexpr Configuration kConfigurations[] = {{2000, 170, 1.8}, {3000, 190, 1.7},
 
 ModelFigures ForwardPredictionFigures() { return {32.174, 54.8243, Variant().airframe->thrustSpecificFuelFlow}; }
 
-PointMass::PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg)
-    : PointMass(figures, ambient, cas, weightKg, EngineAtSpeed(cas, ambient)) {}
-
 PointMass::PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg,
                      const EngineAtSpeed& engine)
     : figures(figures),
@@ -112,10 +109,6 @@ double FuelBurntKgAtThrust(const ModelFigures& figures, double netThrustLbf, dou
 }
 
 } // namespace
-
-double FuelBurntKg(const ModelFigures& figures, double n1, double casKt, const Air& air, double seconds) {
-    return FuelBurntKgAtThrust(figures, ComputeNetThrust(n1, casKt, air), seconds);
-}
 
 double FuelBurntKg(const ModelFigures& figures, const EngineAtSpeed& engine, double n1, double seconds) {
     return FuelBurntKgAtThrust(figures, engine.NetThrust(n1), seconds);

@@ -30,7 +30,6 @@ ModelFigures ForwardPredictionFigures();
 
 // The aircraft at the start of a step.
 struct PointMass {
-    PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg);
     // With the engine of an earlier step, which must serve this speed and air.
     PointMass(const ModelFigures& figures, const Air& ambient, double cas, double weightKg,
               const EngineAtSpeed& engine);
@@ -71,5 +70,4 @@ struct PointMass {
 };
 
 // By both engines.
-double FuelBurntKg(const ModelFigures& figures, double n1, double casKt, const Air& air, double seconds);
 double FuelBurntKg(const ModelFigures& figures, const EngineAtSpeed& engine, double n1, double seconds);
