@@ -393,6 +393,17 @@ TEST_F(Predictions, AFixInfoCrossingAheadIsGivenItsPredictedTimeDistanceAndAltit
         EXPECT_EQ(crossing->distanceToGo, kNoValue);
         EXPECT_EQ(crossing->altitude, kNoAltitude);
     }
+
+    // A record cleared while a run goes on loses its crossings at the next tick, still on the leg before them.
+    RequestNewPredictions();
+    RunTicks(1);
+    ASSERT_TRUE(g_PredictionRunActive);
+    ASSERT_EQ(g_PredLeg, Leg("N100").tag);
+    east.fixName.clear();
+    RunTicks(1);
+    EXPECT_EQ(east.entries[0].eta, kNoValue);
+    EXPECT_EQ(east.entries[0].distanceToGo, kNoValue);
+    EXPECT_EQ(east.entries[0].altitude, kNoAltitude);
 }
 
 TEST_F(Predictions, AnRtaAfterMidnightAsksForTheSpeedThatMeetsIt) {

@@ -30,8 +30,9 @@ void ConsiderStepClimb(const RouteLeg* leg, const FlightModel::Step& step);
 // The leg's fix has an altitude with the suffix S.
 void StepAtWaypoint(const RouteLeg& leg, const FlightModel::Step& step);
 
-// The FIX INFO crossings that the steps along one leg may pass, gathered at the first step on it. Nothing that a run
-// does enters, clears or moves a crossing, so those of records not in use are emptied then too, once for the leg.
+// The FIX INFO crossings that one tick's steps along one leg may pass, gathered at the first of them, and so again at
+// every tick: the crew and the FIX INFO upkeep change the records between ticks. Nothing that a run does enters, clears
+// or moves a crossing, so those of records not in use are emptied then too, once for the leg in that tick.
 class FixInfoCrossings {
 public:
     void Follow(const RouteLeg& leg) {
