@@ -24,15 +24,28 @@ struct Row {
     std::array<double, columns> y;
 };
 
-// Linear between the rows, and straight on beyond the ends.
+// The two rows that a value is read between: those around it, or the two at the end beyond which it lies.
+template <std::size_t columns>
+struct RowsAround {
+    RowsAround(std::span<const Row<columns>> table, double x)
+        : upper(
+              &*std::find_if(table.begin() + 1, table.end() - 1, [x](const Row<columns>& row) { return x <= row.x; })),
+          lower(upper - 1),
+          x(x) {}
+
+    // Linear between the rows, and straight on beyond the ends.
+    double Column(std::size_t i) const { return LineThrough({lower->x, lower->y[i]}, {upper->x, upper->y[i]}, x); }
+
+    const Row<columns>* upper;
+    const Row<columns>* lower;
+    double x;
+};
+
 template <std::size_t columns>
 std::array<double, columns> Lookup(std::span<const Row<columns>> table, double x) {
-    const auto upper =
-        std::find_if(table.begin() + 1, table.end() - 1, [x](const Row<columns>& row) { return x <= row.x; });
-    const auto lower = upper - 1;
+    const RowsAround<columns> rows(table, x);
     std::array<double, columns> values{};
-    for (std::size_t i = 0; i < columns; ++i)
-        values[i] = LineThrough({lower->x, lower->y[i]}, {upper->x, upper->y[i]}, x);
+    for (std::size_t i = 0; i < columns; ++i) values[i] = rows.Column(i);
     return values;
 }
 
@@ -211,14 +224,18 @@ double CorrectedN2(double lever, const Inlet& inlet, double altitudeFactor) {
 }
 
 double N1At(double lever, const Inlet& inlet, double altitudeFactor) {
-    const auto [atRest, fast] = Lookup<2>(FittedEngine().n1ByN2, CorrectedN2(lever, inlet, altitudeFactor));
-    return inlet.rootTheta * std::max(atRest, BlendByMach(inlet, atRest, fast));
+    const RowsAround<2> rows(FittedEngine().n1ByN2, CorrectedN2(lever, inlet, altitudeFactor));
+    const double atRest = rows.Column(0);
+    return inlet.rootTheta * std::max(atRest, BlendByMach(inlet, atRest, rows.Column(1)));
 }
 
 double GrossThrustFraction(double correctedN1, double mach) {
-    const auto [atRest, atHalfMach, fast] = Lookup<3>(FittedEngine().thrustByN1, correctedN1);
-    const CurvePoint byMach[] = {{0, atRest}, {0.5, atHalfMach}, {kTableMach, fast}};
-    return Extrapolate(byMach, mach);
+    // Straight through the two Mach numbers of the three that the speed lies between or beyond, as Extrapolate goes:
+    // only those two columns are read.
+    constexpr double kHalfMach = 0.5;
+    const RowsAround<3> rows(FittedEngine().thrustByN1, correctedN1);
+    if (mach > kHalfMach) return LineThrough({kHalfMach, rows.Column(1)}, {kTableMach, rows.Column(2)}, mach);
+    return LineThrough({0, rows.Column(0)}, {kHalfMach, rows.Column(1)}, mach);
 }
 
 // The speed at which the engine swallows its air, in the standard atmosphere.
@@ -227,8 +244,9 @@ double IntakeTasKt(const Inlet& inlet, double altitudeFt) {
 }
 
 double RamDragLb(double correctedN1, const Inlet& inlet, double totalDelta, double intakeTasKt) {
-    const auto [atRest, fast] = Lookup<2>(kAirflowByN1, correctedN1);
-    const double massFlowLbPerSecond = BlendByMach(inlet, atRest, fast) / inlet.rootTheta * totalDelta * 23.8;
+    const RowsAround<2> rows(kAirflowByN1, correctedN1);
+    const double massFlowLbPerSecond =
+        BlendByMach(inlet, rows.Column(0), rows.Column(1)) / inlet.rootTheta * totalDelta * 23.8;
     return intakeTasKt * massFlowLbPerSecond * 1.852 / 3.6 / 9.8;
 }
 
