@@ -130,10 +130,14 @@ PlacedPressure PlacePressure(const Air& air) {
     return last->placed;
 }
 
+PlacedAir PlaceAtTemperature(const PlacedPressure& pressure, double temperatureC) {
+    return {pressure.row, pressure.isaC, temperatureC, (temperatureC - pressure.isaC) / kHotDay.isaDeviationC,
+            SpeedOfSoundKt(temperatureC)};
+}
+
 PlacedAir Place(const Air& air) {
-    const auto [row, isaC] = PlacePressure(air);
-    const double temperatureC = air.temperatureC.value_or(isaC);
-    return {row, temperatureC, (temperatureC - isaC) / kHotDay.isaDeviationC, SpeedOfSoundKt(temperatureC)};
+    const PlacedPressure pressure = PlacePressure(air);
+    return PlaceAtTemperature(pressure, air.temperatureC.value_or(pressure.isaC));
 }
 
 PlacedAir PlaceRecent(const Air& air) {
@@ -168,6 +172,10 @@ SpeedConverter::SpeedConverter(const Air& air) : m_air(PlaceRecent(air)) {}
 
 SpeedConverter SpeedConverter::Afresh(const Air& air) { return SpeedConverter(Place(air)); }
 
+SpeedConverter SpeedConverter::AtTemperature(double temperatureC) const {
+    return SpeedConverter(PlaceAtTemperature({m_air.row, m_air.isaC}, temperatureC));
+}
+
 namespace {
 
 // The true airspeeds of a standard and of a hot day, at one place in the tables.
@@ -186,10 +194,13 @@ const TasTables& Tables() {
     return tables;
 }
 
-DaysTas LookUpTas(const AxisPlace& row, double casKt) {
+DaysTas LookUpTasAt(const AxisPlace& row, const AxisPlace& column) {
     const TasTables& tables = Tables();
-    const AxisPlace column = PlaceOnRisingAxis(kTableCasKt, casKt);
     return {Bilinear(tables.standard, row, column), Bilinear(tables.hot, row, column)};
+}
+
+DaysTas LookUpTas(const AxisPlace& row, double casKt) {
+    return LookUpTasAt(row, PlaceOnRisingAxis(kTableCasKt, casKt));
 }
 
 bool SameRow(const AxisPlace& a, const AxisPlace& b) {
@@ -201,6 +212,13 @@ bool SameRow(const AxisPlace& a, const AxisPlace& b) {
 double SpeedConverter::Tas(double casKt) const {
     const auto [standard, hot] = LookUpTas(m_air.row, casKt);
     return Blend(standard, hot, m_air.towardsHotDay);
+}
+
+SpeedConverter::PlacedSpeed SpeedConverter::PlaceSpeed(double casKt) { return {PlaceOnRisingAxis(kTableCasKt, casKt)}; }
+
+double SpeedConverter::Mach(const PlacedSpeed& speed) const {
+    const auto [standard, hot] = LookUpTasAt(m_air.row, speed.column);
+    return Blend(standard, hot, m_air.towardsHotDay) / m_air.soundKt;
 }
 
 std::array<ConvertedSpeed, 2> SpeedConverter::TasAndMachHereAndIn(const SpeedConverter& other, double casKt) const {
@@ -349,13 +367,27 @@ bool IsSlowerThanMach(double casKt, double mach, const Air& air, const SpeedConv
     if (!converter.InOrderlyAir()) return casKt < MachToCas(mach, air);
     if (std::isnan(casKt)) return false;
 
-    const auto middle = [](int cell) { return (cell + 0.5) * kCellKt; };
-    int cell = static_cast<int>(std::clamp(std::floor(casKt / kCellKt - 0.5) + 1, 0.0, static_cast<double>(kCells)));
-    while (cell > 0 && middle(cell - 1) > casKt) --cell;
-    while (cell < kCells && !(middle(cell) > casKt)) ++cell;
-    if (cell == 0) return true;
-    if (cell == kCells) return false;
-    return mach > converter.Mach(cell * kCellKt);
+    // A prediction asks for one speed, its ECON CAS, in the air of step after step: the cell of the last speed, and
+    // where its lower edge lies among the tables' columns, are kept for a speed of the same bits.
+    struct Cell {
+        std::uint64_t speedBits;
+        int cell;
+        SpeedConverter::PlacedSpeed lowerEdge;
+    };
+    static_assert(std::is_trivially_destructible_v<std::optional<Cell>>);
+    thread_local std::optional<Cell> last;
+    const auto speedBits = std::bit_cast<std::uint64_t>(casKt);
+    if (!last || last->speedBits != speedBits) {
+        const auto middle = [](int cell) { return (cell + 0.5) * kCellKt; };
+        int cell =
+            static_cast<int>(std::clamp(std::floor(casKt / kCellKt - 0.5) + 1, 0.0, static_cast<double>(kCells)));
+        while (cell > 0 && middle(cell - 1) > casKt) --cell;
+        while (cell < kCells && !(middle(cell) > casKt)) ++cell;
+        last = Cell{speedBits, cell, SpeedConverter::PlaceSpeed(cell * kCellKt)};
+    }
+    if (last->cell == 0) return true;
+    if (last->cell == kCells) return false;
+    return mach > converter.Mach(last->lowerEdge);
 }
 
 double ForecastTemperature(LegPhase phase, double altitudeFt) {

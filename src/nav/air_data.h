@@ -57,6 +57,12 @@ public:
 
     double Tas(double casKt) const;
     double Mach(double casKt) const { return Tas(casKt) / m_air.soundKt; }
+    // A speed placed among the tables' columns once, for conversions in any number of airs.
+    struct PlacedSpeed {
+        AxisPlace column;
+    };
+    static PlacedSpeed PlaceSpeed(double casKt);
+    double Mach(const PlacedSpeed& speed) const;
     // Both, from one look into the tables: what CasToTas and CasToMach give.
     ConvertedSpeed TasAndMach(double casKt) const {
         const double tasKt = Tas(casKt);
@@ -65,6 +71,8 @@ public:
     // The speed here and in another air. Airs of one pressure stand at one height in the tables, and one look into them
     // serves both.
     std::array<ConvertedSpeed, 2> TasAndMachHereAndIn(const SpeedConverter& other, double casKt) const;
+    // For the air of the same pressure at another temperature, as it would be placed afresh.
+    SpeedConverter AtTemperature(double temperatureC) const;
     // Not far beyond the tables in height or temperature, where the speeds stay in their order.
     bool InOrderlyAir() const;
     // About where the speed of that TAS, or of that Mach number, lies: by the tables' own columns, for a search to
@@ -75,6 +83,7 @@ public:
     // Where an air stands in the tables.
     struct PlacedAir {
         AxisPlace row;
+        double isaC; // at the pressure's height
         double temperatureC;
         double towardsHotDay;
         double soundKt;

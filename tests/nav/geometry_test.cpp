@@ -148,7 +148,8 @@ TEST(AirData, AConversionDependsOnNothingAskedBefore) {
 }
 
 // One converter gives for each air what the conversions give, also one placed afresh: two temperatures at one
-// pressure, which share a look into the tables, and airs at other pressures, which do not.
+// pressure, which share a look into the tables, and airs at other pressures, which do not. So does one for the same
+// pressure at another temperature.
 TEST(AirData, ASpeedConvertedInTwoAirsAtOnceIsWhatEachConversionGives) {
     const double pressure = 16 * IsaPressure(23000);
     const Air airs[] = {{23000, -31.0, pressure}, {23000, -16.0, pressure}, {23000, -16.0, pressure + 1},
@@ -164,6 +165,14 @@ TEST(AirData, ASpeedConvertedInTwoAirsAtOnceIsWhatEachConversionGives) {
                 const ConvertedSpeed afresh = SpeedConverter::Afresh(here).TasAndMach(casKt);
                 EXPECT_EQ(afresh.tasKt, atHere.tasKt);
                 EXPECT_EQ(afresh.machNumber, atHere.machNumber);
+            }
+        }
+        for (const double temperatureC : {-31.0, -16.0, 7.5}) {
+            const Air warmer{here.altitudeFt, temperatureC, here.pressure16thHpa};
+            const SpeedConverter converter = SpeedConverter::Afresh(here).AtTemperature(temperatureC);
+            for (const double casKt : {0.0, 131.0, 287.25, 450.0}) {
+                EXPECT_EQ(converter.Tas(casKt), CasToTas(casKt, warmer));
+                EXPECT_EQ(converter.Mach(casKt), CasToMach(casKt, warmer));
             }
         }
     }
