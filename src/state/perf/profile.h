@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "state/markers.h"
@@ -25,22 +26,26 @@ enum class ProfileSegment {
 
 // Three seconds of the descent. The profile is integrated backwards, so a step starts at the end that is nearer to the
 // destination. Altitudes are ft, distances nm, speeds kt; a target of 1 or less is a Mach number.
-struct PredictionPoint {
-    // At the front, what the finishing steps read of every step: their passes over the table then read less memory.
+//
+// A step takes whole cache lines, and its first line holds what the finishing passes read of every step and what the
+// looks along the profile compare: each pass then reads one line a step. The second build of a run finds the table long
+// out of the caches, and has to fetch every line that it reads.
+struct alignas(64) PredictionPoint {
     LegTag tag = LegTag::None; // of the leg being flown; None between the last leg and the destination
     ProfileSegment segment = ProfileSegment::None;
     SpeedReason reason = SpeedReason::None;
     double altitude = 0;
+    double cas = 0;
+    double targetCas = 0;
+    double rawTarget = 0; // as its source gave it
+    double smoothedTarget = 0;
+    double distanceFromFix = kNoValue;
+
     double legConstraintAltitude = kNoAltitude;
     double ceiling = kNoValue;
-    double distanceFromFix = kNoValue;
     double distanceFromDestination = kNoValue;
     double pathAngle = 0;     // degrees, negative in descent
     double verticalSpeed = 0; // ft/min
-    double rawTarget = 0;     // as its source gave it
-    double targetCas = 0;
-    double smoothedTarget = 0;
-    double cas = 0;
     LatLon fix;
 
     double stepStartAltitude = 0;
@@ -55,6 +60,7 @@ struct PredictionPoint {
     double energyBracket = 0;
     double energyFactor = 0;
 };
+static_assert(offsetof(PredictionPoint, distanceFromFix) + sizeof(double) <= 64);
 
 inline constexpr int kMaxPredictionPoints = 2400;
 
