@@ -172,10 +172,6 @@ SpeedConverter::SpeedConverter(const Air& air) : m_air(PlaceRecent(air)) {}
 
 SpeedConverter SpeedConverter::Afresh(const Air& air) { return SpeedConverter(Place(air)); }
 
-SpeedConverter SpeedConverter::AtTemperature(double temperatureC) const {
-    return SpeedConverter(PlaceAtTemperature({m_air.row, m_air.isaC}, temperatureC));
-}
-
 namespace {
 
 // The true airspeeds of a standard and of a hot day, at one place in the tables.
@@ -203,10 +199,6 @@ DaysTas LookUpTas(const AxisPlace& row, double casKt) {
     return LookUpTasAt(row, PlaceOnRisingAxis(kTableCasKt, casKt));
 }
 
-bool SameRow(const AxisPlace& a, const AxisPlace& b) {
-    return a.cell == b.cell && std::bit_cast<std::uint64_t>(a.fraction) == std::bit_cast<std::uint64_t>(b.fraction);
-}
-
 } // namespace
 
 double SpeedConverter::Tas(double casKt) const {
@@ -221,12 +213,12 @@ double SpeedConverter::Mach(const PlacedSpeed& speed) const {
     return Blend(standard, hot, m_air.towardsHotDay) / m_air.soundKt;
 }
 
-std::array<ConvertedSpeed, 2> SpeedConverter::TasAndMachHereAndIn(const SpeedConverter& other, double casKt) const {
-    const DaysTas here = LookUpTas(m_air.row, casKt);
-    const DaysTas there = SameRow(m_air.row, other.m_air.row) ? here : LookUpTas(other.m_air.row, casKt);
-    const double tasKt = Blend(here.standard, here.hot, m_air.towardsHotDay);
-    const double otherTasKt = Blend(there.standard, there.hot, other.m_air.towardsHotDay);
-    return {{{tasKt, tasKt / m_air.soundKt}, {otherTasKt, otherTasKt / other.m_air.soundKt}}};
+std::array<ConvertedSpeed, 2> SpeedConverter::TasAndMachHereAndAt(double temperatureC, double casKt) const {
+    const PlacedAir there = PlaceAtTemperature({m_air.row, m_air.isaC}, temperatureC);
+    const auto [standard, hot] = LookUpTas(m_air.row, casKt);
+    const double tasKt = Blend(standard, hot, m_air.towardsHotDay);
+    const double thereTasKt = Blend(standard, hot, there.towardsHotDay);
+    return {{{tasKt, tasKt / m_air.soundKt}, {thereTasKt, thereTasKt / there.soundKt}}};
 }
 
 double SpeedConverter::RoughCasForTas(double tasKt) const {

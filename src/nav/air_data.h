@@ -68,11 +68,9 @@ public:
         const double tasKt = Tas(casKt);
         return {tasKt, tasKt / m_air.soundKt};
     }
-    // The speed here and in another air. Airs of one pressure stand at one height in the tables, and one look into them
-    // serves both.
-    std::array<ConvertedSpeed, 2> TasAndMachHereAndIn(const SpeedConverter& other, double casKt) const;
-    // For the air of the same pressure at another temperature, as it would be placed afresh.
-    SpeedConverter AtTemperature(double temperatureC) const;
+    // The speed here and in the air of the same pressure at another temperature. Airs of one pressure stand at one
+    // height in the tables, and one look into them serves both.
+    std::array<ConvertedSpeed, 2> TasAndMachHereAndAt(double temperatureC, double casKt) const;
     // Not far beyond the tables in height or temperature, where the speeds stay in their order.
     bool InOrderlyAir() const;
     // About where the speed of that TAS, or of that Mach number, lies: by the tables' own columns, for a search to

@@ -147,17 +147,17 @@ TEST(AirData, AConversionDependsOnNothingAskedBefore) {
     }
 }
 
-// One converter gives for each air what the conversions give, also one placed afresh: two temperatures at one
-// pressure, which share a look into the tables, and airs at other pressures, which do not. So does one for the same
-// pressure at another temperature.
+// One converter gives for each air what the conversions give, also one placed afresh, and for the air of its pressure
+// at other temperatures, which shares its look into the tables.
 TEST(AirData, ASpeedConvertedInTwoAirsAtOnceIsWhatEachConversionGives) {
     const double pressure = 16 * IsaPressure(23000);
     const Air airs[] = {{23000, -31.0, pressure}, {23000, -16.0, pressure}, {23000, -16.0, pressure + 1},
                         {23000, -16.0},           {23000.5, -16.0},         {-0.0}};
     for (const Air& here : airs) {
-        for (const Air& there : airs) {
+        for (const double temperatureC : {-31.0, -16.0, 7.5}) {
+            const Air there{here.altitudeFt, temperatureC, here.pressure16thHpa};
             for (const double casKt : {0.0, 131.0, 287.25, 450.0}) {
-                const auto [atHere, atThere] = SpeedConverter(here).TasAndMachHereAndIn(SpeedConverter(there), casKt);
+                const auto [atHere, atThere] = SpeedConverter(here).TasAndMachHereAndAt(temperatureC, casKt);
                 EXPECT_EQ(atHere.tasKt, CasToTas(casKt, here));
                 EXPECT_EQ(atHere.machNumber, CasToMach(casKt, here));
                 EXPECT_EQ(atThere.tasKt, CasToTas(casKt, there));
@@ -165,14 +165,6 @@ TEST(AirData, ASpeedConvertedInTwoAirsAtOnceIsWhatEachConversionGives) {
                 const ConvertedSpeed afresh = SpeedConverter::Afresh(here).TasAndMach(casKt);
                 EXPECT_EQ(afresh.tasKt, atHere.tasKt);
                 EXPECT_EQ(afresh.machNumber, atHere.machNumber);
-            }
-        }
-        for (const double temperatureC : {-31.0, -16.0, 7.5}) {
-            const Air warmer{here.altitudeFt, temperatureC, here.pressure16thHpa};
-            const SpeedConverter converter = SpeedConverter::Afresh(here).AtTemperature(temperatureC);
-            for (const double casKt : {0.0, 131.0, 287.25, 450.0}) {
-                EXPECT_EQ(converter.Tas(casKt), CasToTas(casKt, warmer));
-                EXPECT_EQ(converter.Mach(casKt), CasToMach(casKt, warmer));
             }
         }
     }

@@ -278,8 +278,7 @@ private:
         m_air = DescentAir(step.altitude);
         const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
         m_airSpeeds = SpeedConverter::Afresh(m_air);
-        const auto [end, next] =
-            m_airSpeeds->AtTemperature(step.temperature).TasAndMachHereAndIn(*m_airSpeeds, step.cas);
+        const auto [next, end] = m_airSpeeds->TasAndMachHereAndAt(step.temperature, step.cas);
         m_nextStartSpeed = next;
         const EngineAtSpeed endEngine(step.cas, stepEnd, end.machNumber);
         step.weight =
