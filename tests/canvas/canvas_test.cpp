@@ -199,6 +199,7 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
         std::optional<Path> clip;
         int picturePx = 100;
         bool striped = false; // a picture under it, as the terrain lies under the map
+        bool twice = false;   // drawn again over itself, as a waypoint that two legs name
     };
     std::vector<Scene> scenes;
     for (Shape shape : {Shape::Text, Shape::Stroke, Shape::Fill}) {
@@ -219,19 +220,23 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
         changed([](Scene& s) { s.clip = Circle({50, 40}, 6); });
         changed([](Scene& s) { s.picturePx = 87; });
         changed([](Scene& s) { s.striped = true; });
+        changed([](Scene& s) { s.twice = true; });
     }
+    const size_t scenesOfAShape = scenes.size() / 3;
     const auto draw = [&](const Scene& scene) {
         Canvas canvas(kSize, typeface);
         canvas.Fill(Rect{20, 20, 60, 60}, scene.under);
         for (double x = 20; scene.striped && x < 80; x += 3) canvas.Fill(Rect{x, 20, 1.5, 60}, kRed);
         if (scene.clip) canvas.SetClip(*scene.clip);
         const auto placed = canvas.Place(scene.at, 30);
-        switch (scene.shape) {
-            case Shape::Text: canvas.Text("A 29.92", {}, {scene.size, scene.color}); break;
-            case Shape::Stroke:
-                canvas.Stroke(Polyline({{-3.7, 0}, {0, scene.size}, {3.7, 0}}), {scene.color, 4});
-                break;
-            case Shape::Fill: canvas.Fill(Circle({}, scene.size), scene.color); break;
+        for (int time = 0; time < (scene.twice ? 2 : 1); ++time) {
+            switch (scene.shape) {
+                case Shape::Text: canvas.Text("A 29.92", {}, {scene.size, scene.color}); break;
+                case Shape::Stroke:
+                    canvas.Stroke(Polyline({{-3.7, 0}, {0, scene.size}, {3.7, 0}}), {scene.color, 4});
+                    break;
+                case Shape::Fill: canvas.Fill(Circle({}, scene.size), scene.color); break;
+            }
         }
         return Rasterize(canvas, scene.picturePx, scene.picturePx).pixels;
     };
@@ -243,7 +248,7 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
     }
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < scenes.size(); ++i) {
-            for (size_t shown : {i, i - i % 12, i}) {
+            for (size_t shown : {i, i - i % scenesOfAShape, i}) {
                 EXPECT_EQ(draw(scenes[shown]), firstTimes[shown]) << "scene " << shown;
             }
         }

@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t kMaxBytes = 6 << 20;
 // Enough to remember the drawings of every display, so that only what is drawn again in the same place is kept.
 constexpr std::size_t kSeenSlots = 1 << 14;
+constexpr std::size_t kSeenWays = 4;
+// Copies of a drawing kept for the different pixels that it was drawn over. A waypoint that two legs name, as a fix
+// and the hold at it, is drawn twice in one place, the second time over the first.
+constexpr std::size_t kMaxAlike = 3;
 // A drawing's pixels reach no further than its bounds; this much more costs nothing and leaves no doubt.
 constexpr double kMarginPx = 1;
 
@@ -176,27 +180,39 @@ public:
     pixel_cache::Known Look(const DrawingKey& key, Image& image, PixelRect& box) {
         const std::size_t hash = HashOf(key);
         const std::scoped_lock lock(m_mutex);
-        const auto found = m_entries.find(SoughtKey{key, hash});
-        if (found == m_entries.end()) return SeenBefore(hash) ? pixel_cache::Known::Seen : pixel_cache::Known::New;
-        Entry& entry = found->second;
-        if (!entry.before.IsOn(image, entry.box)) return pixel_cache::Known::Seen;
-        entry.after.CopyOnto(image, entry.box);
-        entry.lastUse = ++m_uses;
-        entry.copied = true;
-        box = entry.box;
-        return pixel_cache::Known::Copied;
+        const auto [first, end] = m_entries.equal_range(SoughtKey{key, hash});
+        if (first == end) return SeenBefore(hash) ? pixel_cache::Known::Seen : pixel_cache::Known::New;
+        for (auto at = first; at != end; ++at) {
+            Entry& entry = at->second;
+            if (!entry.before.IsOn(image, entry.box)) continue;
+            entry.after.CopyOnto(image, entry.box);
+            entry.lastUse = ++m_uses;
+            entry.copied = true;
+            box = entry.box;
+            return pixel_cache::Known::Copied;
+        }
+        return pixel_cache::Known::Seen;
     }
 
+    // A drawing that is done more than once in one place in a picture, over what the one before it left, keeps one
+    // entry for each time, up to a few; beyond that the one used longest ago makes way.
     void Keep(const DrawingKey& key, Entry entry) {
         KeptKey kept = KeptCopyOf(key);
         entry.keyBytes = std::visit([](const auto& what) { return BytesOf(what); }, kept.what);
         const std::scoped_lock lock(m_mutex);
         entry.lastUse = ++m_uses;
         m_bytes += entry.Bytes();
-        const auto [at, added] = m_entries.try_emplace(std::move(kept), std::move(entry));
-        if (!added) {
-            m_bytes -= at->second.Bytes();
-            std::swap(at->second, entry);
+        const auto [first, end] = m_entries.equal_range(kept);
+        auto replaced = std::find_if(first, end, [&](const auto& at) { return at.second.before == entry.before; });
+        if (replaced == end && static_cast<std::size_t>(std::distance(first, end)) >= kMaxAlike) {
+            replaced = std::min_element(
+                first, end, [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        }
+        if (replaced == end) {
+            m_entries.emplace(std::move(kept), std::move(entry));
+        } else {
+            m_bytes -= replaced->second.Bytes();
+            std::swap(replaced->second, entry);
         }
         if (m_bytes > kMaxBytes) ForgetTheOldest();
     }
@@ -209,13 +225,18 @@ public:
     }
 
 private:
-    using Entries = std::unordered_map<KeptKey, Entry, HashOfKey, SameKey>;
+    using Entries = std::unordered_multimap<KeptKey, Entry, HashOfKey, SameKey>;
 
-    // Whether a drawing of this hash has been looked for lately. A collision only keeps a drawing that will not be
-    // copied, or leaves one to be kept at its next turn.
+    // Whether a drawing of this hash has been looked for lately. Each set of slots holds the hashes last looked for in
+    // it, the latest first, so that two drawings that fall in one set do not keep pushing each other out. A collision
+    // only keeps a drawing that will not be copied, or leaves one to be kept at its next turn.
     bool SeenBefore(std::size_t hash) {
-        std::size_t& slot = m_seen[hash % m_seen.size()];
-        return std::exchange(slot, hash) == hash;
+        std::array<std::size_t, kSeenWays>& set = m_seen[hash % m_seen.size()];
+        const auto found = std::ranges::find(set, hash);
+        const bool seen = found != set.end();
+        std::shift_right(set.begin(), seen ? found + 1 : set.end(), 1);
+        set.front() = hash;
+        return seen;
     }
 
     // Down to half, so that this happens seldom. What moves from picture to picture is never copied, and goes first.
@@ -234,7 +255,7 @@ private:
 
     std::mutex m_mutex;
     Entries m_entries;
-    std::array<std::size_t, kSeenSlots> m_seen{};
+    std::array<std::array<std::size_t, kSeenWays>, kSeenSlots / kSeenWays> m_seen{};
     std::size_t m_bytes = 0;
     unsigned long m_uses = 0;
 };

@@ -46,6 +46,8 @@ public:
     // A row of the box's pixels. The rows of a patch of one colour are one, which is filled in `evenRow`.
     const Pixel* Row(int y, int width, std::vector<Pixel>& evenRow) const;
     std::size_t Bytes() const { return m_pixels.size() * sizeof(Pixel); }
+    // Of one box.
+    bool operator==(const Patch&) const = default;
 
 private:
     std::vector<Pixel> m_pixels; // one alone when they are all the same
