@@ -189,7 +189,8 @@ TEST(Canvas, AnImageLeavesOutItsClearPixelsWithoutChangingAPixel) {
 // the first time, whatever changed around it.
 TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
     const SharedTypeface typeface = TypefaceOf(FontFamily::DisplayUnit);
-    enum class Shape { Text, Stroke, Fill };
+    enum class Shape { Text, Stroke, Fill, Arc };
+    constexpr Shape kShapes[] = {Shape::Text, Shape::Stroke, Shape::Fill, Shape::Arc};
     struct Scene {
         Shape shape;
         Color under = kBlack;
@@ -202,7 +203,7 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
         bool twice = false;   // drawn again over itself, as a waypoint that two legs name
     };
     std::vector<Scene> scenes;
-    for (Shape shape : {Shape::Text, Shape::Stroke, Shape::Fill}) {
+    for (Shape shape : kShapes) {
         const auto changed = [&](auto change) {
             Scene scene{shape};
             change(scene);
@@ -222,7 +223,7 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
         changed([](Scene& s) { s.striped = true; });
         changed([](Scene& s) { s.twice = true; });
     }
-    const size_t scenesOfAShape = scenes.size() / 3;
+    const size_t scenesOfAShape = scenes.size() / std::size(kShapes);
     const auto draw = [&](const Scene& scene) {
         Canvas canvas(kSize, typeface);
         canvas.Fill(Rect{20, 20, 60, 60}, scene.under);
@@ -236,6 +237,8 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
                     canvas.Stroke(Polyline({{-3.7, 0}, {0, scene.size}, {3.7, 0}}), {scene.color, 4});
                     break;
                 case Shape::Fill: canvas.Fill(Circle({}, scene.size), scene.color); break;
+                // A thin line across much of the picture, as the map's range arcs.
+                case Shape::Arc: canvas.Stroke(Arc({}, 2.5 * scene.size, 150, 240), scene.color); break;
             }
         }
         return Rasterize(canvas, scene.picturePx, scene.picturePx).pixels;

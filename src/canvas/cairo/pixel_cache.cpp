@@ -164,15 +164,52 @@ std::size_t BytesOf(const StrokeCommand& stroke) {
 std::size_t BytesOf(const FillCommand& fill) { return BytesOf(fill.path); }
 std::size_t BytesOf(const TextCommand& text) { return text.text.size(); }
 
-struct Entry {
-    PixelRect box;
+// What a drawing did to every pixel of its box.
+struct BoxChange {
     Patch before;
     Change after;
+
+    bool IsOn(const Image& image, PixelRect box) const { return before.IsOn(image, box); }
+    void CopyOnto(Image& image, PixelRect box) const { after.CopyOnto(image, box); }
+    bool SameBefore(const BoxChange& other) const { return before == other.before; }
+    std::size_t Bytes() const { return before.Bytes() + after.Bytes(); }
+};
+
+// What it did to the pixels that it covers.
+struct CoveredChange {
+    Coverage covered;
+    std::vector<Pixel> before;
+    std::vector<Pixel> after;
+
+    bool IsOn(const Image& image, PixelRect) const { return covered.Holds(image, before); }
+    void CopyOnto(Image& image, PixelRect) const { covered.Write(image, after); }
+    bool SameBefore(const CoveredChange& other) const { return covered == other.covered && before == other.before; }
+    std::size_t Bytes() const { return covered.Bytes() + (before.size() + after.size()) * sizeof(Pixel); }
+};
+
+struct Entry {
+    PixelRect box;
+    std::variant<BoxChange, CoveredChange> change;
     std::size_t keyBytes = 0;
     unsigned long lastUse = 0;
     bool copied = false;
 
-    std::size_t Bytes() const { return before.Bytes() + after.Bytes() + keyBytes + sizeof(Entry) + sizeof(KeptKey); }
+    bool IsOn(const Image& image) const {
+        return std::visit([&](const auto& what) { return what.IsOn(image, box); }, change);
+    }
+    void CopyOnto(Image& image) const {
+        std::visit([&](const auto& what) { what.CopyOnto(image, box); }, change);
+    }
+    bool SameBefore(const Entry& other) const {
+        if (change.index() != other.change.index()) return false;
+        return std::visit(
+            [&](const auto& what) { return what.SameBefore(std::get<std::decay_t<decltype(what)>>(other.change)); },
+            change);
+    }
+    std::size_t Bytes() const {
+        const std::size_t changeBytes = std::visit([](const auto& what) { return what.Bytes(); }, change);
+        return changeBytes + keyBytes + sizeof(Entry) + sizeof(KeptKey);
+    }
 };
 
 class Cache {
@@ -184,8 +221,8 @@ public:
         if (first == end) return SeenBefore(hash) ? pixel_cache::Known::Seen : pixel_cache::Known::New;
         for (auto at = first; at != end; ++at) {
             Entry& entry = at->second;
-            if (!entry.before.IsOn(image, entry.box)) continue;
-            entry.after.CopyOnto(image, entry.box);
+            if (!entry.IsOn(image)) continue;
+            entry.CopyOnto(image);
             entry.lastUse = ++m_uses;
             entry.copied = true;
             box = entry.box;
@@ -203,7 +240,7 @@ public:
         entry.lastUse = ++m_uses;
         m_bytes += entry.Bytes();
         const auto [first, end] = m_entries.equal_range(kept);
-        auto replaced = std::find_if(first, end, [&](const auto& at) { return at.second.before == entry.before; });
+        auto replaced = std::find_if(first, end, [&](const auto& at) { return at.second.SameBefore(entry); });
         if (replaced == end && static_cast<std::size_t>(std::distance(first, end)) >= kMaxAlike) {
             replaced = std::min_element(
                 first, end, [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
@@ -361,13 +398,73 @@ void Change::CopyOnto(Image& image, PixelRect box) const {
     }
 }
 
+Coverage::Coverage(const Image& alone, PixelRect box) {
+    // Runs this close together are one: the pixels between them are left as they were, and compare and copy as such.
+    constexpr std::size_t kJoinedGapPx = 8;
+    for (int row = 0; row < box.height; ++row) {
+        const Pixel* const begin = RowOf(alone, box, row);
+        const Pixel* const end = begin + box.width;
+        const std::size_t rowFrom = static_cast<std::size_t>(begin - alone.pixels.data());
+        bool runInRow = false;
+        for (const Pixel* at = std::find_if(begin, end, [](Pixel p) { return p != 0; }); at != end;) {
+            const Pixel* const clear = std::find(at, end, Pixel{0});
+            const std::size_t from = rowFrom + static_cast<std::size_t>(at - begin);
+            const std::size_t length = static_cast<std::size_t>(clear - at);
+            Run* const last = runInRow ? &m_runs.back() : nullptr;
+            if (last && from - (last->from + last->length) <= kJoinedGapPx) {
+                last->length = from + length - last->from;
+            } else {
+                m_runs.push_back({from, length});
+                runInRow = true;
+            }
+            at = std::find_if(clear, end, [](Pixel p) { return p != 0; });
+        }
+    }
+    for (const Run& run : m_runs) m_pixels += run.length;
+}
+
+std::vector<Pixel> Coverage::Read(const Image& image) const {
+    std::vector<Pixel> pixels;
+    pixels.reserve(m_pixels);
+    for (const Run& run : m_runs) {
+        pixels.insert(pixels.end(), image.pixels.begin() + run.from, image.pixels.begin() + run.from + run.length);
+    }
+    return pixels;
+}
+
+bool Coverage::Holds(const Image& image, const std::vector<Pixel>& pixels) const {
+    const Pixel* from = pixels.data();
+    for (const Run& run : m_runs) {
+        if (std::memcmp(&image.pixels[run.from], from, run.length * sizeof(Pixel)) != 0) return false;
+        from += run.length;
+    }
+    return true;
+}
+
+void Coverage::Write(Image& image, const std::vector<Pixel>& pixels) const {
+    const Pixel* from = pixels.data();
+    for (const Run& run : m_runs) {
+        std::copy(from, from + run.length, image.pixels.begin() + run.from);
+        from += run.length;
+    }
+}
+
+void Coverage::Clear(Image& image) const {
+    for (const Run& run : m_runs) std::fill_n(image.pixels.begin() + run.from, run.length, Pixel{0});
+}
+
 namespace pixel_cache {
 
 Known Look(const DrawingKey& key, Image& image, PixelRect& box) { return TheCache().Look(key, image, box); }
 
 void Keep(const DrawingKey& key, PixelRect box, Patch before, Patch after) {
     Change change(before, after, box);
-    TheCache().Keep(key, {box, std::move(before), std::move(change)});
+    TheCache().Keep(key, {box, BoxChange{std::move(before), std::move(change)}});
+}
+
+void KeepCovered(const DrawingKey& key, PixelRect box, Coverage covered, std::vector<Pixel> before,
+                 std::vector<Pixel> after) {
+    TheCache().Keep(key, {box, CoveredChange{std::move(covered), std::move(before), std::move(after)}});
 }
 
 void Clear() { TheCache().Clear(); }

@@ -71,6 +71,32 @@ private:
     std::vector<Pixel> m_pixels; // the spans', row after row
 };
 
+// The pixels that a drawing covers, as runs along the rows of its box, found from the drawing alone on a clear image of
+// the picture's size: a pixel that it leaves clear there, it leaves as it was on any picture. A long thin line across
+// a large box covers few of its pixels, and only those are compared and copied.
+class Coverage {
+public:
+    Coverage(const Image& alone, PixelRect box);
+
+    std::size_t Pixels() const { return m_pixels; }
+    std::size_t Bytes() const { return m_runs.size() * sizeof(Run); }
+    // The pixels of the runs, one run after another.
+    std::vector<Pixel> Read(const Image& image) const;
+    bool Holds(const Image& image, const std::vector<Pixel>& pixels) const;
+    void Write(Image& image, const std::vector<Pixel>& pixels) const;
+    void Clear(Image& image) const;
+    bool operator==(const Coverage&) const = default;
+
+private:
+    struct Run {
+        std::size_t from = 0; // the index of its first pixel in the image
+        std::size_t length = 0;
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<Run> m_runs;
+    std::size_t m_pixels = 0;
+};
+
 // Called from any thread.
 namespace pixel_cache {
 
@@ -83,6 +109,8 @@ struct Keeping {
 };
 inline constexpr Keeping kTexts{256 * 256, true};
 inline constexpr Keeping kShapes{64 * 64, false};
+// A line that is seen again in a larger box is kept by the pixels that it covers, when they are no more than this.
+inline constexpr std::size_t kMaxCoveredPx = 4 * 64 * 64;
 
 enum class Known {
     Copied, // its pixels are on the image, in the box
@@ -93,6 +121,9 @@ enum class Known {
 // Puts the drawing's pixels on the image, if they are known for what the image holds there.
 Known Look(const DrawingKey& key, Image& image, PixelRect& box);
 void Keep(const DrawingKey& key, PixelRect box, Patch before, Patch after);
+// The same for the pixels that the drawing covers in the box, as they were before and after it.
+void KeepCovered(const DrawingKey& key, PixelRect box, Coverage covered, std::vector<Pixel> before,
+                 std::vector<Pixel> after);
 // Forgets every drawing, and lets go of the typefaces and clips that they hold.
 void Clear();
 

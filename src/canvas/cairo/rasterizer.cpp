@@ -118,8 +118,41 @@ private:
         if (CopyKnown(key)) return;
         // A mitred corner reaches furthest beyond the path.
         const double reachPx = kMiterLimit * stroke.pen.width / 2 * LongestStretch(m_toPixels);
-        DrawAndKeep(key, BoundsInPixels(stroke.path).Inset(-reachPx), pixel_cache::kShapes,
-                    [&] { StrokeInView(stroke); });
+        const auto draw = [&] { StrokeInView(stroke); };
+        const Rect boundsPx = BoundsInPixels(stroke.path).Inset(-reachPx);
+        const PixelRect box = PixelsUnder(boundsPx, m_image);
+        if (box.Area() > pixel_cache::kShapes.maxAreaPx && m_known == pixel_cache::Known::Seen &&
+            std::min<double>(box.Area(), CoveredAtMostPx(stroke)) <= pixel_cache::kMaxCoveredPx) {
+            return DrawAndKeepCovered(key, box, draw);
+        }
+        DrawAndKeep(key, boundsPx, pixel_cache::kShapes, draw);
+    }
+
+    // The most that the pen can cover of the image: a band as wide as the pen along the lines between the corners of
+    // the figures, which no curve goes beyond, and a square of that width at each corner for the joins and the ends.
+    double CoveredAtMostPx(const StrokeCommand& stroke) const {
+        const double bandPx = stroke.pen.width * LongestStretch(m_toPixels) + 2;
+        const Rect reached = m_imageBounds.Inset(-2 * bandPx); // the tip of a mitred corner too
+        double lengthPx = 0;
+        Point last{};
+        const auto lineTo = [&](Point to) {
+            const Point placed = m_toPixels(to);
+            if (reached.Overlaps(Union({last, {}}, {placed, {}}))) lengthPx += Distance(last, placed) + bandPx;
+            last = placed;
+        };
+        for (const Path::Step& step : stroke.path.Steps()) {
+            switch (step.verb) {
+                case Path::Verb::Move: last = m_toPixels(step.to); break;
+                case Path::Verb::Curve:
+                    lineTo(step.control1);
+                    lineTo(step.control2);
+                    lineTo(step.to);
+                    break;
+                case Path::Verb::Line:
+                case Path::Verb::Close: lineTo(step.to); break;
+            }
+        }
+        return (lengthPx + bandPx) * bandPx;
     }
 
     void StrokeInView(const StrokeCommand& stroke) {
@@ -186,6 +219,41 @@ private:
         pixel_cache::Keep(key, box, std::move(before), Patch(m_image, box));
     }
 
+    // The drawing alone, on a clear image of the picture's size and under the same clip, tells the pixels that it
+    // covers; it is drawn there exactly as on the picture, since what a pixel comes to depends on that pixel alone.
+    template <typename Draw>
+    void DrawAndKeepCovered(const DrawingKey& key, PixelRect box, const Draw& draw) {
+        Coverage covered = CoverageOf(box, draw);
+        if (covered.Pixels() > pixel_cache::kMaxCoveredPx) return draw();
+        std::vector<Pixel> before = covered.Read(m_image);
+        draw();
+        cairo_surface_flush(cairo_get_target(Cr()));
+        std::vector<Pixel> after = covered.Read(m_image);
+        pixel_cache::KeepCovered(key, box, std::move(covered), std::move(before), std::move(after));
+    }
+
+    template <typename Draw>
+    Coverage CoverageOf(PixelRect box, const Draw& draw) {
+        if (m_alone.pixels.empty()) {
+            m_alone = Image(m_image.width, m_image.height, kTransparent);
+            m_aloneContext.reset(cairo_create(SurfaceOf(m_alone).get()));
+            cairo_set_miter_limit(m_aloneContext.get(), kMiterLimit);
+        }
+        std::swap(m_context, m_aloneContext);
+        if (m_aloneClip != m_clip) {
+            m_aloneClip = m_clip;
+            ClipTo(m_clip);
+        }
+        draw();
+        cairo_surface_t* surface = cairo_get_target(Cr());
+        cairo_surface_flush(surface);
+        std::swap(m_context, m_aloneContext);
+        Coverage covered(m_alone, box);
+        covered.Clear(m_alone);
+        cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
+        return covered;
+    }
+
     // Holds every point of the path once it is placed, since the placing is affine.
     Rect BoundsInPixels(const Path& path) const {
         if (path.Steps().empty()) return {};
@@ -250,6 +318,10 @@ private:
 
     void SetClip(const std::shared_ptr<const Path>& clip) {
         m_clip = clip;
+        ClipTo(clip);
+    }
+
+    void ClipTo(const std::shared_ptr<const Path>& clip) {
         cairo_reset_clip(Cr());
         if (!clip) return;
         Trace(*clip, m_canvasToPixels);
@@ -316,8 +388,11 @@ private:
     }
 
     Image& m_image;
-    Image m_hatchTile; // lent to the context, which must go first
+    Image m_hatchTile; // lent to the contexts, which must go first
+    Image m_alone;     // clear between drawings; empty until a drawing's coverage is wanted
     Context m_context;
+    Context m_aloneContext{nullptr, cairo_destroy};
+    std::shared_ptr<const Path> m_aloneClip; // in force on the context of m_alone
     Rect m_imageBounds;
     Transform m_canvasToPixels;
     Transform m_toPixels; // of the command being drawn
