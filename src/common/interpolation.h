@@ -45,7 +45,11 @@ constexpr AxisPlace PlaceOnAxis(std::span<const double> axis, double x) {
 constexpr AxisPlace PlaceOnRisingAxis(std::span<const double> axis, double x) {
     const std::size_t lastCell = axis.size() - 2;
     const double steps = (x - axis[0]) / (axis[1] - axis[0]);
-    std::size_t cell = steps > 0 ? static_cast<std::size_t>(std::min(steps, static_cast<double>(lastCell))) : 0;
+    // Whole cells from 0 to the last: a conversion to a signed number serves, which is the cheaper one.
+    std::size_t cell =
+        steps > 0
+            ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(std::min(steps, static_cast<double>(lastCell))))
+            : 0;
     while (cell > 0 && x < axis[cell]) --cell;
     while (cell < lastCell && x >= axis[cell + 1]) ++cell;
     return {cell, (x - axis[cell]) / (axis[cell + 1] - axis[cell])};
