@@ -44,9 +44,16 @@ private:
 };
 
 Remembered<MachToCas> g_MmoCas;
-Remembered<MachToCas> g_EconCruiseCas;
 Remembered<CasToMach> g_LimitedMach;
-Remembered<CasToMach> g_EconCruiseMach;
+
+// What the ECON Mach number of the table comes to at a level, after the limits. The table's Mach number moves with
+// the weight, but a prediction's step seldom moves it out of one speed: the last is kept, for the same values of both.
+struct EconCruise {
+    double tableMach = NAN; // asked for nothing yet
+    double altitudeFt = 0;
+    double mach = 0;
+};
+EconCruise g_EconCruise;
 
 double BelowMmo(double casKt, double altitudeFt) {
     return std::min(g_MmoCas.Of(kMaxOperatingMach, altitudeFt) - kOverspeedMarginKt, casKt);
@@ -84,8 +91,12 @@ double EconMachTable(double weightKg, double altitudeFt) {
 }
 
 double EconCruiseMach(double weightKg, double cruiseAltitudeFt) {
-    const double casKt = g_EconCruiseCas.Of(EconMachTable(weightKg, cruiseAltitudeFt), cruiseAltitudeFt);
-    return g_EconCruiseMach.Of(BelowMmo(casKt, cruiseAltitudeFt), cruiseAltitudeFt);
+    const double tableMach = EconMachTable(weightKg, cruiseAltitudeFt);
+    if (tableMach != g_EconCruise.tableMach || cruiseAltitudeFt != g_EconCruise.altitudeFt) {
+        const double casKt = MachToCas(tableMach, {cruiseAltitudeFt});
+        g_EconCruise = {tableMach, cruiseAltitudeFt, CasToMach(BelowMmo(casKt, cruiseAltitudeFt), {cruiseAltitudeFt})};
+    }
+    return g_EconCruise.mach;
 }
 
 double EconSpeedSchedule(double weightKg) {
