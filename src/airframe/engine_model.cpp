@@ -229,11 +229,11 @@ double N1At(double lever, const Inlet& inlet, double altitudeFactor) {
     return inlet.rootTheta * std::max(atRest, BlendByMach(inlet, atRest, rows.Column(1)));
 }
 
-double GrossThrustFraction(double correctedN1, double mach) {
+double GrossThrustFraction(const EngineGroup& engine, double correctedN1, double mach) {
     // Straight through the two Mach numbers of the three that the speed lies between or beyond, as Extrapolate goes:
     // only those two columns are read.
     constexpr double kHalfMach = 0.5;
-    const RowsAround<3> rows(FittedEngine().thrustByN1, correctedN1);
+    const RowsAround<3> rows(engine.thrustByN1, correctedN1);
     if (mach > kHalfMach) return LineThrough({kHalfMach, rows.Column(1)}, {kTableMach, rows.Column(2)}, mach);
     return LineThrough({0, rows.Column(0)}, {kHalfMach, rows.Column(1)}, mach);
 }
@@ -257,7 +257,8 @@ double TotalDelta(const Inlet& inlet, const Air& air) {
 
 double NetThrustAt(double n1, const Inlet& inlet, double totalDelta, double intakeTasKt) {
     const double correctedN1 = n1 / inlet.rootTheta;
-    const double grossLb = GrossThrustFraction(correctedN1, inlet.mach) * FittedEngine().thrustScaleLb * totalDelta;
+    const EngineGroup& engine = FittedEngine();
+    const double grossLb = GrossThrustFraction(engine, correctedN1, inlet.mach) * engine.thrustScaleLb * totalDelta;
     return grossLb - RamDragLb(correctedN1, inlet, totalDelta, intakeTasKt);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "airframe/engine_model.h"
 #include "common/length.h"
@@ -30,6 +31,8 @@ struct Configuration {
     double dragFactor;
 };
 constexpr Configuration kConfigurations[] = {{2000, 170, 1.8}, {3000, 190, 1.7}, {4000, 210, 1.2}};
+static_assert(std::ranges::is_sorted(kConfigurations, {}, &Configuration::heightFt) &&
+              std::ranges::is_sorted(kConfigurations, {}, &Configuration::casKt));
 
 } // namespace
 
@@ -56,6 +59,9 @@ PointMass::PointMass(const ModelFigures& figures, const Air& ambient, double cas
       engine(cas, ambient, speed.machNumber) {}
 
 void PointMass::ConfigureForDescent(double runwayElevationFt) {
+    // Most of a descent lies above and faster than the last of them, and so than all.
+    const Configuration& cleanest = std::end(kConfigurations)[-1];
+    if (air.altitudeFt >= runwayElevationFt + cleanest.heightFt && casKt >= cleanest.casKt) return;
     for (const Configuration& configuration : kConfigurations) {
         if (air.altitudeFt < runwayElevationFt + configuration.heightFt || casKt < configuration.casKt) {
             drag *= configuration.dragFactor;
