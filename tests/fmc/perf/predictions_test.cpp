@@ -214,6 +214,37 @@ TEST_F(Predictions, DistancesAlongARouteHeldStillAreThoseMeasuredAfresh) {
     }
 }
 
+// A hold of the route may take the lengths between fixes from the hold before, but measures again what has moved since.
+TEST_F(Predictions, EachHoldOfTheRouteMeasuresAgainWhatMovedSinceTheHoldBefore) {
+    StartWithEnginesRunning();
+    Prepare();
+    LoadUsualRoute();
+    // From each leg in turn, as the ticks of a run go along the route, and then from the first again.
+    const auto heldAsAfresh = [](const char* route) {
+        std::vector<const RouteLeg*> firsts;
+        for (const RouteLeg& leg : g_ActiveRoute) firsts.push_back(&leg);
+        firsts.push_back(g_ActiveRoute.First());
+        for (const RouteLeg* first : firsts) {
+            const double afreshNm = DistanceToDestinationNm(first, 0);
+            const RouteHeldStill still;
+            EXPECT_EQ(DistanceToDestinationNm(first, 0), afreshNm) << route << " " << first->name;
+        }
+    };
+    heldAsAfresh("usual");
+
+    const double beforeNm = DistanceToDestinationNm(g_ActiveRoute.First(), 0);
+    Leg("BIRCH").fix.lat += 0.5;
+    ASSERT_NE(DistanceToDestinationNm(g_ActiveRoute.First(), 0), beforeNm);
+    heldAsAfresh("with a fix moved");
+
+    RouteLeg& arc = Leg("JUNEE");
+    arc.pathType = PathType::RadiusArc;
+    arc.turnDirection = TurnDirection::Right;
+    arc.turnRadius = 10;
+    arc.turnCentre = arc.fix;
+    heldAsAfresh("with an arc");
+}
+
 // The distance that a run compares with the descent horizon at each step is the one measured afresh; it may say that it
 // is beyond instead only when it is. A radius arc measured from a course of -3600 degrees is nearly 600 nm less than
 // nothing, which a sum taken only part of the way would not see.

@@ -1,7 +1,9 @@
 #include "fmc/perf/prediction/route_measures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -31,12 +33,58 @@ const RouteLeg* NextFixOnTheWay(const RouteLeg* leg) {
     return leg && leg->kind != LegKind::ApproachEnd ? FirstWithFix(leg->next) : nullptr;
 }
 
+// The lengths between fixes that the walks of one hold of the route measured, in their order, kept for the next hold.
+// A tick walks mostly the same pairs of fixes as the tick before, and finds them here one after the other; the lengths
+// that every user of the route keeps lie spread over the memory, and a long route's walk waits longer to reach them
+// than it takes to read these. Where no arc leads to the fix, the length depends on the two fixes alone, and it is kept
+// with them, to the bit.
+struct FixToFixLength {
+    LatLon from;
+    LatLon to;
+    double lengthNm;
+};
+constexpr std::size_t kLengthsLookedAhead = 8; // more than the fixes that a run passes from one tick to the next
+int g_HoldsOnTheRoute = 0;
+std::vector<FixToFixLength> g_Lengths;     // of this hold
+std::vector<FixToFixLength> g_LastLengths; // of the hold before
+std::size_t g_LastLengthsAt = 0;           // how far this hold's walks have got along them
+
+bool Identical(LatLon a, LatLon b) {
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    return bits(a.lat) == bits(b.lat) && bits(a.lon) == bits(b.lon);
+}
+
+void KeepLastLengths() {
+    g_LastLengths.swap(g_Lengths);
+    g_Lengths.clear();
+    g_LastLengthsAt = 0;
+}
+
+double LengthNm(const RouteLeg& leg, const RouteLeg& next) {
+    if (!g_HoldsOnTheRoute || MayFollowAnArc(next)) return LegDistanceNm(&leg, &next);
+    const auto from = g_LastLengths.begin() + static_cast<std::ptrdiff_t>(g_LastLengthsAt);
+    const auto to =
+        from + static_cast<std::ptrdiff_t>(std::min(kLengthsLookedAhead, g_LastLengths.size() - g_LastLengthsAt));
+    const auto kept = std::find_if(from, to, [&](const FixToFixLength& length) {
+        return Identical(length.from, leg.fix) && Identical(length.to, next.fix);
+    });
+    double lengthNm = 0;
+    if (kept != to) {
+        lengthNm = kept->lengthNm;
+        g_LastLengthsAt = static_cast<std::size_t>(kept - g_LastLengths.begin()) + 1;
+    } else {
+        lengthNm = LegDistanceNm(&leg, &next);
+    }
+    g_Lengths.push_back({leg.fix, next.fix, lengthNm});
+    return lengthNm;
+}
+
 std::optional<Stretch> StretchFrom(const RouteLeg* leg) {
     const RouteLeg* const next = NextFixOnTheWay(leg);
     if (!next) return std::nullopt;
     std::optional<double> toRunwayNm;
     if (!next->next && DestinationThreshold()) toRunwayNm = GreatCircleDistanceNm(next->fix, *DestinationThreshold());
-    return Stretch{leg, next, LegDistanceNm(leg, next), !leg->IsVector() && !next->IsVector(), toRunwayNm};
+    return Stretch{leg, next, LengthNm(*leg, *next), !leg->IsVector() && !next->IsVector(), toRunwayNm};
 }
 
 // From the first leg's fix up to the route's end or the end of its arrival.
@@ -59,7 +107,6 @@ bool NeverTakesOffFrom(const RouteLeg& leg, const RouteLeg& next) {
 
 // The last walk, while the route is held still. It is walked only as far as it has been asked for, and goes on from the
 // fix where it stands, none once it has reached the end. Its room is kept from one to the next.
-int g_HoldsOnTheRoute = 0;
 std::vector<Stretch> g_Walk;
 const RouteLeg* g_WalkGoesOnFrom = nullptr;
 int g_WalksBegun = 0;                    // so that a sum along a walk can tell that it has been begun afresh
@@ -142,7 +189,9 @@ double ApproachElevationFt() { return FirstRunway(RunwaysOf(LandingAirport()).ac
 double CircuitAltitudeFt() { return FirstRunway(g_DestinationRunways.active).elevation + kCircuitHeightFt; }
 
 RouteHeldStill::RouteHeldStill() {
-    if (g_HoldsOnTheRoute++ == 0) BeginWalk(nullptr);
+    if (g_HoldsOnTheRoute++ > 0) return;
+    BeginWalk(nullptr);
+    KeepLastLengths();
 }
 
 RouteHeldStill::~RouteHeldStill() {
