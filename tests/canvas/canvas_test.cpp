@@ -213,6 +213,7 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
         changed([](Scene& s) { s.under = kRed; });
         changed([](Scene& s) { s.at.x += 0.25; });
         changed([](Scene& s) { s.at.y += 7; });
+        changed([](Scene& s) { s.at.x += 120; }); // off the picture
         changed([](Scene& s) { s.color = kGreen; });
         changed([](Scene& s) { s.color = {255, 255, 255, 128}; });
         changed([](Scene& s) { s.size = 15; });

@@ -76,6 +76,7 @@ private:
 // a large box covers few of its pixels, and only those are compared and copied.
 class Coverage {
 public:
+    Coverage() = default; // of a drawing that covers nothing
     Coverage(const Image& alone, PixelRect box);
 
     std::size_t Pixels() const { return m_pixels; }

@@ -210,8 +210,12 @@ private:
     template <typename Draw>
     void DrawAndKeep(const DrawingKey& key, Rect boundsPx, pixel_cache::Keeping keeping, const Draw& draw) {
         const PixelRect box = PixelsUnder(boundsPx, m_image);
-        if (box.IsEmpty()) return;
         const bool worthIt = keeping.atFirstSight || m_known == pixel_cache::Known::Seen;
+        // What lies wholly off the image is kept as covering nothing, so that a text there is not even outlined again.
+        if (box.IsEmpty()) {
+            if (worthIt) pixel_cache::KeepCovered(key, box, {}, {}, {});
+            return;
+        }
         if (!worthIt || box.Area() > keeping.maxAreaPx) return draw();
         Patch before(m_image, box);
         draw();
