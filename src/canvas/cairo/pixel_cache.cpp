@@ -231,6 +231,15 @@ public:
         return pixel_cache::Known::Seen;
     }
 
+    std::optional<Coverage> KeptCoverage(const DrawingKey& key) {
+        const std::scoped_lock lock(m_mutex);
+        const auto [first, end] = m_entries.equal_range(SoughtKey{key, HashOf(key)});
+        for (auto at = first; at != end; ++at) {
+            if (const auto* kept = std::get_if<CoveredChange>(&at->second.change)) return kept->covered;
+        }
+        return std::nullopt;
+    }
+
     // A drawing that is done more than once in one place in a picture, over what the one before it left, keeps one
     // entry for each time, up to a few; beyond that the one used longest ago makes way.
     void Keep(const DrawingKey& key, Entry entry) {
@@ -466,6 +475,8 @@ void KeepCovered(const DrawingKey& key, PixelRect box, Coverage covered, std::ve
                  std::vector<Pixel> after) {
     TheCache().Keep(key, {box, CoveredChange{std::move(covered), std::move(before), std::move(after)}});
 }
+
+std::optional<Coverage> KeptCoverage(const DrawingKey& key) { return TheCache().KeptCoverage(key); }
 
 void Clear() { TheCache().Clear(); }
 

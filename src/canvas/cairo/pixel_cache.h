@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -125,6 +126,8 @@ void Keep(const DrawingKey& key, PixelRect box, Patch before, Patch after);
 // The same for the pixels that the drawing covers in the box, as they were before and after it.
 void KeepCovered(const DrawingKey& key, PixelRect box, Coverage covered, std::vector<Pixel> before,
                  std::vector<Pixel> after);
+// The pixels that the drawing covers, if it is kept so over other pixels: they are the same over any.
+std::optional<Coverage> KeptCoverage(const DrawingKey& key);
 // Forgets every drawing, and lets go of the typefaces and clips that they hold.
 void Clear();
 

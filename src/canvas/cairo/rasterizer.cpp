@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <vector>
 
 #include "canvas/cairo/pixel_cache.h"
 #include "canvas/visible_runs.h"
@@ -225,9 +227,11 @@ private:
 
     // The drawing alone, on a clear image of the picture's size and under the same clip, tells the pixels that it
     // covers; it is drawn there exactly as on the picture, since what a pixel comes to depends on that pixel alone.
+    // Once kept over some pixels, it is known over any.
     template <typename Draw>
     void DrawAndKeepCovered(const DrawingKey& key, PixelRect box, const Draw& draw) {
-        Coverage covered = CoverageOf(box, draw);
+        std::optional<Coverage> kept = pixel_cache::KeptCoverage(key);
+        Coverage covered = kept ? std::move(*kept) : CoverageOf(box, draw);
         if (covered.Pixels() > pixel_cache::kMaxCoveredPx) return draw();
         std::vector<Pixel> before = covered.Read(m_image);
         draw();
