@@ -285,13 +285,17 @@ private:
         return seen;
     }
 
-    // Down to half, so that this happens seldom. What moves from picture to picture is never copied, and goes first.
+    // Down to half, so that this happens seldom. What moves from picture to picture is never copied, and goes before
+    // what was copied in about the last two rounds of the displays. What has gone unused for longer goes first, copied
+    // or not: a display drawn again and again is not pushed out of the cache by the pictures of one no longer drawn.
     void ForgetTheOldest() {
+        constexpr unsigned long kCopiedHeadStartUses = 4096;
         std::vector<Entries::iterator> byAge;
         byAge.reserve(m_entries.size());
         for (auto at = m_entries.begin(); at != m_entries.end(); ++at) byAge.push_back(at);
-        std::ranges::sort(byAge, {},
-                          [](Entries::iterator at) { return std::pair(at->second.copied, at->second.lastUse); });
+        std::ranges::sort(byAge, {}, [](Entries::iterator at) {
+            return at->second.lastUse + (at->second.copied ? kCopiedHeadStartUses : 0);
+        });
         for (Entries::iterator at : byAge) {
             if (m_bytes <= kMaxBytes / 2) break;
             m_bytes -= at->second.Bytes();
