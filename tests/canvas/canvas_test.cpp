@@ -259,6 +259,37 @@ TEST(Canvas, DrawingsDoneAgainGiveTheVeryPixelsOfTheirFirstTime) {
     }
 }
 
+// When the cache is full, what no display has used for a while goes first, copied or not: a display drawn again and
+// again keeps what it has just drawn, rather than losing it to the pictures of displays no longer drawn.
+TEST(Canvas, ADisplayDrawnAgainKeepsItsDrawingsInACacheFullOfStaleOnes) {
+    pixel_cache::Clear();
+    constexpr int kSidePx = 128;
+    Image under(kSidePx, kSidePx, kBlack);
+    for (size_t i = 0; i < under.pixels.size(); ++i) under.pixels[i] = static_cast<Pixel>(i);
+    Image drawn = under;
+    for (Pixel& pixel : drawn.pixels) pixel = ~pixel;
+    const PixelRect box{0, 0, kSidePx, kSidePx};
+    const std::shared_ptr<const Path> noClip;
+    std::vector<StrokeCommand> lines;
+    for (int i = 0; i < 60; ++i) lines.push_back({Polyline({{0, 1.0 * i}, {1, 1.0 * i}}), kWhite});
+    const auto key = [&](int i) { return DrawingKey{&lines[i], {}, noClip, {}, kSidePx, kSidePx}; };
+    const auto keep = [&](int i) { pixel_cache::Keep(key(i), box, Patch(under, box), Patch(drawn, box)); };
+    const auto copied = [&](int i) {
+        Image picture = under;
+        PixelRect at;
+        return pixel_cache::Look(key(i), picture, at) == pixel_cache::Known::Copied && picture.pixels == drawn.pixels;
+    };
+    // A drawing kept so holds two boxes of 64 kB: forty of them fill most of the cache, and each is copied once.
+    for (int i = 0; i < 40; ++i) keep(i);
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(copied(i));
+    // Another display is drawn for a long while, and then one whose drawings no longer fit beside the first forty.
+    keep(59);
+    for (int round = 0; round < 5000; ++round) ASSERT_TRUE(copied(59));
+    for (int i = 40; i < 55; ++i) keep(i);
+    for (int i = 40; i < 55; ++i) EXPECT_TRUE(copied(i)) << i;
+    pixel_cache::Clear();
+}
+
 TEST(Fonts, SystemFontStandsInAtTheLayoutsMeasure) {
     LoadFonts();
     ASSERT_FALSE(HasPrivateFont(FontFamily::DisplayUnit));
