@@ -117,6 +117,13 @@ Air DescentAir(double altitudeFt) {
     return PredictedAir(altitudeFt, ForecastTemperature(LegPhase::Descent, altitudeFt));
 }
 
+// A converter for an air, made where it is to stay: copied there from where the call left it, it would be read back
+// before the processor had finished writing it.
+struct FreshSpeeds {
+    const Air& air;
+    operator SpeedConverter() const { return SpeedConverter::Afresh(air); }
+};
+
 // The flight from the landing back towards the aircraft.
 class BackwardFlight {
 public:
@@ -200,17 +207,23 @@ private:
 
     TargetSpeed ScheduledSpeed() const {
         const double cruiseFt = g_PredCruiseAltitude;
-        const bool cruising = m_ceilingFt == cruiseFt && cruiseFt < AltitudeFt() + kCruiseSpeedWithinFt;
-        const Air air = cruising ? Air{cruiseFt, m_air.temperatureC} : m_air;
-        return ComputeTargetSpeed({.purpose = SpeedPurpose::Prediction,
-                                   .phase = cruising ? FlightPhase::Cruise : FlightPhase::Descent,
-                                   .weightKg = m_last.weight,
-                                   .air = air,
-                                   .heightFt = air.altitudeFt - m_landingFt,
-                                   .leg = m_leg,
-                                   .cruiseAltitudeFt = g_PredCruiseAltitude,
-                                   .runwayLeg = m_firstRunwayLeg,
-                                   .speeds = cruising || !m_airSpeeds ? nullptr : &*m_airSpeeds});
+        const auto scheduled = [&](FlightPhase phase, const Air& air, const SpeedConverter* speeds) {
+            return ComputeTargetSpeed({.purpose = SpeedPurpose::Prediction,
+                                       .phase = phase,
+                                       .weightKg = m_last.weight,
+                                       .air = air,
+                                       .heightFt = air.altitudeFt - m_landingFt,
+                                       .leg = m_leg,
+                                       .cruiseAltitudeFt = g_PredCruiseAltitude,
+                                       .runwayLeg = m_firstRunwayLeg,
+                                       .speeds = speeds});
+        };
+        // The step's own air goes to the schedule as it stands: a copy of it chosen just before would be read back
+        // before the processor had finished writing it.
+        if (m_ceilingFt == cruiseFt && cruiseFt < AltitudeFt() + kCruiseSpeedWithinFt) {
+            return scheduled(FlightPhase::Cruise, {cruiseFt, m_air.temperatureC}, nullptr);
+        }
+        return scheduled(FlightPhase::Descent, m_air, m_airSpeeds ? &*m_airSpeeds : nullptr);
     }
 
     void ChooseTarget(PredictionPoint& step) const {
@@ -276,8 +289,8 @@ private:
         m_thrustNearGround |= mayUseLimitN1 && AltitudeFt() <= g_ThrustReductionAltitude;
 
         m_air = DescentAir(step.altitude);
-        const Air stepEnd{step.altitude, step.temperature, m_air.pressure16thHpa};
-        m_airSpeeds = SpeedConverter::Afresh(m_air);
+        const Air stepEnd{step.altitude, step.temperature, *m_air.pressure16thHpa};
+        m_airSpeeds.emplace(FreshSpeeds{m_air});
         const auto [next, end] = m_airSpeeds->TasAndMachHereAndAt(step.temperature, step.cas);
         m_nextStartSpeed = next;
         const EngineAtSpeed endEngine(step.cas, stepEnd, end.machNumber);
