@@ -37,9 +37,10 @@ public:
         double rootTheta;
     };
 
-private:
+    // 0 at sea level, 1 at the ceiling of the N2 table: worked out when first asked, and kept.
     double AltitudeFactor() const;
 
+private:
     double m_casKt;
     Air m_air;
     Inlet m_inlet;

@@ -279,9 +279,11 @@ private:
 
     void Step() {
         PredictionPoint step = NewStep();
-        ChooseTarget(step);
-
         PointMass aircraft(kDescentProfileFigures, m_air, m_last.cas, m_last.weight, StartSpeed());
+        // The engine's altitude factor, whose powers only the pressure of the step decides, is asked for first: the
+        // processor then works them out beside the choice of the target speed rather than after it.
+        aircraft.engine.AltitudeFactor();
+        ChooseTarget(step);
         aircraft.ConfigureForDescent(m_landingFt);
         step.drag = aircraft.drag;
         FlyProfileStep(aircraft, Situation(), step);
