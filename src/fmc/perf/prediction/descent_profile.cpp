@@ -280,8 +280,8 @@ private:
     void Step() {
         PredictionPoint step = NewStep();
         PointMass aircraft(kDescentProfileFigures, m_air, m_last.cas, m_last.weight, StartSpeed());
-        // The engine's altitude factor, whose powers only the pressure of the step decides, is asked for first: the
-        // processor then works them out beside the choice of the target speed rather than after it.
+        // The engine's altitude factor, whose powers depend on the air of the step and not on its speed, is asked for
+        // first: the processor then works them out beside the choice of the target speed rather than after it.
         aircraft.engine.AltitudeFactor();
         ChooseTarget(step);
         aircraft.ConfigureForDescent(m_landingFt);
