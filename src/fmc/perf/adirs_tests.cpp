@@ -42,6 +42,8 @@ bool CduRuns(const GroundTest& test, Side unit) {
            });
 }
 
+// The display selector at TEST keeps going only the test of the side that SYS DSPL shows, by the same rule for both
+// sides, so that a test stops once its side is no longer shown.
 bool SelectorRuns(Side unit) {
     return g_IrsDisplaySelector.position == IrsDisplayPosition::Test && g_IrsSysDisplay == unit;
 }

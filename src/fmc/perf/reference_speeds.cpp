@@ -113,6 +113,8 @@ double MaxAngleClimbSpeed() {
     double leastKtPerFpm = 10000;
     int bestKt = 0;
     for (const Climb& climb : PossibleClimbs()) {
+        // Where the aircraft cannot climb the ratio is negative or infinite, and a negative one would win: such a
+        // speed gives no climb angle at all, and with none that climbs there is no MAX ANGLE speed.
         if (climb.rateFpm <= 0 || climb.tasKt / climb.rateFpm >= leastKtPerFpm) continue;
         leastKtPerFpm = climb.tasKt / climb.rateFpm;
         bestKt = climb.casKt;

@@ -69,6 +69,7 @@ PlaceLookup LookUpHoldFix(Side cdu, std::string_view entry) {
     g_PendingEntry.referencePosition = routeEnd ? routeEnd->fix : g_PresentPosition;
 
     if (entry.size() <= kLongestPlace) return LookUpPlace(cdu, entry, SelectPurpose::HoldIdent);
+    // A position off the earth (N95W200) is refused here too: a hold there would have no fix.
     if (HasStrictLatLonShape(entry)) return FoundAt(ReadLatLon(entry));
     if (const auto point = ReadPlaceBearingDistance(entry)) {
         if (!IsAllLetters(point->place) || point->bearing > kHighestBearingDeg) return {};

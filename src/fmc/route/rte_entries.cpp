@@ -101,6 +101,8 @@ LatLon LookupReference(const RouteLeg* before) {
 
 RouteEntryResult AddWaypointByPosition(Side cdu, RouteLeg* after, const std::string& entry) {
     const LatLon position = ReadLatLon(entry);
+    // The entry's shape says nothing of its range. N95W200 is no place on earth, and a waypoint there would be a leg
+    // without a fix, which the route, its courses and its distances take for none: it is refused.
     if (!IsValidPosition(position)) return InvalidEntry;
     AddWaypoint(cdu, after, MakeUniqueWaypointName(entry), position);
     return Accepted;

@@ -79,6 +79,8 @@ bool EndsDescent(const RouteLeg& leg) {
 
 void ReachEndOfDescent(const RouteLeg& leg) {
     g_EndOfDescentPoint.position = leg.fix;
+    // An at-or-above constraint has no upper value (-1000), so the E/D there lies at the altitude the descent reaches,
+    // which the constraint has already kept from going below its floor.
     g_EndOfDescentPoint.altitude = leg.altType == AltType::AtOrAbove ? leg.predAltitude : leg.altUpper;
     g_EndOfDescentPoint.distanceToGo = 0;
     NoteProgress(g_EndOfDescentPoint);
