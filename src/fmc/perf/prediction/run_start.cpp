@@ -61,7 +61,7 @@ void PlaceAircraft() {
     g_PredAltitude = BaroAltitudeFt();
     g_PredElapsed = g_PredDistanceFlown = 0;
     // A run cut short on its way direct to the runway would hand that on, and this one would fly straight to the runway
-    // past every leg of the route: each run begins on the route, and only its own start may send it direct.
+    // past every leg of the route: it goes direct only when it has no leg to start on or its route runs out.
     g_PredDirectToDestination = false;
     g_PredCruiseLevelChange = LevelChange::None;
 
