@@ -177,6 +177,31 @@ TEST_F(Overhead, FmcTransferEndsOnlyTheFmcsModes) {
     EXPECT_EQ(g_RollMode, RollMode::HeadingSelect);
 }
 
+struct FmcSourceFit {
+    const VariantProfile* variant;
+    bool fitted;
+};
+
+class FmcTransferSwitchOf : public Overhead, public testing::WithParamInterface<FmcSourceFit> {};
+
+// The short airliners have one FMC source: clicking where the switch would be leaves LNAV and VNAV engaged.
+TEST_P(FmcTransferSwitchOf, IsOnlyOnThe2DPanelOfTheAircraftThatHaveOne) {
+    UseVariant(*GetParam().variant);
+    Start();
+    g_PitchMode = PitchMode::Vnav;
+    g_RollMode = RollMode::Lnav;
+    EXPECT_EQ(Host().panel.Instance("Navigation_Displays").Click({150, 100}), GetParam().fitted);
+    EXPECT_EQ(g_FmcTransferSwitch, GetParam().fitted ? Transfer::BothOnLeft : Transfer::Normal);
+    EXPECT_EQ(g_PitchMode, GetParam().fitted ? PitchMode::None : PitchMode::Vnav);
+    EXPECT_EQ(g_RollMode, GetParam().fitted ? RollMode::None : RollMode::Lnav);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, FmcTransferSwitchOf,
+                         testing::Values(FmcSourceFit{&kVariant600, false}, FmcSourceFit{&kVariant700, false},
+                                         FmcSourceFit{&kVariant700ER, false}, FmcSourceFit{&kVariant800, true},
+                                         FmcSourceFit{&kVariantBBJ, true}),
+                         [](const auto& test) { return std::string(test.param.variant->shortName); });
+
 TEST_F(Overhead, LeavingTheLightsTestResetsTheTrips) {
     StartWithEnginesRunning();
     LightsTestSwitchStep(Step::Back);

@@ -24,7 +24,8 @@ Gauge NavigationAndDisplays() {
             Bracket({24, 10}, 190, "NAVIGATION"),
             TransferSwitch({28, 20, 79, 45}, "VHF NAV", kByNumber, &g_VhfNavTransferSwitch, VhfNavTransferSwitchStep),
             TransferSwitch({132, 17, 81, 48}, "IRS", kBySide, &g_IrsTransferSelector, IrsTransferSwitchStep),
-            TransferSwitch({135, 79, 75, 55}, "FMC", kBySide, &g_FmcTransferSwitch, FmcTransferSwitchStep),
+            TransferSwitch({135, 79, 75, 55}, "FMC", kBySide, &g_FmcTransferSwitch, FmcTransferSwitchStep)
+                .FittedIf(FmcTransferSwitchFitted()),
             Bracket({24, 149}, 190, "DISPLAYS"),
             Selector({26, 164, 77, 66}, "SOURCE", "ALL\nON 1|AUTO|ALL\nON 2", &g_DisplaysSourceSelector)
                 .StepsLeftRight(DisplaysSourceSelectorStep),
