@@ -45,7 +45,8 @@ void RegisterSdkMessage() {
 
 void SdkMessageHookProc(const WindowMessage& message) {
     if (g_SdkMessageNumber == kUnregistered || message.number != g_SdkMessageNumber) return;
-    // A message that is only peeked at will come by again.
+    // A message that is only peeked at will come by again. Acting at every look would perform a command that was posted
+    // once twice or more, and a toggle sent once could end where it began.
     if (!message.removed || message.wParam >= kCommandCount) return;
     const CommandCall call{.road = CommandRoad::Message,
                            .parameter = static_cast<double>(message.lParam),

@@ -110,6 +110,8 @@ void UpdateHeights(HudReadouts& shown) {
     shown.pathBelow = OffScaleDigits(g_VnavPathDeviationShown);
 }
 
+// From 1000 nm the first cell takes the thousands. Kept blank, it would leave the hundreds cell a number of ten or
+// more to show, for which there is no picture.
 Digits<4> DistanceDigits(double distanceNm) {
     if (distanceNm >= kTenthsOfMilesBelowNm) return NumberDigits<4>(Fitted<4>(distanceNm));
     const Digits<3> tenths = WithLeadingZeroAs(kDigitBlank, RoundToInt(10 * distanceNm));
