@@ -13,6 +13,7 @@
 #include "platform/module_lock.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/core/tick.h"
+#include "state/displays/standby_display.h"
 #include "state/perf/prediction_run.h"
 #include "state/route/route_status.h"
 #include "state/systems/fire_protection.h"
@@ -98,12 +99,19 @@ void BeginFailure(Failure failure) {
     }
 }
 
+// A failure that the companion clears only stops being active: unlike the CDU's CLEAR, it gives
+// a failed IRS no alignment back and keeps the flap position it failed at. Only the standby
+// display is put back to operating.
+void EndFailure(Failure failure) {
+    if (failure == Failure::Isfd) g_StandbyInitState = StandbyInitState::Operating;
+}
+
 void TakeFailures(const SharedStateBlock& block) {
     for (int number = 0; number < kSharedFailureCount; ++number) {
         const auto failure = static_cast<Failure>(number);
         const FailureRecord& record = block.failures[number];
         if (record.active == 1 && !IsFailed(failure)) BeginFailure(failure);
-        if (record.active == 0 && IsFailed(failure)) ClearFailure(failure);
+        if (record.active == 0 && IsFailed(failure)) EndFailure(failure);
         g_Failures[failure].active = record.active != 0;
         g_Failures[failure].arming.Start(record.countdown);
     }

@@ -1,12 +1,14 @@
 #include <cstring>
 
 #include "common/files.h"
+#include "state/displays/standby_display.h"
 #include "state/panels/engine_display_control.h"
 #include "state/persistence/options.h"
 #include "state/route/route_status.h"
 #include "state/systems/failures.h"
 #include "state/systems/fire_protection.h"
 #include "state/systems/ground_support.h"
+#include "state/systems/irs.h"
 #include "state/vc/link.h"
 #include "tests/support/cockpit.h"
 
@@ -45,6 +47,29 @@ TEST_F(Cockpit, AnEngineThatTheCompanionFailsLosesItsFuelAndBringsUpItsPage) {
     RunTicks(1);
     EXPECT_FALSE(TakeSent(KeyEvent::FuelValve2Toggle).empty());
     EXPECT_EQ(g_LowerDuPage, LowerDuPage::EngineSecondary);
+}
+
+TEST_F(Cockpit, AFailureTheCompanionClearsOnlyStopsBeingActive) {
+    StartInFlight(10000, 250);
+    SharedStateBlock& block = Host().companion.Main();
+    for (Failure failure : {Failure::IrsLeft, Failure::Flaps, Failure::Isfd}) {
+        block.failures[Index(failure)].active = 1;
+    }
+    block.failuresMailbox = Mailbox::CompanionWrote;
+    RunTicks(2);
+    ASSERT_EQ(g_IrsState[Side::Left], IrsState::Off);
+    g_FailFlapsPosition = 5000;
+    g_StandbyInitState = StandbyInitState::Off;
+
+    for (Failure failure : {Failure::IrsLeft, Failure::Flaps, Failure::Isfd}) {
+        block.failures[Index(failure)].active = 0;
+    }
+    block.failuresMailbox = Mailbox::CompanionWrote;
+    RunTicks(1);
+    EXPECT_FALSE(IsFailed(Failure::IrsLeft) || IsFailed(Failure::Flaps) || IsFailed(Failure::Isfd));
+    EXPECT_NE(g_IrsState[Side::Left], IrsState::Nav);
+    EXPECT_EQ(g_FailFlapsPosition, 5000);
+    EXPECT_NE(g_StandbyInitState, StandbyInitState::Off);
 }
 
 TEST_F(Cockpit, TheGroundCrewRefillsABottleAndLeavesWhenTheAircraftRolls) {
