@@ -38,8 +38,11 @@ RouteLeg* FirstOffsetLeg(RouteList& route, const Offset& offset) {
     return nullptr;
 }
 
-// The point that the offset path starts from lies straight beside the route. A hold there stays a hold, and a FROM
-// record made here has no position to move.
+bool MovesTheFlownPath(const Offset& offset) { return offset.movedFix == &RouteLeg::fix; }
+
+// The point that the offset path starts from lies straight beside the route, and the path leaves it at once: a hold
+// there is not flown. The preview keeps the hold, since its route is the one the crew edits. A FROM record made here
+// has no position to move.
 void MoveStartPoint(RouteList& route, RouteLeg* start, const Offset& offset, double sidewaysTrue) {
     if (!start) {
         // The active route never gains a FROM record from a mere preview.
@@ -55,6 +58,7 @@ void MoveStartPoint(RouteList& route, RouteLeg* start, const Offset& offset, dou
     if (!start) return;
 
     start->flyOver = start->conditional = false;
+    if (MovesTheFlownPath(offset)) start->hold.reset();
     if (start->HasFix()) start->*offset.movedFix = DestinationPoint(start->fix, sidewaysTrue, std::abs(offset.rightNm));
 }
 

@@ -197,6 +197,18 @@ TEST_F(Offset, GuidanceRunsParallelUpToAFlyOverFix) {
     EXPECT_EQ(g_ActiveRoute.First()->fix, Nm(0, 20));
 }
 
+TEST_F(Offset, TheFlownPathLeavesAHoldAtItsStartPoint) {
+    g_ActiveRoute.First()->kind = LegKind::Hold;
+    g_ActiveRoute.First()->hold.emplace();
+    g_GuidanceRoute = CopyOfRoute(g_ActiveRoute);
+    g_LateralOffset.active = 2;
+    g_OffsetStartWaypoint.active = "B";
+    ComputeOffsetPath(OffsetPath::Flown);
+    EXPECT_THAT(g_GuidanceRoute.First()->fix, IsAt(Nm(0, 18)));
+    EXPECT_FALSE(g_GuidanceRoute.First()->hold);
+    EXPECT_TRUE(g_ActiveRoute.First()->hold);
+}
+
 TEST_F(Offset, ThePreviewMovesNoFixAndKeepsAHold) {
     g_ActiveRoute.First()->kind = LegKind::Hold;
     g_ActiveRoute.First()->hold.emplace();
