@@ -42,15 +42,16 @@ double PushOverAllowanceG(double toGoFt) {
     return toGoFt > 0 && std::ranges::any_of(kFastClosures, applies) ? 0.06 : 0;
 }
 
-// Tighter near the altitude in a turn.
-AltitudeGains ScheduledAltitudeGains(double errorFt) {
+// Tighter near the altitude in a turn; the nearness is measured on the aircraft's own altitude, the error that the
+// law steers by on the master altimeter.
+AltitudeGains ScheduledAltitudeGains(double altitudeFt) {
     AltitudeGains gains{.pathAngle = PerSimRate(g_AltitudeGains.pathAngle) * 2,
                         .pitchRate = PerSimRate(g_AltitudeGains.pitchRate) * 18.75 * (1 + AltitudeFt() / 30000 * 0.35),
                         .error = PerSimRate(g_AltitudeGains.error),
                         .integral = PerSimRate(g_AltitudeGains.integral),
                         .verticalSpeed = PerSimRate(g_AltitudeGains.verticalSpeed)};
     if (BankMagnitudeDeg() <= 1) return gains;
-    const double nearness = 1 - std::min(std::abs(errorFt), 100.0) / 100;
+    const double nearness = 1 - std::min(std::abs(PerSimRate(AltitudeFt() - altitudeFt)), 100.0) / 100;
     gains.pathAngle *= GrowthWithBank(0.005 * nearness);
     gains.pitchRate *= GrowthWithBank(0.015 * nearness);
     gains.error *= GrowthWithBank(0.025 * nearness);
@@ -77,7 +78,7 @@ double AltitudeStepDeg(double altitudeFt) {
     constexpr CurvePoint kPathGainByErrorFt[] = {{10, 1}, {250, 0.5}};
     const double errorFt = PerSimRate(MasterAltitudeFt() - altitudeFt);
     const double climbFpm = ClampMagnitude(VerticalSpeedFpm() * SimulationRate(), Blend(4000, 250, Roughness()));
-    const AltitudeGains gains = ScheduledAltitudeGains(errorFt);
+    const AltitudeGains gains = ScheduledAltitudeGains(altitudeFt);
     const double boost = TurbulenceBoost(climbFpm);
     return LimitedPitchRateDeg() * gains.pitchRate +
            g_FlightPathAngle * gains.pathAngle * boost * Interpolate(kPathGainByErrorFt, std::abs(errorFt)) +
@@ -129,7 +130,7 @@ double PathSumDeg(double referenceDeg) {
 void AltitudeHoldLaw(double altitudeFt) {
     if (Any(g_CwsEngaged)) return CwsPitchLaw();
     altitudeFt = std::trunc(altitudeFt);
-    const double toGoFt = altitudeFt - MasterAltitudeFt();
+    const double toGoFt = altitudeFt - AltitudeFt();
     const double limitDeg = (0.04 + 0.002 * BankMagnitudeDeg()) * AltitudeStepWidening(toGoFt) * ServoRateFactor();
     const double wantedDeg = -ClampMagnitude(AltitudeStepDeg(altitudeFt), limitDeg);
     const double stepDeg = PitchProtection(wantedDeg, {.highestG = HighestG(),

@@ -69,6 +69,9 @@ double PathForVerticalSpeed(double fpm) {
     return Any(g_CmdEngaged) ? Blend(g_FlightPathAngle, pathDeg, kShareShownInCmd) : pathDeg;
 }
 
+// The error is read on the master altimeter, as the held altitude is: measured from the aircraft's own altitude, the
+// bars would ask for a climb or a descent while the altimeter shows the selected altitude, wherever the two differ
+// (any setting but the standard one, or air off the standard).
 double PathForAltitude(double altitudeFt) {
     constexpr double kFpmPerFoot = 3;
     return PathForVerticalSpeed(kFpmPerFoot * ClampMagnitude(altitudeFt - MasterAltitudeFt(), 100.0));
