@@ -19,6 +19,9 @@ constexpr double kTropopauseFt = 36089;
 constexpr double kFeetPerInHg = 925;
 constexpr double kRadioHeightOnWheelsFt = 16;
 constexpr int kAltimeterCount = 4;
+// What the airspeed of an aircraft at rest in a wind leaves of its standstill when it is turned back into a ground
+// speed.
+constexpr double kStandstillKt = 1e-6;
 
 struct Air {
     double kelvin;
@@ -122,7 +125,10 @@ void SetTrueAirspeed(FlightState& flight, double knots) {
 
 GroundVelocity GroundVelocityOf(const FlightState& flight) {
     const double trueKt = TrueAirspeedKt(flight);
-    if (flight.onGround) return {std::max(trueKt - HeadwindKt(flight), 0.0), flight.trueHeadingDeg};
+    if (flight.onGround) {
+        const double speedKt = trueKt - HeadwindKt(flight);
+        return {speedKt > kStandstillKt ? speedKt : 0.0, flight.trueHeadingDeg};
+    }
 
     const double climbKt = flight.verticalSpeedFpm / 60 / kFeetPerMetre / kMetresPerSecondPerKnot;
     const double levelKt = std::sqrt(std::max(Square(trueKt) - Square(climbKt), 0.0));
