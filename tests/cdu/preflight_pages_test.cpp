@@ -309,6 +309,9 @@ TEST_F(Preflight, RefNavDataLooksUpOnePlaceAfterAnother) {
             {"1L", "RW044", "NOT IN DATA BASE"},
             {"2L", "KBBB", ""}});
     EXPECT_EQ(Data("1L"), "-----");
+    Expect({{"1L", "18", "", "RW18"}, {"2L", "KBBB", "", "KBBB"}});
+    EXPECT_EQ(Data("1L"), "RW18"); // with its own length, not that of the airport's first runway
+    EXPECT_TRUE(Row(10).ends_with("7500FT2286M")) << Row(10);
     Expect({{"2L", "DELETE", "", "----"}, {"1L", "TWINS", ""}});
     Cdu("2L");
     EXPECT_EQ(Data("1L"), "TWINS");

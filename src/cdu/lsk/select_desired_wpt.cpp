@@ -56,9 +56,11 @@ void SetRefNavPlace(Side cdu, const CandidateEntry& place) {
     shown.magVar = place.magVar;
     switch (place.source) {
         case CandidateSource::Airport:
-            // A runway of the last airport would stand beside this one's length and elevation.
-            if (shown.airportIdent != place.ident) shown.runwayIdent.clear();
             shown.kind = RefNavKind::Airport;
+            // A runway still shown keeps its own length and elevation when its airport is looked up again; a runway
+            // of the last airport would stand beside this one's first runway, and goes.
+            if (shown.airportIdent == place.ident && !shown.runwayIdent.empty()) break;
+            shown.runwayIdent.clear();
             shown.airportIdent = place.ident;
             shown.elevationFt = place.elevationFt;
             shown.runwayLengthFt = place.runwayLengthFt;
