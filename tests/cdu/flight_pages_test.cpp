@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "fmc/perf/target_speed.h"
 #include "fmc/route/editing.h"
@@ -351,7 +353,11 @@ TEST_F(InFlightPages, AnRtaIsEnteredFlownAndJudgedAcrossMidnight) {
     ExpectRejected("1R", {"2400", "123000AB"});
     Enter("1230.5B", "1R");
     EXPECT_EQ(Data("1R"), "1230:30ZB");
+    // A waypoint whose display name is not its identifier is found again by its identifier.
+    std::ranges::find(g_ActiveRoute, "NEAR", &RouteLeg::ident)->name = g_RtaWaypointName.mod = "NEAR01";
     Enter("DELETE", "1R");
+    EXPECT_EQ(g_RtaTimeKind.mod, RtaTimeKind::At);
+    EXPECT_NE(g_RtaTime.mod, 45030);
     Cdu("EXEC");
     EXPECT_EQ(Title(), "ACT RTA PROGRESS 3/4");
     EXPECT_EQ(Data("2L"), Format(".%.0f", FlownSpeed() * 1000));

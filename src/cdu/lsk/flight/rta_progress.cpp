@@ -44,6 +44,9 @@ void EnterWaypoint(const LineSelect& select) {
     g_RtaWaypointIdent.mod = leg->ident;
 }
 
+// The waypoint is found again by the identifier stored with it, since its display name need not be the identifier of
+// any leg. When it is no longer in the route the delete is refused and no modification begins, which would otherwise
+// show the time as changed when nothing could be changed.
 void DeleteTime(const LineSelect& select) {
     const RouteLeg* const leg = RtaLeg(ShownRtaCopy());
     leg ? RequirePredictedTime(select, *leg) : select.Reject(kInvalidDelete);
