@@ -82,6 +82,8 @@ void RearmGlideslope() {
     if (onLocalizer) g_RequestedPitchMode = PitchMode::Glideslope;
 }
 
+// The reversion and the drop of a waiting G/S request both answer a glideslope switched off; were the drop the
+// alternative to the reversion alone, every armed G/S of an ILS approach would be dropped as well.
 void FollowGlideslopeSelection() {
     if (!g_ApproachGlideSlopeOn.active && !g_IanGsRevertLatch) LeaveSwitchedOffGlideslope();
     if (g_ApproachGlideSlopeOn.active && g_IanGsRevertLatch) RearmGlideslope();

@@ -212,7 +212,9 @@ void FlyArc(const RouteLeg& leg, double radiusNm, double exitRadial) {
 
 void SteerLnav() {
     const RouteLeg& leg = *g_GuidanceRoute.First();
-    // A DIRECT TO that waits for EXEC leaves the path being flown as it is.
+    // A DIRECT TO that waits for EXEC leaves the path being flown as it is: the intercept watch is set while the
+    // change waits, but the guidance copy still holds the old leg, and steering square to that would turn the
+    // aircraft away from its path before the crew has executed anything.
     if (g_LnavInterceptActive && !g_DirectToPending) return FlyIntercept(leg);
     if (leg.conditional) return FlyProcedureCourse(leg);
     if (IsHoldWithPattern(&leg)) return FlyHold(leg);

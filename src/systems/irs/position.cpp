@@ -45,7 +45,8 @@ constexpr CurvePoint kVerticalAnpFtByAltitude[] = {{0, 30},     {3000, 50},   {4
 Countdown g_GpsLossCountdown;
 Countdown g_DriftCycle;
 
-// The short way round, also across the date line.
+// The short way round, also across the date line: averaged degree by degree, two positions either side of it would
+// meet near longitude 0, half a world away from both.
 LatLon Blend(LatLon from, LatLon to, double share) {
     return {std::lerp(from.lat, to.lat, share), Wrap180(from.lon + Wrap180(to.lon - from.lon) * share)};
 }
