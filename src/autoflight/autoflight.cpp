@@ -21,6 +21,7 @@
 #include "autoflight/monitors/disconnect_warning.h"
 #include "autoflight/monitors/lnav.h"
 #include "autoflight/monitors/speed_protection.h"
+#include "autoflight/monitors/vertical_bearing.h"
 #include "autoflight/monitors/vnav_descent.h"
 #include "autoflight/monitors/vnav_deviation.h"
 #include "autoflight/path/leg_sequencing.h"
@@ -86,6 +87,7 @@ void SuperviseEngagement() {
 void MeasureDeviations() {
     UpdateLnavCrossTrack();
     UpdateVnavPathDeviation();
+    UpdateVerticalBearing();
     EndHeadingSelectTurn();
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "common/text.h"
 #include "fmc/perf/target_speed.h"
@@ -24,6 +26,7 @@
 #include "state/perf/thrust.h"
 #include "state/route/route.h"
 #include "state/sim/clock.h"
+#include "state/sim/flight.h"
 #include "state/systems/irs.h"
 #include "tests/support/cdu.h"
 #include "tests/support/routes.h"
@@ -289,13 +292,43 @@ TEST_F(InFlightPages, DescentTakesItsSpeedsAndStartsEarly) {
     EXPECT_EQ(Looks("1L"), "XXXXX");
 }
 
-TEST_F(InFlightPages, TheDescentPathReadsDownwardsAsPositive) {
-    FlyAt(20000, FlightPhase::Descent);
+// V/B is the angle from the aircraft to the next altitude constraint, whether the aircraft is on the path or not, and
+// V/S the rate that flies it at the present true airspeed.
+TEST_F(InFlightPages, VerticalBearingAndSpeedLeadToTheNextAltitudeFromWhereTheAircraftIs) {
+    constexpr double kGroveNm = 26;
+    constexpr double kFeetPerNm = 6076.12;
+    StartInFlight(20000, 260);
+    Flight().frozen = true;
+    EnterPerfInit();
+    RouteLeg grove = NewWaypointLeg("GROVE", DestinationPoint(g_AircraftPosition, 0, kGroveNm));
+    grove.altType = AltType::At;
+    grove.altUpper = 17000;
+    g_ActiveRoute.Append(grove);
+    g_ActiveRoute.Append(NewWaypointLeg("FAR", DestinationPoint(g_AircraftPosition, 0, 900)));
+    ActivateRoute();
+    g_FlightPhase = FlightPhase::Descent;
+    Predict();
+    for (RouteLeg& leg : g_ActiveRoute) leg.phase = LegPhase::Descent;
+    g_VnavPathAngle = -2.7; // the planned path under the aircraft, which these figures do not follow
     Cdu("DES");
-    g_FlightPathAngle = -3;
-    g_VnavPathAngle = -2.5;
-    EXPECT_THAT(Row(8), MatchesRegex(".{11} 3\\.0 2\\.5 +[1-9][0-9]*"));
-    g_FlightPathAngle = g_VnavPathAngle = 0;
+
+    const auto expectRequired = [&] {
+        RunTicks(1);
+        const double downDeg = std::atan((BaroAltitudeFt() - 17000) / (kGroveNm * kFeetPerNm)) * 180 / std::numbers::pi;
+        const double trueAirspeedKt = std::sqrt(OutsideAirTemperatureC() + 273.15) * 38.967854 * Mach();
+        const double fpm = trueAirspeedKt * std::sin(downDeg * std::numbers::pi / 180) / 0.00988120950323974;
+        EXPECT_EQ(Row(8).substr(15), Format("%4.1f%5.0f", downDeg, fpm)) << BaroAltitudeFt();
+        return downDeg;
+    };
+    EXPECT_NEAR(expectRequired(), 1.1, 0.05);
+    Flight().altitudeFt += 3000;
+    EXPECT_NEAR(expectRequired(), 2.2, 0.05);
+
+    // Without the constraint GROVE still ends the descent, where it is crossed at 17000 ft.
+    for (RouteLeg& leg : g_ActiveRoute) leg.altType = AltType::None;
+    EXPECT_NEAR(expectRequired(), 2.2, 0.05);
+    for (RouteLeg& leg : g_ActiveRoute) leg.phase = LegPhase::Cruise;
+    RunTicks(1);
     EXPECT_EQ(Row(8).substr(11), "-0.0-0.0   -0");
 }
 

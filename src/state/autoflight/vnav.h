@@ -16,6 +16,9 @@ inline double g_VnavPathDeviation = kNoPathDeviation;      // ft above the path,
 inline double g_VnavPathDeviationShown = kNoPathDeviation; // smoothed again for the displays
 inline Countdown g_PathDeviationSettleCountdown;           // the shown value creeps after a waypoint
 
+// Degrees from the aircraft to the next altitude of the descent, negative downwards; 0 while there is none.
+inline double g_VerticalBearing = 0;
+
 inline double g_VnavTargetSpeed = 0; // kt when above 1, else Mach
 inline VnavThrustMode g_VnavThrustMode = VnavThrustMode::None;
 inline VnavPathKind g_VnavPathKind = VnavPathKind::None;

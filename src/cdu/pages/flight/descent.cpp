@@ -14,7 +14,6 @@
 #include "state/autoflight/vnav.h"
 #include "state/perf/computed_speeds.h"
 #include "state/perf/perf_init.h"
-#include "state/perf/profile.h"
 
 using enum CduKey;
 
@@ -128,10 +127,11 @@ void ShowNextEvent(const PageWriter& page, const RouteLeg* constraint) {
     }
 }
 
-// Downwards is positive; level flight reads as a negated zero, "-0.0".
+// Downwards is positive; level flight reads as a negated zero, "-0.0". V/B and V/S are what it takes from here to the
+// next altitude, whether the aircraft is on the path or not.
 void ShowPathAngles(const PageWriter& page) {
     constexpr double kKnotsPerFpm = 0.00988120950323974;
-    const double pathDownDeg = -g_VnavPathAngle;
+    const double pathDownDeg = -g_VerticalBearing;
 
     page.Right(DataRowOf(R4), Format("%.1f", -g_FlightPathAngle), 14);
     page.Right(DataRowOf(R4), Format("%.1f", pathDownDeg), 18);
