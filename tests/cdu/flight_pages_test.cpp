@@ -456,6 +456,10 @@ TEST_F(InFlightPages, DeviationsAreLimitedAndTheRnpIsEntered) {
     EXPECT_EQ(Data("3L"), "L99.99NM");
     Open(ProgPage::Rnp);
     EXPECT_EQ(Data("3L"), "");
+    g_TransitionAltitude.active = 4000;
+    g_ActiveRoute.First()->altType = AltType::At;
+    g_ActiveRoute.First()->altUpper = 5000;
+    EXPECT_THAT(Row(2), EndsWith("/ FL50 "));
 
     ExpectRejected("2R", {"250", "0/"});
     Enter("250/", "2R");

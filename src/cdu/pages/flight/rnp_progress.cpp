@@ -45,7 +45,8 @@ void ShowActiveLeg(const PageWriter& page, const RouteLeg& leg) {
         }
         if (leg.kind == LegKind::ApproachEnd) ShowGlidePath(page);
     }
-    ShowLegConstraints(page, leg, CduSize::Small);
+    // A flight level takes the digits of the altitude, FL50 and not FL050, as on the DES page.
+    ShowLegConstraints(page, leg, CduSize::Small, LevelDigits::OfAltitude);
 }
 
 CduText RnpText(const char* ending) { return SmallIf(!g_RnpEntered, Format("%.2f%s", g_Rnp, ending)); }
