@@ -104,7 +104,8 @@ CduText CourseLabel(const RouteLeg& leg) {
 std::optional<double> ShownDistanceNm(const RouteLeg& leg) {
     if (leg.conditional) return std::nullopt;
     if (!leg.prev) {
-        // A modified route may fly to another waypoint than the one that guidance is measuring to.
+        // A modified route may fly to another waypoint than the one that guidance is measuring to, and that waypoint's
+        // distance would stand beside the wrong name.
         const RouteLeg* const flownTo = ActiveWaypointLeg();
         const double alongPathNm = flownTo && flownTo->tag == leg.tag ? DistanceToActiveWaypointNm() : 0;
         if (alongPathNm != 0) return alongPathNm;
@@ -151,6 +152,7 @@ void WriteLeg(const PageWriter& page, int line, const RouteLeg& leg) {
 
     page.Line(left, CourseLabel(leg), WaypointNameText(leg, IsActiveWaypointLine(page.cdu, line)));
     WriteDistance(page, LabelRowOf(left), leg);
+    // A runway chosen without an approach has no angle until FPA is entered; "GP-1.00" would show the marker.
     if (const double angle = GlidePathDeg(leg); angle >= 0)
         page.Label(RightKey(line), Format("GP%5.2f", angle) + DegreeSign());
     page.Data(RightKey(line), SpeedAndAltitude(leg));

@@ -114,6 +114,8 @@ Journey JourneyTo(const RouteLeg& goal) {
 
 double RequiredTasKt(Copy copy, double distanceNm) {
     const double now = ZuluSecondsOfDay() - ZuluSecond() + Sim(Token::ZuluSecond).value;
+    // Round the clock, so that an RTA just after midnight, entered before it, is still ahead rather than passed and
+    // flown at the fastest speed; an RTA more than half a day ahead counts as passed.
     const double hoursLeft = SecondsBetween(now, g_RtaTime[copy]) / kSecondsPerHour;
     double speedKt = hoursLeft > 0 ? distanceNm / hoursLeft : kFastestRtaKt;
 
@@ -124,6 +126,7 @@ double RequiredTasKt(Copy copy, double distanceNm) {
 }
 
 bool MissesRta(const RouteLeg& leg, double toleranceSeconds) {
+    // Round the clock too: an arrival predicted past midnight is not a day late.
     const double lateSeconds = SecondsBetween(g_RtaTime.active, leg.etaCorrection + leg.eta);
     switch (g_RtaTimeKind.active) {
         case RtaTimeKind::At: return std::abs(lateSeconds) > toleranceSeconds;

@@ -127,7 +127,8 @@ bool IsTransitionLeg(const RouteLeg* leg) {
 }
 
 // Up to the runway. Gives the leg before which the transition goes; null in a route without an approach, so that the
-// transition follows the route's last leg and the route stays.
+// transition follows the route's last leg and the route stays: made the route in its place, the transition would throw
+// away the crew's flight plan for a few legs that lead nowhere.
 RouteLeg* RelabelApproach(RouteList& route, const std::string& via) {
     RouteLeg* first = route.First();
     while (first && !IsApproachLeg(*first)) first = first->next;

@@ -56,7 +56,8 @@ void ShowSpeeds(const PageWriter& page, Copy copy) {
     const bool byRta = IsOneOf(target.reason, ClimbRta, CruiseRta, CruiseClimbRta, CruiseDescentRta, DescentRta);
 
     page.Label(L2, " RTA SPD");
-    // Written by its value, so that a Mach target in climb or a CAS target in cruise reads as what it is.
+    // Written by its value, so that a Mach target in climb or a CAS target in cruise reads as what it is, not as "1" or
+    // ".280000".
     if (target.reason != None) page.Data(L2, MagentaIf(byRta, SpeedText(target.speed)));
     page.Line(L3, " SPD REST", RestrictionText(copy, target));
 }
