@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "tests/support/cockpit.h"
 #include "variants/profiles.h"
 #include "vc/link.h"
+#include "vc/panels/panels.h"
 
 namespace {
 
@@ -321,6 +323,54 @@ TEST_F(Cockpit3d, GridCellsPassOnTheMouseEvent) {
     EXPECT_EQ(g_FuelFlowSwitch.position, FuelFlowPosition::Used);
     ClickCell(269);
     EXPECT_EQ(g_YokeWheels[2], 9);
+}
+TEST_F(Cockpit3d, TheAirSystemsRegisterTheirVariablesInTheModelsOrder) {
+    const std::vector<std::string> kCommon = {"RecircFan_R_SW",
+                                              "Duct_Pressure_R_neddle",
+                                              "Duct_Pressure_L_neddle",
+                                              "Air_Systems_Test_SW",
+                                              "Pack_1_SW",
+                                              "Pack_2_SW",
+                                              "Isolation_Valve_SW",
+                                              "Engine_1_Bleed_Air_SW",
+                                              "Engine_2_Bleed_Air_SW",
+                                              "APU_Bleed_Air_SW",
+                                              "Flight_Altitude_SW",
+                                              "Landing_Altitude_SW",
+                                              "Outflow_VALVE_Position_Indicator",
+                                              "Outflow_Valve_SW",
+                                              "Pressurization_Mode_SW"};
+    const std::vector<std::string> kCabinAltitude = {"Equipment_COOLING_SUPPLY_SW", "Equipment_COOLING_EXHAUST_SW",
+                                                     "CABIN_Alt_Indicator_neddle",  "CABIN_Diff_Indicator_neddle",
+                                                     "Altitude_HORN_Cutout_SW",     "CABIN_Rate_Indicator_neddle",
+                                                     "High_Altitude_Landing_SW"};
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> names;
+        for (const auto& part : parts)
+            for (const std::string& name : part) names.push_back("VC_" + name + "_VAL");
+        return names;
+    };
+    const auto registered = [] {
+        const VcPanel panel = VcAirSystem();
+        std::vector<std::string> names;
+        for (const VcPanel::Row& row : panel.Rows()) names.push_back(row.variable.Name());
+        return names;
+    };
+
+    UseVariant(kVariant800);
+    EXPECT_EQ(registered(), join({{"Air_Temperature_Background", "Air_Temperature_Indicator"},
+                                  kCommon,
+                                  {"AIR_TEMP_Source_8900BBJ2_SW", "TRIM_AIR_SW", "ZONE_TEMP_1_Light",
+                                   "ZONE_TEMP_2_Light", "ZONE_TEMP_3_Light", "Temperature_Selector_1_SW",
+                                   "Temperature_Selector_2_SW", "Temperature_Selector_3_SW", "RecircFan_L_SW"},
+                                  kCabinAltitude}));
+    UseVariant(kVariant700);
+    EXPECT_EQ(registered(),
+              join({{"AIR_TEMP_Source_6700BBJ_SW", "AIR_MIX_VALVE_Indicator_Left", "AIR_MIX_VALVE_Indicator_Right",
+                     "Air_Temperature_Background", "Air_Temperature_Indicator", "CABIN_Temperature_Selector_1_SW",
+                     "CABIN_Temperature_Selector_2_SW"},
+                    kCommon,
+                    kCabinAltitude}));
 }
 
 struct Fit {
