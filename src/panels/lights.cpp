@@ -11,7 +11,8 @@ void LandingLightSwitchToggle(LandingLight light) {
     g_LandingLightsAll = Any(g_LandingLightSwitches);
 }
 
-// With AC power, the click comes when the simulator's landing light follows.
+// The click plays unless an AC source feeds the aircraft, on battery power alone too; with AC the simulator's own
+// landing lights follow the switches (they are driven only then).
 void AllLandingLightsToggle() {
     if (!AcPowered()) PlaySound(Sound::Click);
     g_LandingLightSyncTimer.Stop();

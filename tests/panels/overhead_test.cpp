@@ -210,6 +210,20 @@ TEST_F(Overhead, LeavingTheLightsTestResetsTheTrips) {
     EXPECT_TRUE(g_PackTripClear[Right]);
 }
 
+TEST_F(Overhead, TheLandingLightsClickOnlyWithoutAnAcSource) {
+    Start();
+    const struct {
+        ElectricalPower power;
+        int clicks;
+    } kCases[] = {{ElectricalPower::None, 1}, {ElectricalPower::BatteryOnly, 1}, {ElectricalPower::Ac, 0}};
+    for (const auto& [power, clicks] : kCases) {
+        g_ElectricalPowerState = power;
+        const int before = TimesPlayed(Sound::Click);
+        AllLandingLightsToggle();
+        EXPECT_EQ(TimesPlayed(Sound::Click) - before, clicks) << Index(power);
+    }
+}
+
 TEST_F(Overhead, DomeLightMovesAtEveryStepButClicksOnce) {
     Start();
     RunSeconds(1);
