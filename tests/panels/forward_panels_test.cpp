@@ -250,6 +250,18 @@ TEST_F(ForwardPanels, OpeningTheOtherPilotsPanelTakesThePopupsAlong) {
                  WindowVisible(PanelWindow::FirstOfficerPfdPopup));
 }
 
+TEST_F(ForwardPanels, TheSelectorsKeysStandAtTheirPlaces) {
+    Start();
+    std::vector<std::pair<int, int>> icons;
+    for (const Element& element : Host().panel.Instance("Panel_Selector").elements)
+        if (element.kind == ElementKind::Icon) icons.emplace_back(element.position.x, element.position.y);
+    const std::vector<std::pair<int, int>> kPlaces = {{7, 14},  {39, 14},  {72, 14}, {104, 14}, {7, 40},  {39, 40},
+                                                      {71, 40}, {104, 40}, {7, 64},  {7, 89},   {71, 64}, {104, 64},
+                                                      {39, 89}, {39, 64},  {71, 89}, {104, 89}};
+    ASSERT_EQ(icons.size(), 3 * kPlaces.size());
+    for (std::size_t i = 0; i < kPlaces.size(); ++i) EXPECT_EQ(icons[i], kPlaces[i]) << "key " << i + 1;
+}
+
 void ExpectPicturesExist(const GaugeHeader& gauge) {
     for (const Element* element = gauge.elements; element; element = element->next) {
         if (element->kind != ElementKind::Icon) continue;
