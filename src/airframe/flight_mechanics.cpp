@@ -27,8 +27,12 @@ EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight, do
     return {bracket, kinetic * bracket};
 }
 
-double ClimbAccelerationFactor(double tasKt, const Air& air) {
-    return 1 + EnergyShareAt(tasKt, air, air.altitudeFt < kTropopauseFt).factor;
+bool CoolsWithHeight(double altitudeFt, TropopauseBoundary boundary) {
+    return boundary == TropopauseBoundary::AtOrBelow ? altitudeFt <= kTropopauseFt : altitudeFt < kTropopauseFt;
+}
+
+double ClimbAccelerationFactor(double tasKt, const Air& air, TropopauseBoundary boundary) {
+    return 1 + EnergyShareAt(tasKt, air, CoolsWithHeight(air.altitudeFt, boundary)).factor;
 }
 
 double FanSpeedRatio(double temperatureC, double referenceC) {

@@ -23,8 +23,13 @@ inline constexpr double kLapseRateKelvin = 54.82428345;
 EnergyShare EnergyShareAt(double tasKt, const Air& air, bool coolsWithHeight,
                           double lapseRateKelvin = kLapseRateKelvin);
 
+// Whether the air at 36089 ft itself still cools with height. The formulas that use the factor put the tropopause on
+// one side or the other of that altitude, and their figures differ only there.
+enum class TropopauseBoundary { Below, AtOrBelow };
+bool CoolsWithHeight(double altitudeFt, TropopauseBoundary boundary);
+
 // A climb at a constant CAS also gains true airspeed, and needs this much more thrust than its gradient alone.
-double ClimbAccelerationFactor(double tasKt, const Air& air);
+double ClimbAccelerationFactor(double tasKt, const Air& air, TropopauseBoundary boundary = TropopauseBoundary::Below);
 
 // Of the N1 that one thrust takes at two temperatures.
 double FanSpeedRatio(double temperatureC, double referenceC);

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "fmc/perf/target_speed.h"
 #include "fmc/route/editing.h"
+#include "nav/air_data.h"
 #include "nav/geodesy.h"
 #include "state/autoflight/flight_history.h"
 #include "state/autoflight/lnav.h"
@@ -369,6 +370,20 @@ TEST_F(InFlightPages, ForecastsAreListedFromTheTopAndMarkedWhereChanged) {
     Cdu("DES");
     Enter("240/8000", "3L");
     EXPECT_EQ(Data("3L"), "240/FL80");
+}
+
+// Up to the tropopause, and at it, the air of the idle descent cools with height.
+TEST_F(InFlightPages, TheCabinRateAtTheTropopauseIsTheOneJustBelowIt) {
+    FlyAt(35000, FlightPhase::Cruise);
+    Cdu("DES 6L");
+    const auto rateAt = [this](double altitudeFt) {
+        Hold(Token::Altitude, altitudeFt / kRoundFeetPerMetre);
+        RunTicks(1);
+        return Data("2L");
+    };
+    const std::string below = rateAt(kTropopauseFt - 0.001);
+    ASSERT_NE(below, rateAt(kTropopauseFt + 0.001));
+    EXPECT_EQ(rateAt(kTropopauseFt), below);
 }
 
 TEST_F(InFlightPages, AnRtaIsEnteredFlownAndJudgedAcrossMidnight) {

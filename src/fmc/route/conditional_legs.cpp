@@ -187,7 +187,8 @@ double ExpectedVerticalSpeedFpm(const FlightCondition& at, bool climbing) {
     const double tasFpm = KnotsToFpm(mach * SoundSpeedKt(TemperatureC(at.air)));
     const double weightLb = g_SimTotalWeight / kKgPerLb;
     const double excessLbf = ThrustLbf(at, climbing) - DragTable(at.air.altitudeFt, at.casKt, weightLb);
-    const double factor = ClimbAccelerationFactor(mach * IsaSpeedOfSoundKt(at.air.altitudeFt), at.air);
+    const double factor =
+        ClimbAccelerationFactor(mach * IsaSpeedOfSoundKt(at.air.altitudeFt), at.air, TropopauseBoundary::AtOrBelow);
     const double fpm = FiniteOrZero(tasFpm * excessLbf / weightLb / factor);
     return climbing ? std::max(kSlowestClimbFpm, fpm) : std::min(kSlowestDescentFpm, fpm);
 }

@@ -10,12 +10,14 @@
 #include "fmc/route/procedure_checks.h"
 #include "fmc/route/procedure_selection.h"
 #include "fmc/route/route_lists.h"
+#include "nav/air_data.h"
 #include "state/cdu/page.h"
 #include "state/cdu/scratchpad.h"
 #include "state/cdu/screen.h"
 #include "state/nav/candidates.h"
 #include "state/perf/perf_init.h"
 #include "state/route/route.h"
+#include "state/sim/flight.h"
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "tests/support/cockpit.h"
@@ -257,6 +259,31 @@ TEST_F(RouteEditing, ConditionalLegsEndWhereTheirConditionsAreMet) {
     g_PresentPosition = {35.01, -97};
     UpdateConditionalLegPositions();
     EXPECT_THAT(g_GuidanceRoute.from->fix, IsAt(g_PresentPosition));
+}
+
+// Up to the tropopause, and at it, the air of a climb or descent cools with height.
+TEST_F(RouteEditing, AnAltitudeLegFromTheTropopauseEndsAsFromJustBelowIt) {
+    EnterAirports("KAAA", "KBBB");
+    OpenProcedures(DepArrView::OriginDepartures);
+    PickRunway("09");
+    PickProcedure("NORTH3");
+    ActivateRoute();
+    RouteLeg& descent = *g_ActiveRoute.First();
+    descent.conditionAltitude = 20000;
+    Sim(Token::OnGround).value = 0;
+    Sim(Token::Airspeed).value = 250;
+    Sim(Token::Mach).value = 0.8 * kMachTokenScale;
+    Sim(Token::GroundSpeed).value = 450 / KnotsFromMps(1);
+    const auto endFrom = [&descent](double altitudeFt) {
+        Sim(Token::Altitude).value = altitudeFt / kRoundFeetPerMetre;
+        Sim(Token::BaroAltitude).value = altitudeFt;
+        UpdateConditionalLegPositions();
+        return descent.fix;
+    };
+    const LatLon below = endFrom(kTropopauseFt - 0.001);
+    ASSERT_GT(GreatCircleDistanceNm(below, endFrom(kTropopauseFt + 0.001)), 2) << "the air's lapse makes a step there";
+    // The engine's own figures take a small step at 36089 ft as well.
+    EXPECT_LT(GreatCircleDistanceNm(below, endFrom(kTropopauseFt)), 0.1);
 }
 
 // A STAR DUNE1 for 07L and for 25R, whose variants may differ in one altitude.

@@ -35,7 +35,7 @@ double IdleDescentRateFpm() {
     const double idleN1 = ComputeN1(0, casKt, {air.altitudeFt, air.temperatureC});
     const double excessLbf = 2 * ComputeNetThrust(idleN1, casKt, air) - DragTable(air.altitudeFt, casKt, weightLb);
     return KnotsToFpm(CasToTas(casKt, air)) * excessLbf / weightLb /
-           ClimbAccelerationFactor(Mach() * IsaSpeedOfSoundKt(air.altitudeFt), air);
+           ClimbAccelerationFactor(Mach() * IsaSpeedOfSoundKt(air.altitudeFt), air, TropopauseBoundary::AtOrBelow);
 }
 
 CduText CabinRateText() {

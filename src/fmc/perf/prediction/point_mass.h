@@ -49,7 +49,8 @@ struct PointMass {
     // When all of the excess thrust goes into height.
     double EnergyRate(double thrust) const;
     EnergyShare Share() const {
-        return EnergyShareAt(tasKt, air, air.altitudeFt <= kTropopauseFt, figures.lapseRateKelvin);
+        return EnergyShareAt(tasKt, air, CoolsWithHeight(air.altitudeFt, TropopauseBoundary::AtOrBelow),
+                             figures.lapseRateKelvin);
     }
     // The part of the weight that holds back a climb.
     double SlopeDrag(double verticalSpeed) const;
