@@ -148,6 +148,8 @@ std::optional<int> NearestFreeVorBcd() {
         if (!navaid.type.starts_with("VOR") || IsInhibited(navaid)) continue;
         const double distanceNm = GreatCircleDistanceNm(g_PresentPosition, navaid.position);
         if (distanceNm >= nearestNm) continue;
+        // A station whose frequency does not read as one of the band cannot be tuned: the next nearest is taken
+        // rather than a word that is no frequency sent to the receiver.
         const auto bcd = NavBcd(navaid.frequency);
         if (!bcd || IsLocalizerBand(*bcd) || IsOneOf(*bcd, NavFrequencyBcd(Side::Left), NavFrequencyBcd(Side::Right)))
             continue;

@@ -80,6 +80,8 @@ void CreateAbeamPoints() {
 
     const DirectPath path = PendingPath();
     const RouteLeg* const target = g_ModRoute.First();
+    // Each point joins the modified route as soon as it is made, so that the next one is numbered past it: two
+    // waypoints whose identifiers begin alike would otherwise both give an abeam point named, say, ABC01.
     for (const RouteLeg* leg : bypassed) {
         const LatLon point = path.Abeam(leg->fix);
         if (IsUsable(point, path, *leg)) g_ModRoute.InsertBefore(target, AbeamLeg(*leg, point, path));

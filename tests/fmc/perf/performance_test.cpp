@@ -206,8 +206,11 @@ TEST_F(Performance, TheFmcTunesTheNearestVorOrTheNavaidOfTheLeg) {
     Start();
     g_Options.autoRadioTuning = 1;
     g_PresentPosition = {0, 0};
-    g_NdHighNavaids = {
-        {"LOC", "VOR", {0.1, 0}, "109.30"}, {"FAR", "VOR", {2, 0}, "113.10"}, {"NEA", "VORD", {1, 0}, "109.20"}};
+    g_NdHighNavaids = {{"LOC", "VOR", {0.1, 0}, "109.30"},
+                       {"FAR", "VOR", {2, 0}, "113.10"},
+                       {"NEA", "VORD", {1, 0}, "109.20"},
+                       {"NON", "VOR", {0.2, 0}, ""},
+                       {"COM", "VOR", {0.3, 0}, "121.50"}};
     TakeSentEvents();
     AutoTuneRadios();
     EXPECT_THAT(TakeSent(KeyEvent::Nav1Set), ElementsAre(0x0920));

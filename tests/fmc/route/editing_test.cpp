@@ -173,6 +173,14 @@ TEST_F(RouteEditing, ADirectToStartsAtTheAircraftAndCanKeepAbeamPoints) {
     EXPECT_NEAR(MagneticCourse(g_ModRoute.from->fix, Leg("ALD01").fix), 120, 0.1);
 }
 
+TEST_F(RouteEditing, AbeamPointsOfWaypointsThatBeginAlikeGetNumbersOfTheirOwn) {
+    LoadUsualRoute();
+    Leg("BIRCH").ident = "ALDEN";
+    Legs("MID", 0);
+    CreateAbeamPoints();
+    EXPECT_THAT(LegNames(g_ModRoute), testing::StartsWith("ALD01 ALD02 CED01 DOV01 MID"));
+}
+
 TEST_F(RouteEditing, AHoldOffTheRouteWaitsForItsLine) {
     LoadUsualRoute();
     EXPECT_EQ(EnterHoldAt(kCdu, "N95W200"), HoldAtResult::InvalidEntry);
