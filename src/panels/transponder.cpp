@@ -8,7 +8,7 @@
 #include "state/panels/transponder.h"
 #include "state/sim/flight.h"
 #include "state/sim/link.h"
-#include "state/systems/equipment/warning_computers.h"
+#include "state/systems/equipment/radios.h"
 #include "state/systems/tcas.h"
 #include "variants/variant_profile.h"
 
@@ -25,6 +25,9 @@ constexpr EnumArray<SquawkDigit, StepEvents> kCodeEvents{{
 
 bool AirlinePanel() { return Variant().radioFit == RadioFit::Airline; }
 
+// The selected transponder alone decides: a TCAS that has failed or lost its inputs still lets the crew squawk.
+bool TransponderUnavailable() { return g_XpdrFailed[g_XpdrSelect]; }
+
 // Online traffic programs read it from there.
 void ReportIdent() {
     constexpr std::uint32_t kIdentOffset = 0x7B93;
@@ -40,7 +43,7 @@ XpdrMode FirstTransponderMode() { return AirlinePanel() ? XpdrMode::Test : XpdrM
 int TransponderSelectorPosition() { return Index(g_XpdrModeSelector.position) - Index(FirstTransponderMode()); }
 
 void TransponderCodeStep(SquawkDigit digit, Step step) {
-    if (!g_TcasInoperative) SendKeyEvent(kCodeEvents[digit][step], 1);
+    if (!TransponderUnavailable()) SendKeyEvent(kCodeEvents[digit][step], 1);
 }
 
 void TransponderModeSelectorStep(Step step) {
@@ -57,7 +60,7 @@ void TransponderAltSourceToggle() { FlipSwitch(g_XpdrAltSource); }
 
 void TransponderIdentClick() {
     PressButton(g_XpdrIdentButton);
-    if (!AirlinePanel() || !g_TcasInoperative) ReportIdent();
+    if (!AirlinePanel() || !TransponderUnavailable()) ReportIdent();
 }
 
 void TransponderTestClick() {
@@ -66,5 +69,5 @@ void TransponderTestClick() {
 }
 
 void StartTcasTest() {
-    if (!g_TcasInoperative && g_SensedOnGround) g_TcasTestCountdown.Start(kTcasTestTicks);
+    if (!TransponderUnavailable() && g_SensedOnGround) g_TcasTestCountdown.Start(kTcasTestTicks);
 }

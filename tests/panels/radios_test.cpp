@@ -6,6 +6,8 @@
 #include "state/perf/nav_tuning.h"
 #include "state/sim/radios.h"
 #include "state/systems/equipment/radios.h"
+#include "state/systems/equipment/warning_computers.h"
+#include "state/systems/failures.h"
 #include "state/systems/nav_receiver_test.h"
 #include "state/systems/radio_displays.h"
 #include "state/systems/tcas.h"
@@ -144,6 +146,31 @@ TEST_F(RadioControls, TheAirlineSquawkKnobsAnswerAcrossTheirWholeSpots) {
         Click("Transponder", x, y);
         EXPECT_THAT(TakeSent(sent), ElementsAre(1)) << x << ", " << y;
     }
+}
+
+// A failed TCAS leaves the squawk and its own test to the crew; a failed transponder takes both.
+TEST_F(RadioControls, OnlyTheSelectedTransponderRefusesTheSquawkAndTheTcasTest) {
+    StartWithEnginesRunning();
+    g_Failures[Failure::Tcas].active = true;
+    RunTicks(2);
+    ASSERT_TRUE(g_TcasInoperative);
+    const auto squawksAndTests = [&] {
+        TakeSentEvents();
+        Click("Transponder", 60, 46);
+        const bool squawked = !TakeSent(KeyEvent::SquawkThousandsUp).empty();
+        g_TcasTestCountdown.Stop();
+        g_XpdrModeSelector.position = XpdrMode::Standby;
+        TransponderModeSelectorStep(Back);
+        return std::pair{squawked, g_TcasTestCountdown.TicksLeft() == 234};
+    };
+    EXPECT_EQ(squawksAndTests(), std::pair(true, true));
+
+    g_Failures[Failure::Transponder1].active = true;
+    RunTicks(2);
+    EXPECT_EQ(squawksAndTests(), std::pair(false, false));
+    TransponderAtcSelectToggle();
+    RunTicks(2);
+    EXPECT_EQ(squawksAndTests(), std::pair(true, true));
 }
 
 TEST_F(RadioControls, OnlyTheVhfTransmitterKeysActOnAllAudioPanels) {
