@@ -4,6 +4,7 @@
 #include <set>
 #include <source_location>
 
+#include "displays/formats.h"
 #include "external/command_table.h"
 #include "external/sdk_commands.h"
 #include "external/sdk_state.h"
@@ -525,6 +526,31 @@ TEST_F(Sdk, FuelFlowCommandsAndFieldCountFromUsed) {
     Command(483);
     EXPECT_EQ(g_FuelFlowSwitch.position, FuelFlowPosition::Reset);
     EXPECT_EQ(Int(1444), 2);
+}
+
+// The secondary engine indications go to the compact display when their page is blanked, and come back with it.
+TEST_F(Sdk, TheLowerPageCommandsAndButtonsShowThePagesTheyAreNamedFor) {
+    using enum DuFormat;
+    options.selectableEngineCompact = 1;
+    StartWithEnginesRunning();
+    const struct {
+        int command;
+        DuFormat lower, upper;
+        int page;
+    } kPresses[] = {
+        {1217, Systems, EnginePrimary, 1},        {1218, EngineSecondary, EnginePrimary, 2},
+        {1219, Blank, EngineCompact, 0},          {1217, Systems, EngineCompact, 1},
+        {1219, Blank, EngineCompact, 0},          {1218, EngineSecondary, EnginePrimary, 2},
+        {1217, Systems, EnginePrimary, 1},        {1219, Blank, EnginePrimary, 0},
+        {501, Systems, EnginePrimary, 1},         {501, Blank, EnginePrimary, 0},
+        {502, EngineSecondary, EnginePrimary, 2}, {502, Blank, EngineCompact, 0},
+    };
+    for (const auto& [command, lower, upper, page] : kPresses) {
+        Command(command);
+        EXPECT_EQ(FormatOf(DisplayIndex::LowerDu), lower) << command;
+        EXPECT_EQ(FormatOf(DisplayIndex::UpperDu), upper) << command;
+        EXPECT_EQ(Int(3696), page) << command;
+    }
 }
 
 TEST_F(Sdk, TheApuStartsOnItsSetCommands) {

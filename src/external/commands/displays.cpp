@@ -65,7 +65,9 @@ void SetSpdRef(SpdRefPosition position) {
         g_SpdRefEntryActive = false;
 }
 
-// The secondary engine indications are either on their page or in the compact display.
+// The secondary engine indications are either on their page or in the compact display: showing their page takes them
+// out of the compact one, and blanking it from their page puts them there, as ENG does. The systems page leaves the
+// compact display as it is, as SYS does.
 void ShowLowerPage(LowerDuPage page) {
     using enum LowerDuPage;
     if (page == EngineSecondary) g_LowerDuCompactEngine = false;
@@ -79,11 +81,11 @@ void AddEngineDisplayControl(CommandTable& table) {
     AddKnob(table, SpdRefDecrease, SpdRefIncrease, EngineDisplayControlSpdRefKnobTurn);
     table.Add(FuelFlowUsed, EngineDisplayControlFuelFlowUsed);
     table.Add(FuelFlowReset, EngineDisplayControlFuelFlowReset);
-    table.Add(MfdEng, EngineDisplayControlEngClick);
     table.Add(MfdSys, EngineDisplayControlSysClick);
+    table.Add(MfdEng, EngineDisplayControlEngClick);
     table.Add(MfdCancelRecall, EngineDisplayControlCancelRecallClick);
-    table.Add(LowerDuEnginePage, [] { ShowLowerPage(LowerDuPage::EngineSecondary); });
     table.Add(LowerDuSystemsPage, [] { ShowLowerPage(LowerDuPage::Systems); });
+    table.Add(LowerDuEnginePage, [] { ShowLowerPage(LowerDuPage::EngineSecondary); });
     table.Add(LowerDuBlank, [] { ShowLowerPage(LowerDuPage::Blank); });
 }
 

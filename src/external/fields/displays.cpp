@@ -48,7 +48,7 @@ void WriteDisplaySelection(FieldWriter& fields) {
     fields.Ints(1420, g_N1SetSelector);
     fields.Reals(1424, g_N1Reference);
     fields.Ints(1440, g_SpdRefSelector, FuelFlowSwitchFromUsed(), g_Options.pfdStyle, g_Options.pfdStyle);
-    fields.Ints(3696, g_LowerDuPage);
+    fields.Ints(3696, LowerDuPageShownOutside());
     fields.Ints(2096, g_DisplaysSourceSelector, g_DisplayControlPanelSource, g_Options.pfdStyle);
     fields.Ints(2108, g_MainPanelDuSelector[Left], g_LowerDuKnob[Left],
                 KnobPosition(Right, g_MainPanelDuSelector[Right]));

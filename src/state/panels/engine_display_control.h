@@ -22,3 +22,9 @@ inline int FuelFlowSwitchFromUsed() { return Index(FuelFlowPosition::Used) - Ind
 
 inline LowerDuPage g_LowerDuPage = LowerDuPage::EngineSecondary;
 inline bool g_LowerDuCompactEngine = false;
+
+// Outside programs number the pages 0 blank, 1 systems, 2 engine secondary.
+inline int LowerDuPageShownOutside() {
+    constexpr EnumArray<LowerDuPage, int> kShownOutside{{0, 2, 1}};
+    return kShownOutside[g_LowerDuPage];
+}
