@@ -70,7 +70,8 @@ void ClockSetClick(Side clock) {
 
 void ClockPlusMinusStep(Side clock, Step step) { SetSimClock(g_ClockSetField[clock], step); }
 
-// A selector that has left RESET must not spring back later.
+// A selector that has left RESET must not spring back later: the spring of RESET would put one just turned to RUN
+// back at HLD and stop the elapsed time.
 void ClockEtSelect(Side clock, ElapsedTimeState position) {
     if (position == ElapsedTimeState::Reset) return ClockEtReset(clock);
     if (MoveSwitch(g_ClockEtState[clock], position)) g_ClockEtReturnTimer[clock].Stop();

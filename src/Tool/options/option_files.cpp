@@ -78,6 +78,7 @@ std::vector<std::string> TemplateNames() {
 
 StyleOptions LoadTemplate(const std::string& name) { return ReadEntryOptions(TemplatePath(name)); }
 
+// A name with a folder in it would write the template outside its folder, so it is refused and the user asked again.
 Problem SaveTemplate(const std::string& name, const StyleOptions& options) {
     if (!IsSafeFileStem(name)) return '"' + name + "\" cannot be the name of a file, please enter another one.";
     FileEdit file(TemplatePath(name), /*mayCreateFolder=*/true);

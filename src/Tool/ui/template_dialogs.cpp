@@ -33,6 +33,8 @@ CAircraftStyle_Save::CAircraftStyle_Save(QWidget* parent) : Dialog(parent, "Save
     name->setMinimumWidth(280);
     Rows().addWidget(new QLabel("Template name:"));
     Rows().addWidget(name);
+    // A template that could not be written is said so, and the dialog stays open with the name in it: closing as if
+    // it had been saved would lose the user's options without a word.
     AddAcceptAndCancel("Save", [this, name] {
         if (Succeeded(this, SaveTemplate(FromQt(name->text()), g_EditEntry.options))) accept();
     });
