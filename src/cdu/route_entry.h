@@ -15,6 +15,8 @@ public:
 
     // Empties the scratchpad and keeps the modification.
     void Accept();
+    // Keeps the modification and leaves the scratchpad as it is.
+    void Keep() { m_keep = true; }
 
 private:
     LineSelect m_select;

@@ -1,15 +1,18 @@
+#include "cdu/tables/route_pages.h"
 #include "cdu/keys.h"
 #include "common/text.h"
 #include "fmc/route/dep_arr_lists.h"
 #include "nav/geodesy.h"
 #include "nav/lookup.h"
 #include "state/cdu/lamps.h"
+#include "state/cdu/page_numbers.h"
 #include "state/cdu/scratchpad.h"
 #include "state/cdu/screen.h"
 #include "state/pages/nav_options.h"
 #include "state/pages/ref_nav_data.h"
 #include "state/panels/efis.h"
 #include "state/perf/alternates.h"
+#include "state/perf/messages.h"
 #include "state/perf/path_points.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/uplinks.h"
@@ -259,6 +262,22 @@ TEST_F(RoutePagesTest, AHoldIsMadeChangedAndExecuted) {
         g_DestinationArrivalPoint.fuel = 2000;
         EXPECT_EQ(Data("4R"), shown);
     }
+}
+
+// A key builds its page first, which turns to LEGS once the hold is gone; a handler that finds no hold all the same
+// changes nothing and leaves the modification that it began for EXEC or ERASE.
+TEST_F(RoutePagesTest, AKeyOnAHoldGoneFromUnderThePageKeepsTheModification) {
+    StartWithRoute();
+    Cdu("HOLD");
+    ASSERT_EQ(Data("1L"), "LARCH");
+    ASSERT_FALSE(g_RouteModPending);
+    g_HoldPageNumber[Side::Left] = 2;
+    g_Scratchpad[Side::Left] = "X";
+    OnHoldKey({Side::Left, CduKey::L4});
+    EXPECT_TRUE(g_RouteModPending);
+    EXPECT_EQ(g_Scratchpad[Side::Left], "X");
+    EXPECT_TRUE(g_FmcMessages[Side::Left][MessageClass::EntryError].empty());
+    EXPECT_EQ(LegNames(g_ModRoute), LegNames(g_ActiveRoute));
 }
 
 TEST_F(RoutePagesTest, HoldsOffTheRouteAndAtThePresentPosition) {

@@ -82,7 +82,10 @@ void EditHold(const LineSelect& select, bool (*read)(RouteLeg&, std::string_view
     if (select.IsEmpty()) return;
     RouteEntryGuard guard(select);
     BeginRouteEdit(select.cdu);
-    if (RouteLeg* leg = ShownHoldLeg(select.cdu)) read(*leg, select.Entry()) ? guard.Accept() : select.Reject(refusal);
+    RouteLeg* leg = ShownHoldLeg(select.cdu);
+    // A hold gone from under the page refuses nothing, so the modification just begun stays for EXEC or ERASE.
+    if (!leg) return guard.Keep();
+    read(*leg, select.Entry()) ? guard.Accept() : select.Reject(refusal);
 }
 
 void DeleteHoldConstraints(Side cdu) {
