@@ -20,6 +20,7 @@ void EnterFileName(const LineSelect& select, std::string& name) {
     select.Accept();
 }
 
+// DONE only for a file that was written: a save that failed must not tell the crew that the state is kept.
 void Save(const LineSelect& select, const std::string& name, StateFileKind kind) {
     PostFmcMessage(select.cdu, MessageClass::EntryError, SaveStateFile(name, kind) ? kStateFileDone : kInvalidSave);
 }
@@ -41,6 +42,8 @@ void OnFilePageKey(const LineSelect& select, std::string& name, decltype(Save) o
 
 } // namespace
 
+// A typed name becomes part of a path, so besides its length it must name a file inside the state folder: no separator,
+// drive, parent folder, control character or device.
 bool IsStateFileName(std::string_view entry) {
     return entry.size() <= kMaxStateFileNameLength && IsPlainFileName(entry) && !Contains(entry, "..");
 }
