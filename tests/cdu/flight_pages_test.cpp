@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "autoflight/monitors/vertical_bearing.h"
 #include "common/text.h"
 #include "fmc/perf/target_speed.h"
 #include "fmc/route/editing.h"
@@ -29,6 +30,7 @@
 #include "state/sim/clock.h"
 #include "state/sim/flight.h"
 #include "state/systems/irs.h"
+#include "state/systems/position.h"
 #include "tests/support/cdu.h"
 #include "tests/support/routes.h"
 
@@ -293,14 +295,15 @@ TEST_F(InFlightPages, DescentTakesItsSpeedsAndStartsEarly) {
     EXPECT_EQ(Looks("1L"), "XXXXX");
 }
 
-// V/B is the angle from the aircraft to the next altitude constraint, whether the aircraft is on the path or not, and
-// V/S the rate that flies it at the present true airspeed.
+// V/B is the angle from the aircraft, along the route, to the next altitude constraint, whether the aircraft is on the
+// path or not, and V/S the rate that flies it at the present true airspeed.
 TEST_F(InFlightPages, VerticalBearingAndSpeedLeadToTheNextAltitudeFromWhereTheAircraftIs) {
     constexpr double kGroveNm = 26;
     constexpr double kFeetPerNm = 6076.12;
     StartInFlight(20000, 260);
     Flight().frozen = true;
     EnterPerfInit();
+    g_ActiveRoute.Append(NewWaypointLeg("ALPHA", DestinationPoint(g_AircraftPosition, 0, 10)));
     RouteLeg grove = NewWaypointLeg("GROVE", DestinationPoint(g_AircraftPosition, 0, kGroveNm));
     grove.altType = AltType::At;
     grove.altUpper = 17000;
@@ -328,6 +331,12 @@ TEST_F(InFlightPages, VerticalBearingAndSpeedLeadToTheNextAltitudeFromWhereTheAi
     // Without the constraint GROVE still ends the descent, where it is crossed at 17000 ft.
     for (RouteLeg& leg : g_ActiveRoute) leg.altType = AltType::None;
     EXPECT_NEAR(expectRequired(), 2.2, 0.05);
+
+    // Without a position of its own the FMC cannot tell how far the altitude is.
+    g_PresentPosition = kNoPosition;
+    UpdateVerticalBearing();
+    EXPECT_EQ(Row(8).substr(15), "-0.0   -0");
+
     for (RouteLeg& leg : g_ActiveRoute) leg.phase = LegPhase::Cruise;
     RunTicks(1);
     EXPECT_EQ(Row(8).substr(11), "-0.0-0.0   -0");

@@ -10,6 +10,7 @@
 #include "state/markers.h"
 #include "state/route/route.h"
 #include "state/sim/flight.h"
+#include "state/systems/position.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ bool IsDescentTarget(const RouteLeg& leg) {
 
 void UpdateVerticalBearing() {
     g_VerticalBearing = 0;
-    if (!g_RouteActivated || !InDescentPhase()) return;
+    // Without the FMC's own position there is nothing to measure from, as for the path deviation.
+    if (!g_RouteActivated || !InDescentPhase() || !IsValidPosition(g_PresentPosition)) return;
 
     const RouteLeg* from = FirstWithFix(g_ActiveRoute.First());
     double distanceNm = DistanceToActiveWaypointNm();
