@@ -434,6 +434,12 @@ TEST_F(InFlightPages, AnRtaIsEnteredFlownAndJudgedAcrossMidnight) {
         leg.eta = each.eta;
         EXPECT_THAT(Row(4), EndsWith(each.shown));
     }
+
+    // The waypoint's altitude, not a restriction, takes the digits that the altitude has.
+    g_TransitionAltitude.active = 4000;
+    leg.altType = AltType::At;
+    leg.altUpper = 5000;
+    EXPECT_THAT(Row(8), HasSubstr(" FL50/"));
 }
 
 TEST_F(InFlightPages, AnRtaSpeedInALowCruiseReadsAsTheCasThatItIs) {

@@ -89,7 +89,9 @@ void ShowArrival(const PageWriter& page, Copy copy) {
     if (!leg) return;
 
     const int altitudeFt = leg->ConstraintAltitude();
-    const std::string altitude = altitudeFt > kNoAltitude ? LegAltitudeText(*leg, altitudeFt) : "";
+    // A flight level takes the digits of the altitude, FL50 and not FL050, as on the DES page.
+    const std::string altitude =
+        altitudeFt > kNoAltitude ? LegAltitudeText(*leg, altitudeFt, LevelDigits::OfAltitude) : "";
     page.Left(LabelRowOf(L4), Small(leg->name), 9);
     page.Data(L4, Padded(6, DistanceText(DistanceToNm(*leg))));
     page.Data(R4, Small(altitude) + "/" + EtaText(leg->eta, TimeFormat::Seconds));
