@@ -338,6 +338,19 @@ TEST_F(RoutePagesTest, ArrivalsListApproachesAndThenRunways) {
     EXPECT_EQ(LegNames(ShownRoute()), kUsualRouteLegs);
 }
 
+// A runway chosen without an approach has its glide path once its angle is entered, and none before.
+TEST_F(RoutePagesTest, ARunwayWithoutAnApproachShowsAGlidePathOnceItsAngleIsEntered) {
+    StartWithEnginesRunning();
+    Cdu("RTE 'KAAA' 1L 'KBBB' 1R DEPARR 2R NEXT");
+    Pick("27", "R");
+    Open(LegsPage::Legs, Side::Right);
+    ASSERT_EQ(Data("1L", Side::Right), "RW27");
+    EXPECT_FALSE(Contains(Label("1R", Side::Right), "GP")) << Label("1R", Side::Right);
+    ASSERT_EQ(Label("4R"), "FPA");
+    EXPECT_EQ(Enter("3.2", "4R"), "");
+    EXPECT_TRUE(Label("1R", Side::Right).ends_with("NM GP 3.20°")) << Label("1R", Side::Right);
+}
+
 // The page last turned to belongs to the other list, which may be shorter.
 TEST_F(RoutePagesTest, AnotherAirportsProceduresOpenOnTheirFirstPage) {
     StartWithRoute();
