@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numeric.h"
+#include "common/text.h"
 #include "state/autoflight/channels.h"
 #include "state/autoflight/mcp_display.h"
 #include "state/core/lighting.h"
@@ -124,6 +125,51 @@ TEST_F(Cockpit3d, CodesMoveTheirControls) {
         const double before = Shown(click.variable);
         ClickCode(click.panel, click.code, kRoundTicks + 1);
         EXPECT_NEAR(Shown(click.variable) - before, click.change, 1e-9) << click.variable;
+    }
+}
+
+// The model takes the three audio panels with what both fits have first, and the fit's own controls after them.
+std::vector<std::string> CommunicationsInModelOrder(bool businessJet) {
+    std::vector<std::string> names;
+    const auto audio = [&](int acp, const std::string& control) {
+        names.push_back(Format("VC_ACP_%d_%s_SW_VAL", acp, control.c_str()));
+    };
+    for (int acp = 1; acp <= 3; ++acp) {
+        for (int key = 1; key <= 7; ++key) audio(acp, Format("Transmitter_%02d", key));
+        for (int receiver = 1; receiver <= 16; ++receiver) {
+            if (acp == 1 || receiver <= 7 || receiver >= 13)
+                audio(acp, Format("Receiver_Volume_Control_%02d", receiver));
+        }
+        for (const char* control : {"Push_to_Talk", "Filter", "AltNorm"}) audio(acp, control);
+    }
+    if (businessJet) {
+        for (int rtp = 1; rtp <= 3; ++rtp) {
+            for (const char* control : {"Offside_Light", "OFF_Light", "NAV1_SW", "NAV2_SW", "ADF1_SW", "ADF2_SW",
+                                        "COMM1_SW", "COMM2_SW", "Test_SW"})
+                names.push_back(Format("VC_ATR_%d_%s_VAL", rtp, control));
+        }
+        for (int acp = 1; acp <= 3; ++acp) {
+            for (int key = 8; key <= 10; ++key) audio(acp, Format("Transmitter_%02d", key));
+            if (acp > 1) audio(acp, "Receiver_Volume_Control_08");
+        }
+    } else {
+        for (int head = 1; head <= 2; ++head) {
+            names.push_back(Format("VC_VHF_%d_SW_VAL", head));
+            names.push_back(Format("VC_VHF_%d_Test_SW_VAL", head));
+        }
+        for (int acp = 1; acp <= 3; ++acp) audio(acp, "MASK");
+    }
+    return names;
+}
+
+TEST_F(Cockpit3d, TheCommunicationsVariablesAreRegisteredInTheModelsOrder) {
+    for (const VariantProfile* variant : {&kVariant800, &kVariantBBJ2}) {
+        UseVariant(*variant);
+        const VcPanel panel = VcCommunications();
+        std::vector<std::string> registered;
+        for (const VcPanel::Row& row : panel.Rows()) registered.push_back(row.variable.Name());
+        EXPECT_EQ(registered, CommunicationsInModelOrder(variant->radioFit == RadioFit::BusinessJet))
+            << variant->shortName;
     }
 }
 

@@ -40,9 +40,10 @@ std::string AudioName(Acp acp, const std::string& control) {
     return Format("VC_ACP_%d_%s_SW_VAL", Index(acp) + 1, control.c_str());
 }
 
-void AddTransmitters(VcPanel& panel, Acp acp) {
+// Keys from `first` up to, not including, `end`, counted from 0.
+void AddTransmitters(VcPanel& panel, Acp acp, int first, int end) {
     const AudioCodes& codes = kAudioCodes[acp];
-    for (int key = 0; key < (AirlineFit() ? kAirlinerTransmitterKeys : kAcpTransmitterKeys); ++key) {
+    for (int key = first; key < end; ++key) {
         const int code = key < kAirlinerTransmitterKeys ? codes.transmitter1 + key
                                                         : codes.transmitter8 + key - kAirlinerTransmitterKeys;
         panel.Show(AudioName(acp, Format("Transmitter_%02d", key + 1)), &g_AcpLamps[acp].transmitter[key])
@@ -80,31 +81,45 @@ std::optional<int> ReceiverCode(Acp acp, int number) {
     return AirlineFit() ? std::optional(codes.receiver13) : std::nullopt;
 }
 
-void AddReceivers(VcPanel& panel, Acp acp) {
+void AddReceiver(VcPanel& panel, Acp acp, int number) {
     const std::vector<ReceiverControl> controls = ReceiverControls(acp);
+    const std::string name = AudioName(acp, Format("Receiver_Volume_Control_%02d", number));
+    if (number > std::ssize(controls)) {
+        panel.Show(name, [] { return false; });
+        return;
+    }
+    panel.Show(name, controls[number - 1].lamp);
+    if (const auto code = ReceiverCode(acp, number)) panel.Click(*code, controls[number - 1].push);
+}
+
+// The other two panels show none of the shared receivers. A business jet's receiver 08 of those panels comes with
+// the keys that only a business jet has.
+void AddReceivers(VcPanel& panel, Acp acp) {
     for (int number = 1; number <= kReceiverControls; ++number) {
-        if (acp != Acp::Captain && number > TopRow() && number < kFirstOfLastFourReceivers) continue;
-        const std::string name = AudioName(acp, Format("Receiver_Volume_Control_%02d", number));
-        if (number > std::ssize(controls)) {
-            panel.Show(name, [] { return false; });
-            continue;
-        }
-        panel.Show(name, controls[number - 1].lamp);
-        if (const auto code = ReceiverCode(acp, number)) panel.Click(*code, controls[number - 1].push);
+        const bool middle = number > kAirlinerTopRow && number < kFirstOfLastFourReceivers;
+        if (acp == Acp::Captain || !middle) AddReceiver(panel, acp, number);
     }
 }
 
 void AddAudioPanel(VcPanel& panel, Acp acp) {
     const AudioCodes& codes = kAudioCodes[acp];
-    AddTransmitters(panel, acp);
+    AddTransmitters(panel, acp, 0, kAirlinerTransmitterKeys);
     AddReceivers(panel, acp);
     panel.Show(AudioName(acp, "Push_to_Talk"), &g_AcpPushToTalk[acp])
         .Click(codes.talk, {AudioPanelPushToTalk, acp, PushToTalkPosition::Interphone})
         .Click(codes.talk + 1, {AudioPanelPushToTalk, acp, PushToTalkPosition::Radio});
     panel.Show(AudioName(acp, "Filter"), &g_AcpFilter[acp]).Steps(codes.filter, {AudioPanelFilterStep, acp});
     panel.Show(AudioName(acp, "AltNorm"), &g_AcpAltNorm[acp]).Click(codes.altNorm, {AudioPanelAltNormToggle, acp});
-    if (AirlineFit())
-        panel.Show(AudioName(acp, "MASK"), &g_AcpMaskBoom[acp]).Click(codes.mask, {AudioPanelMaskBoomToggle, acp});
+}
+
+void AddBusinessJetAudioKeys(VcPanel& panel, Acp acp) {
+    AddTransmitters(panel, acp, kAirlinerTransmitterKeys, kAcpTransmitterKeys);
+    if (acp != Acp::Captain) AddReceiver(panel, acp, kBusinessJetTopRow);
+}
+
+void AddMaskSwitch(VcPanel& panel, Acp acp) {
+    panel.Show(AudioName(acp, "MASK"), &g_AcpMaskBoom[acp])
+        .Click(kAudioCodes[acp].mask, {AudioPanelMaskBoomToggle, acp});
 }
 
 void AddTuningPanel(VcPanel& panel, Rtp rtp) {
@@ -139,14 +154,18 @@ void AddVhfHead(VcPanel& panel, Side head) {
 
 } // namespace
 
+// The model's variables in the order in which it expects them: the three audio panels with what both fits have, then
+// the fit's own controls.
 VcPanel VcCommunications() {
     VcPanel panel("VC_Communications_trigger_VAL");
     panel.KeepClickThroughRegistration();
     for (Acp acp : kValuesOf<Acp>) AddAudioPanel(panel, acp);
     if (AirlineFit()) {
         for (Side head : kSides) AddVhfHead(panel, head);
+        for (Acp acp : kValuesOf<Acp>) AddMaskSwitch(panel, acp);
     } else {
         for (Rtp rtp : kValuesOf<Rtp>) AddTuningPanel(panel, rtp);
+        for (Acp acp : kValuesOf<Acp>) AddBusinessJetAudioKeys(panel, acp);
     }
     return panel;
 }
