@@ -129,6 +129,8 @@ void LoadProcedure(ProcedureFileType type, const std::string& airport, std::stri
     if (chosen != g_ProcedureLists[type].end()) g_ChosenProcedure.active[type] = *chosen;
 }
 
+// An index beyond the table's 30 entries names no runway, so it loads as none rather than as an approach chosen to a
+// runway that is not there.
 void LoadApproachRunway(RouteEnd end, std::string_view text) {
     const int index = text.empty() || AirportOf(end).empty() ? kNoValue : LeadingInt(text);
     g_ChosenApproachRunway.active[end] = index >= 0 && index < kMaxAirportRunways ? index : kNoValue;
@@ -201,6 +203,8 @@ void RecoverRunwayExtension(RouteEnd end) {
     const double elevationFt = RunwayAt(RunwaysOf(end).active, g_ChosenApproachRunway.active[end]).elevation;
     const double heightNm = (extension->altUpper - elevationFt) / kFeetPerMetre / kMetresPerNm;
     g_RunwayExtension.active[end] = distanceNm;
+    // Two legs on one point give no slope (the division would give 90 degrees, or nothing at all), so the angle keeps
+    // what it was.
     if (distanceNm > 0) g_FinalPathAngle.active[end] = Degrees(std::atan(heightNm / distanceNm));
 }
 

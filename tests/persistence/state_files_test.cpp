@@ -219,6 +219,19 @@ TEST_F(StateFiles, WhatTheDatabaseLacksIsLeftOutAndSoIsALegThatIsCutOff) {
     EXPECT_EQ(g_ActiveRoute.Size(), 5);
 }
 
+TEST_F(StateFiles, AFinalWithoutLengthKeepsTheAngleItHad) {
+    Start();
+    Lines plan = SamplePlan();
+    const std::string extensionFix = " 35.200000-092.000000";
+    const std::string thresholdFix = " 35.250000-092.000000";
+    std::string& threshold = plan.back();
+    threshold.replace(threshold.find(thresholdFix), thresholdFix.size(), extensionFix);
+    g_FinalPathAngle.active[RouteEnd::Destination] = 2.5;
+    ASSERT_TRUE(LoadLines(plan, FlightPlan));
+    EXPECT_EQ(g_RunwayExtension.active[RouteEnd::Destination], 0);
+    EXPECT_EQ(g_FinalPathAngle.active[RouteEnd::Destination], 2.5);
+}
+
 TEST_F(StateFiles, ValuesOutsideTheirRangesLoadAsTheirDefaults) {
     UseVariant(kVariant700);
     StartWithEnginesRunning();

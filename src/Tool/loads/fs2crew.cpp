@@ -47,7 +47,10 @@ std::vector<CrewWindow> WindowsOf(Fs2CrewMode edition) {
     };
 }
 
-// A slot is a key among the titles, and the section of the same name.
+// A slot is a key among the titles, and the section of the same name. A window of ours is found by its title wherever
+// it is, so that a gap that opens below it never leads to a second copy; a new one takes only a slot that has neither
+// a title nor a section, and removing ours touches only slots that carry one of our titles. So a section that another
+// maker left without a title is never deleted.
 std::optional<std::string> FindSlot(const IniFile& panel, std::string_view title) {
     for (const std::string& slot : panel.Keys(kTitlesSection)) {
         if (panel.Get(kTitlesSection, slot) == title) return slot;

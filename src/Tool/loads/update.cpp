@@ -52,6 +52,8 @@ void WriteLoad(UpdateResult& result, Variant variant) {
     FileEdit loadFile(g_ToolPaths.loadFile);
     WriteWeightAndBalance(config.ini, variant, load);
     WriteLoadSection(loadFile.ini, variant, load);
+    // A variant whose files could not be written stays changed, so that the next Update tries it again; the user is
+    // told which file failed instead of "Done".
     load.changed = !Record(result, SaveTogether({config, loadFile}));
     result.anythingNew = true;
 }

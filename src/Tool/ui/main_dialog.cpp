@@ -249,7 +249,8 @@ void CRigwrightDlg::OnCbnSelchangeModel() {
 }
 
 void CRigwrightDlg::OnBnClickedUpdate() {
-    // Enter does not move the focus, and a percentage becomes fuel only when its edit is left.
+    // Enter does not move the focus, and a percentage becomes fuel only when its edit is left: without this, Enter
+    // would write the fuel from before while the edit shows the new figure, and say "Done".
     for (Store tank : kTanks) {
         if (focusWidget() == m_percentEdits[tank]) m_planner.LeavePercentage(tank);
     }
