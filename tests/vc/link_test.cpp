@@ -11,12 +11,15 @@
 #include "state/autoflight/channels.h"
 #include "state/autoflight/mcp_display.h"
 #include "state/core/lighting.h"
+#include "state/panels/audio.h"
 #include "state/panels/engine_display_control.h"
 #include "state/panels/engines.h"
 #include "state/panels/lights.h"
 #include "state/panels/pressurisation.h"
+#include "state/panels/standby.h"
 #include "state/panels/yoke.h"
 #include "state/persistence/options.h"
+#include "state/sim/key_events.h"
 #include "state/sim/link.h"
 #include "state/sim/tokens.h"
 #include "state/systems/apu.h"
@@ -171,6 +174,39 @@ TEST_F(Cockpit3d, TheCommunicationsVariablesAreRegisteredInTheModelsOrder) {
         EXPECT_EQ(registered, CommunicationsInModelOrder(variant->radioFit == RadioFit::BusinessJet))
             << variant->shortName;
     }
+}
+
+// An airliner's panel has seven receivers in its top row, then NAV 1 to MKR, which the three panels share, then its
+// own SPKR: the captain's codes run through them in that order.
+TEST_F(Cockpit3d, AnAirlinersReceiverCodesFollowItsPanel) {
+    using enum AcpReceiver;
+    StartWithEnginesRunning();
+    g_AcpReceiverShared[AcpSharedReceiver::Nav1] = false;
+    RunTicks(kRoundTicks);
+    TakeSentEvents();
+    ClickCode("Communications", 74, kRoundTicks + 1);
+    EXPECT_TRUE(g_AcpReceiverShared[AcpSharedReceiver::Nav1]);
+    EXPECT_THAT(TakeSent(KeyEvent::Nav1AudioOn), testing::ElementsAre(1));
+    EXPECT_EQ(Shown("ACP_1_Receiver_Volume_Control_08_SW"), 1);
+
+    ClickCode("Communications", 79, kRoundTicks + 1);
+    EXPECT_TRUE(g_AcpReceiver[Acp::Captain][Speaker]);
+    EXPECT_FALSE(g_AcpReceiver[Acp::FirstOfficer][Speaker]);
+    EXPECT_EQ(Shown("ACP_1_Receiver_Volume_Control_13_SW"), 1);
+    EXPECT_EQ(Shown("ACP_2_Receiver_Volume_Control_13_SW"), 0);
+}
+
+// The standby horizon's ILS selector and the integrated display's APP mode are two settings.
+TEST_F(Cockpit3d, TheHorizonsSelectorAndTheIntegratedDisplaysApproachModeAreApart) {
+    StartWithEnginesRunning();
+    RunTicks(kRoundTicks);
+    ClickCode("Standby_Inst_SW", 26, kRoundTicks + 1);
+    EXPECT_EQ(g_IsfdApproachMode, StandbyApproachMode::Approach);
+    EXPECT_EQ(Shown("Approach_Selector_SW"), 0);
+    ClickCode("Standby_Inst_SW", 24, kRoundTicks + 1);
+    EXPECT_EQ(g_StandbyAttitudeIlsSelector, StandbyApproachMode::Approach);
+    EXPECT_EQ(Shown("Approach_Selector_SW"), 1);
+    EXPECT_EQ(g_IsfdApproachMode, StandbyApproachMode::Approach);
 }
 
 TEST_F(Cockpit3d, TheSysAndEngKeysOfTheEngineDisplayControlHaveTheirOwnCodes) {
