@@ -251,6 +251,13 @@ TEST_F(Terrain, TheVerticalSituationShowsWhatLiesAhead) {
     g_SpeedTrend = 0;
     EXPECT_TRUE(FillsIn(profile(), colors.green).empty());
 
+    // The swath opens towards the turn that the attitude indicators show.
+    Sim(Token::IndicatorBank).value = 350; // 10 degrees to the right
+    EXPECT_TRUE(ShowsText(profile(), "ASIDE", colors.white));
+    Sim(Token::IndicatorBank).value = 0;
+    Sim(Token::Bank).value = 350;
+    EXPECT_FALSE(ShowsText(profile(), "ASIDE"));
+
     g_GpwsFailed = true;
     EXPECT_TRUE(ShowsText(profile(false), "VSD", colors.amber));
 }

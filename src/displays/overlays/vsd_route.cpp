@@ -22,13 +22,13 @@ constexpr double kSineOfRunwayAlignment = 0.34; // some 20 degrees
 constexpr double kGlidePathNm = 10;
 constexpr double kUsualGlidePathDeg = -3;
 
-// It opens towards the inside of a turn.
+// It opens towards the inside of a turn, by the bank that the attitude indicators show, as the map's swath lines do.
 class Swath {
 public:
     explicit Swath(const VsdPlot& plot)
         : m_view(plot.view),
-          m_left(Edge(plot, -90, std::max(0.0, BankLeftDeg()))),
-          m_right(Edge(plot, 90, std::min(0.0, BankLeftDeg()))) {}
+          m_left(Edge(plot, -90, std::max(0.0, IndicatorBankLeftDeg()))),
+          m_right(Edge(plot, 90, std::min(0.0, IndicatorBankLeftDeg()))) {}
 
     bool Holds(LatLon position) const {
         return IsValidPosition(position) && CrossTrackDistanceNm(m_left.start, m_left.end, position) > 0 &&
