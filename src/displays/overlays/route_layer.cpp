@@ -79,7 +79,9 @@ Path WaypointSymbol(const RouteLeg& leg, NdRouteListKind kind) {
                     {-kWaist, -kWaist}});
 }
 
-// A FROM record holds the time at which it was passed, and a leg its time to go.
+// A FROM record holds the time of day at which it was passed, and a leg its time to go. Both FROM records count as
+// passed wherever they stand in the drawn list: going by place, a FROM record drawn first because the one before it
+// has no position would have the present time added to its passage time, and show a time that never was.
 int ArrivalSecondsOfDay(const RouteLeg& leg) {
     const bool passed = !leg.prev && &leg != g_ActiveRoute.First();
     return passed ? leg.eta : ToInt(static_cast<double>(leg.eta) + ZuluSecondsOfDay());
