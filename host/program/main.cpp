@@ -94,6 +94,7 @@ void Run(Options options) {
     host::Session session(options.setup);
     RunScript(session, fromInput ? std::cin : file, fromInput ? "<stdin>" : options.script, std::cout);
     for (const std::string& box : session.Scene().desktop.ErrorBoxes()) std::cerr << box << '\n';
+    for (const std::string& box : session.Scene().desktop.PlainBoxes()) std::cerr << box << '\n';
 }
 
 } // namespace

@@ -30,6 +30,11 @@ std::vector<std::string> VirtualDesktop::ErrorBoxes() const {
     return m_errorBoxes;
 }
 
+std::vector<std::string> VirtualDesktop::PlainBoxes() const {
+    const std::lock_guard lock(m_mutex);
+    return m_plainBoxes;
+}
+
 TimerId VirtualDesktop::StartTimer(int periodMs, void (*procedure)()) {
     return static_cast<TimerId>(m_schedule.Add(periodMs, [procedure] { g_ModuleTiming.Count(procedure); }));
 }
@@ -51,9 +56,9 @@ uint32_t VirtualDesktop::RegisterMessage(const char* name) {
     return kFirstRegisteredMessage + IndexOfName(m_messageNames, name);
 }
 
-void VirtualDesktop::ShowErrorBox(const std::string& title, const std::string& text) {
+void VirtualDesktop::ShowMessageBox(BoxIcon icon, const std::string& title, const std::string& text) {
     const std::lock_guard lock(m_mutex);
-    m_errorBoxes.push_back(title + ": " + text);
+    (icon == BoxIcon::Error ? m_errorBoxes : m_plainBoxes).push_back(title + ": " + text);
 }
 
 } // namespace host

@@ -10,7 +10,7 @@
 
 namespace host {
 
-// The message loop of the simulator's thread, with a keyboard and with error boxes that need no answer.
+// The message loop of the simulator's thread, with a keyboard and with message boxes that need no answer.
 class VirtualDesktop final : public DesktopService {
 public:
     explicit VirtualDesktop(Schedule& schedule) : m_schedule(schedule) {}
@@ -21,8 +21,9 @@ public:
     void Deliver(const WindowMessage& message);
 
     bool HasHooks() const { return m_keyboardHook || m_messageHook; }
-    // Each as "title: text".
+    // Each as "title: text": the boxes with the error icon, and those without an icon.
     std::vector<std::string> ErrorBoxes() const;
+    std::vector<std::string> PlainBoxes() const;
 
     TimerId StartTimer(int periodMs, void (*procedure)()) override;
     void StopTimer(TimerId timer) override;
@@ -30,7 +31,7 @@ public:
     bool SetMessageHook(MessageHook hook) override;
     uint32_t RegisterMessage(const char* name) override;
     bool IsKeyDown(int virtualKey) override { return m_keysDown.contains(virtualKey); }
-    void ShowErrorBox(const std::string& title, const std::string& text) override;
+    void ShowMessageBox(BoxIcon icon, const std::string& title, const std::string& text) override;
 
 private:
     bool CallKeyboardHook(const KeyStroke& stroke);
@@ -43,6 +44,7 @@ private:
 
     mutable std::mutex m_mutex; // any thread may show a box
     std::vector<std::string> m_errorBoxes;
+    std::vector<std::string> m_plainBoxes;
 };
 
 } // namespace host

@@ -33,7 +33,7 @@ void AttachMainBlock() {
     if (Open(g_SharedStateBlock)) {
         WriteSharedWord(g_SharedStateBlock->attachment, Attachment::Attached);
     } else if (timeToComplain) {
-        QueueErrorBox("Vyrn737NG ERROR", "Can't load Vyrn737NG.dll.");
+        QueueMessageBox(BoxIcon::Error, "Vyrn737NG ERROR", "Can't load Vyrn737NG.dll.");
     }
 }
 

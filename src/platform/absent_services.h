@@ -46,7 +46,7 @@ public:
     uint32_t RegisterMessage(const char*) override { return 0; }
     bool IsKeyDown(int) override { return false; }
 
-    void ShowErrorBox(const std::string& title, const std::string& text) override {
+    void ShowMessageBox(BoxIcon, const std::string& title, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     }
 };

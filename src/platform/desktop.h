@@ -8,6 +8,9 @@
 
 enum class TimerId : uintptr_t { None = 0 };
 
+// A box shows this beside its text; a plain one only informs and makes no alarm sound.
+enum class BoxIcon { None, Error };
+
 struct KeyStroke {
     int virtualKey = 0;
     bool wasDown = false; // an auto-repeat or a release
@@ -43,8 +46,8 @@ public:
     virtual uint32_t RegisterMessage(const char* name) = 0;
     virtual bool IsKeyDown(int virtualKey) = 0;
 
-    // Waits for the user. Code that holds the module lock calls QueueErrorBox() instead.
-    virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+    // An OK box that waits for the user. Code that holds the module lock calls QueueMessageBox() instead.
+    virtual void ShowMessageBox(BoxIcon icon, const std::string& title, const std::string& text) = 0;
 };
 
 DesktopService& Desktop();

@@ -10,14 +10,15 @@
 
 namespace {
 
-struct ErrorBox {
+struct QueuedBox {
+    BoxIcon icon;
     std::string title;
     std::string text;
 };
 
 std::recursive_mutex g_Mutex;
 int g_Depth = 0;
-std::vector<ErrorBox> g_QueuedBoxes;
+std::vector<QueuedBox> g_QueuedBoxes;
 
 } // namespace
 
@@ -27,15 +28,15 @@ ModuleLock::ModuleLock() {
 }
 
 ModuleLock::~ModuleLock() {
-    std::vector<ErrorBox> boxes;
+    std::vector<QueuedBox> boxes;
     if (--g_Depth == 0) boxes.swap(g_QueuedBoxes);
     g_Mutex.unlock();
-    for (const ErrorBox& box : boxes) Desktop().ShowErrorBox(box.title, box.text);
+    for (const QueuedBox& box : boxes) Desktop().ShowMessageBox(box.icon, box.title, box.text);
 }
 
-void QueueErrorBox(std::string_view title, std::string_view text) {
+void QueueMessageBox(BoxIcon icon, std::string_view title, std::string_view text) {
     const ModuleLock lock;
-    g_QueuedBoxes.push_back({std::string(title), std::string(text)});
+    g_QueuedBoxes.push_back({icon, std::string(title), std::string(text)});
 }
 
 void ReportCurrentException() noexcept {

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/desktop.h"
+
 // Holds the lock for as long as it lives.
 class ModuleLock {
 public:
@@ -14,8 +16,8 @@ public:
     ModuleLock& operator=(const ModuleLock&) = delete;
 };
 
-// Shows an error box as soon as the lock is free again: a box waits for the user, and the other threads must not.
-void QueueErrorBox(std::string_view title, std::string_view text);
+// Shows a message box as soon as the lock is free again: a box waits for the user, and the other threads must not.
+void QueueMessageBox(BoxIcon icon, std::string_view title, std::string_view text);
 
 // For a catch block at the edge of the module, beyond which no exception may travel.
 void ReportCurrentException() noexcept;

@@ -319,7 +319,10 @@ TEST_F(StateFiles, APanelStateStopsAnEngineButOnlyAsksForOneToBeStarted) {
     Value(lines, "[Engine_Controls]", 2) = "1,";
     ASSERT_TRUE(LoadLines(lines));
     EXPECT_THAT(TakeSent(KeyEvent::Mixture1Set), testing::Contains(0));
-    EXPECT_THAT(Host().desktop.ErrorBoxes(), ElementsAre(HasSubstr("need engine running")));
+    EXPECT_THAT(Host().desktop.PlainBoxes(),
+                ElementsAre("Note: The Panel State you selected need engine running. Start your engine manually or "
+                            "restart your FS."));
+    EXPECT_THAT(Host().desktop.ErrorBoxes(), IsEmpty());
 }
 
 TEST_F(StateFiles, TheNextStartContinuesFromTheAutomaticSave) {

@@ -29,7 +29,7 @@ TEST_F(Cockpit, NoExceptionLeavesAnEntryOrAWorker) {
 TEST_F(Cockpit, AnErrorBoxWaitsForTheOutermostGuard) {
     Load();
     RunGuarded([&] {
-        RunGuarded([] { QueueErrorBox("Title", "Text"); });
+        RunGuarded([] { QueueMessageBox(BoxIcon::Error, "Title", "Text"); });
         EXPECT_THAT(Host().desktop.ErrorBoxes(), IsEmpty());
     });
     EXPECT_THAT(Host().desktop.ErrorBoxes(), ElementsAre("Title: Text"));

@@ -102,8 +102,8 @@ NumberItem StartLeverItem(Side engine) {
 void NoteStoppedEngines(StateFileKind kind) {
     const auto isWanted = [](Side engine) { return g_StartLever[engine] && !EngineRunning(engine); };
     if (kind != StateFileKind::PanelState || std::ranges::none_of(kSides, isWanted)) return;
-    QueueErrorBox("Note",
-                  "The Panel State you selected need engine running. Start your engine manually or restart your FS.");
+    QueueMessageBox(BoxIcon::None, "Note",
+                    "The Panel State you selected need engine running. Start your engine manually or restart your FS.");
 }
 
 StateSection EngineControlsSection(StateFileKind kind) {

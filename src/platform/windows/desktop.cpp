@@ -100,8 +100,9 @@ public:
     bool IsKeyDown(int virtualKey) override { return (GetKeyState(virtualKey) & kKeyDownBit) != 0; }
 
     // Owned by no window, so that the simulator's window stays live behind it.
-    void ShowErrorBox(const std::string& title, const std::string& text) override {
-        MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    void ShowMessageBox(BoxIcon icon, const std::string& title, const std::string& text) override {
+        const UINT iconStyle = icon == BoxIcon::Error ? MB_ICONERROR : 0;
+        MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK | iconStyle | MB_SETFOREGROUND);
     }
 };
 
