@@ -123,6 +123,8 @@ Widget BearingPointer(Side pointer, Path rightHalf) {
 Widget Rose() {
     const Path aircraft = Polygon({{0, -5}, {7, 14}, {-7, 14}}).Add(WithMirrorImage(Polyline({{93, 0}, {99, 0}})));
     const Path headingBug = WithMirrorImage(Polyline({{0, -93}, {3, -101}, {7, -101}, {7, -92}, {0, -92}}));
+    // The difference is brought into +-180 before the bug is pinned at the rose's edge: taken as it stands, a
+    // selection across north (heading 010, selected 350) would pin the bug 105 degrees right for a turn of 20 left.
     const auto bugDeg = [] { return ClampMagnitude(RightOfNoseDeg(g_McpHeading), kFarthestBugDeg); };
     return Group({
         RoseSprite(PaintCompassCard, [] { return 360 - g_IrsHeading; }),
