@@ -25,7 +25,8 @@
 
 namespace {
 
-// An engine failure that comes earlier was left in the block by the last flight.
+// The table found at attach may still be the last flight's, so the mailbox adds its own fuel cut-off for a failed
+// engine only after these first ticks; the equipment status cuts it off at the onset of any engine failure.
 constexpr int kEngineFailureGraceTicks = 20;
 
 void PerformStateFileCommand(StateFileCommand command, const std::string& name) {

@@ -67,6 +67,16 @@ TEST_F(Pfd, LeavesTheSphereBlackAtExactlyFortyDegreesOfPitch) {
     EXPECT_TRUE(FillsIn(Captains(), colors.skyBlue).empty());
 }
 
+// Nose high in a steep bank the sky still fills the rounded corner of the box that leans towards it.
+TEST_F(Pfd, KeepsTheSkyInTheBoxCornersNoseHighInASteepBank) {
+    Fly(5000, 250);
+    Sim(Token::Pitch).value = -38;
+    for (auto [bankDeg, corner] : {std::pair{39.0, Point{285, 94}}, std::pair{321.0, Point{101, 94}}}) {
+        Sim(Token::IndicatorBank).value = bankDeg;
+        EXPECT_EQ(ColorAt(Captains(), corner), (Color{4, 138, 209})) << bankDeg;
+    }
+}
+
 TEST_F(Pfd, OnTheRunwayReadsOutV1UntilItComesOntoTheTape) {
     StartWithEnginesRunning();
     g_IrsState.Fill(IrsState::Nav);
