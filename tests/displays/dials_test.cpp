@@ -18,6 +18,7 @@
 #include "state/systems/equipment/radios.h"
 #include "state/systems/equipment/warning_computers.h"
 #include "state/systems/nav_receiver_test.h"
+#include "state/systems/position.h"
 #include "state/systems/tcas.h"
 #include "tests/support/flight_displays.h"
 #include "variants/profiles.h"
@@ -68,7 +69,7 @@ TEST_F(RoundDials, ShowTheCruiseInEveryLayout) {
     g_PitchMode = PitchMode::Vnav;
     g_FlightPhase = FlightPhase::Descent;
     g_CrossTrackDeviation = 1;
-    g_VnavPathDeviationShown = -100;
+    g_VnavPathDeviation = -100;
     g_HeadingReferenceBoxTimer.Start(10);
     g_AltitudeAlertState = AltitudeAlertState::ApproachingFromBelow;
     for (Side radio : kSides) Sim(kNavSignalToken[radio]).value = 100;
@@ -176,6 +177,18 @@ TEST_F(RoundDials, ShowAnIls) {
     EXPECT_TRUE(ShowsText(Captains(), "RADIO 200", {390, 245}, colors.amber));
     g_MinimumsAlert[Left][MinsReference::Radio].flash = 6;
     EXPECT_FALSE(ShowsText(Captains(), "RADIO 200"));
+}
+
+// Just after a waypoint the displays' smoothed copy of the deviation still creeps towards it.
+TEST_F(RoundDials, PointAtThePathWhereVnavFindsIt) {
+    Fly(8000, 250);
+    g_RollMode = RollMode::Lnav;
+    g_FlightPhase = FlightPhase::Descent;
+    g_VerticalAnp = 100;
+    g_VnavPathDeviation = -100; // a quarter of the RNP of 400 ft, 39 units for the whole
+    g_VnavPathDeviationShown = 0;
+    EXPECT_TRUE(ShowsFill(Captains(), Polygon({{407, 142.25}, {418, 137.25}, {418, 147.25}}), colors.magenta));
+    EXPECT_FALSE(ShowsFill(Captains(), Polygon({{407, 152}, {418, 147}, {418, 157}}), colors.magenta));
 }
 
 TEST_F(RoundDials, LeaveTheSphereBlackAtExactlyFortyDegreesOfPitch) {

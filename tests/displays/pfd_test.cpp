@@ -254,11 +254,23 @@ TEST_F(Pfd, KeepsThePerformanceBarsWhiteWhileThePointerIsClearOfThem) {
     g_Anp = 0.2;
     g_VerticalAnp = 100;
     g_CrossTrackDeviation = 0.5;
-    g_VnavPathDeviationShown = 350;
+    g_VnavPathDeviation = 350;
     EXPECT_TRUE(ShowsFill(Captains(), Polygon({{163.5, 320}, {158.5, 331}, {168.5, 331}}), colors.magenta));
     EXPECT_TRUE(ShowsLine(Captains(), {124, 316}, {147.4, 316}, colors.white));
     EXPECT_TRUE(ShowsLine(Captains(), {296, 131}, {296, 155.125}, colors.amber));
     SavePicture(Captains(), "pfd_nps");
+}
+
+// Just after a waypoint the displays' smoothed copy of the deviation still creeps towards it.
+TEST_F(Pfd, PointsAtThePathWhereVnavFindsIt) {
+    Fly(8000, 250);
+    g_RollMode = RollMode::Lnav;
+    g_FlightPhase = FlightPhase::Descent;
+    g_VerticalAnp = 100;
+    g_VnavPathDeviation = 350; // 350 / 400 of the RNP, 64.5 units for the whole
+    g_VnavPathDeviationShown = 0;
+    EXPECT_TRUE(ShowsFill(Captains(), Polygon({{300, 260.4375}, {311, 255.4375}, {311, 265.4375}}), colors.magenta));
+    EXPECT_FALSE(ShowsFill(Captains(), Polygon({{300, 204}, {311, 199}, {311, 209}}), colors.magenta));
 }
 
 TEST_F(Pfd, ShowsAResolutionAdvisoryEvenWithoutAirspeed) {

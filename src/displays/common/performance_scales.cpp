@@ -92,8 +92,11 @@ void DrawLateralPerformance(const FlightDisplay& display, const PerformanceScale
 
 void DrawVerticalPerformance(const FlightDisplay& display, const PerformanceScale& scale) {
     const PerformanceAxis axis{display, scale, true, g_VerticalAnp, g_VerticalRnp, g_NpsVerticalFlash};
-    const bool hasPath = g_VnavPathDeviationShown != kNoPathDeviation;
+    // The deviation that VNAV flies by, as the map's scale shows it: the copy smoothed again for the other displays
+    // creeps after a waypoint, and the pointer would then lag the map's diamond.
+    const double abovePathFt = g_VnavPathDeviation;
+    const bool hasPath = abovePathFt != kNoPathDeviation;
     if (InDescentPhase()) DrawBars(axis, hasPath);
     DrawLimits(axis);
-    if (InDescentPhase() && hasPath) DrawPointer(axis, g_VnavPathDeviationShown);
+    if (InDescentPhase() && hasPath) DrawPointer(axis, abovePathFt);
 }
