@@ -41,6 +41,7 @@
 #include "state/systems/equipment/autoflight.h"
 #include "state/systems/equipment/radios.h"
 #include "state/systems/equipment/warning_computers.h"
+#include "state/systems/failures.h"
 #include "state/systems/gpws.h"
 #include "state/systems/irs.h"
 #include "state/systems/nav_receiver_test.h"
@@ -434,6 +435,14 @@ TEST_F(NavigationDisplay, TellsTheStateOfTcas) {
     g_TcasInoperative = true;
     EXPECT_THAT(status(), ElementsAre("TCAS TEST", "TCAS", "FAIL"));
     EXPECT_FALSE(ShowsText(Nd(), "TRAFFIC"));
+}
+
+// The transponder still replies, but the computer behind it has failed and its traffic no longer moves.
+TEST_F(NavigationDisplay, TellsOfAFailedTcasBehindAWorkingTransponder) {
+    g_Failures[Failure::Tcas].active = true;
+    RunSeconds(1);
+    EXPECT_FALSE(g_XpdrFailed[g_XpdrSelect]);
+    EXPECT_THAT(TextsIn(Nd(), {0, 330, 10, 25}), ElementsAre("TCAS", "FAIL"));
 }
 
 TEST_F(NavigationDisplay, MarksWhereTheAircraftIsAndWillBe) {

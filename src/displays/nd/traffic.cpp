@@ -50,6 +50,11 @@ constexpr TestTarget kTestPattern[] = {
     {30, 3.6, {TrafficClass::Proximate, -10, -kLevelWithinFpm}},
 };
 
+// The layers go by whether the TCAS can work at all, which counts a failed or unpowered transponder among the rest: by
+// the transponder's word alone, a failed TCAS computer, a radio altimeter without power or a lost left ADIRU, each of
+// which stops the traffic refresh, would be shown as a working TCAS whose traffic no longer moves.
+bool TcasWorking() { return !g_TcasInoperative; }
+
 bool IsThreat(TrafficClass advisory) { return advisory >= TrafficClass::TrafficAdvisory; }
 bool TcasTestRunning() { return !g_TcasTestCountdown.Idle(); }
 bool TcasSelected() { return g_XpdrModeSelector.position >= XpdrMode::TaOnly; }
@@ -143,12 +148,12 @@ void DrawTcasRangeRing(Canvas& canvas, const NdFrameContext& nd) {
 
 void DrawTrafficAnnunciation(Canvas& canvas, const NdFrameContext& nd) {
     const TrafficClass advisory = TcasTestRunning() ? TrafficClass::ResolutionAdvisory : g_TcasHighestAdvisory;
-    if (g_TcasInoperative || !IsThreat(advisory)) return;
+    if (!TcasWorking() || !IsThreat(advisory)) return;
     DrawTextOnBlack(canvas, "TRAFFIC", AlertLine(nd, 1), {12, TrafficColor(nd, advisory)}, Anchor::TopRight);
 }
 
 void DrawTrafficAdvisoryLines(Canvas& canvas, const NdFrameContext& nd) {
-    if (g_TcasInoperative || !LiveTrafficShown(nd)) return;
+    if (!TcasWorking() || !LiveTrafficShown(nd)) return;
     int line = 2;
     for (TrafficClass advisory : {TrafficClass::ResolutionAdvisory, TrafficClass::TrafficAdvisory}) {
         if (advisory == TrafficClass::ResolutionAdvisory ? g_TcasRaInhibit : g_TcasTaInhibit) continue;
@@ -180,10 +185,10 @@ void DrawTcasAnnunciations(Canvas& canvas, const NdFrameContext& nd) {
     };
     const bool trafficWanted = g_EfisTraffic[nd.side] && nd.MapViewShown();
 
-    if (TcasTestRunning() && !g_TcasInoperative) {
+    if (TcasTestRunning() && TcasWorking()) {
         show(0, "TCAS TEST", nd.colors.cyan);
         DrawTcasTestPattern(canvas, nd);
-    } else if (g_TcasInoperative || !nd.IrsInNav() || !g_SimConnectOpen) {
+    } else if (!TcasWorking() || !nd.IrsInNav() || !g_SimConnectOpen) {
         if (!nd.MapViewShown()) return;
         if (TcasTestRunning()) show(0, "TCAS TEST", nd.colors.cyan);
         show(0, "TCAS", nd.colors.amber);
