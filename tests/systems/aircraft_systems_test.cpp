@@ -531,6 +531,17 @@ TEST_F(AircraftSystems, StabOutOfTrimLightsForTheLightsTestWhileItsBusIsLive) {
     EXPECT_TRUE(g_LampStabOutOfTrim);
 }
 
+// 10 degrees of rudder trim are 72 units of the scale; the needle moves 5 of them a tick.
+TEST_F(AircraftSystems, TheRudderTrimIndicatorFollowsTheRudderTrimAndNotThePitchTrim) {
+    StartReadyToTaxi();
+    Hold(Token::StabiliserTrim, 0.07);
+    Hold(Token::RudderTrim, -0.1);
+    RunTicks(1);
+    EXPECT_DOUBLE_EQ(g_RudderTrimIndication, -5);
+    RunTicks(8);
+    EXPECT_NEAR(g_RudderTrimIndication, -0.1 / 3.14 * 180 / 10 * 72, 1e-9);
+}
+
 TEST_F(AircraftSystems, ARejectedTakeoffBrakesFullyUntilThrustIsAdvanced) {
     StartReadyToTaxi();
     g_AutobrakeSelector = AutobrakeSetting::Rto;

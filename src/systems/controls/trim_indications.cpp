@@ -15,6 +15,9 @@ void UpdateStabTrimCutouts() {
     g_LampStabOutOfTrim = !g_StabOutOfTrimLampUnpowered && (g_StabOutOfTrim || LightsTestSelected());
 }
 
+// The needle moved here is the rudder trim indicator's, and it follows the rudder trim: the stabiliser trim has a
+// pointer of its own that moves at the trim's rates, and fed the elevator trim this needle would show the pitch trim
+// on the rudder's scale.
 void UpdateStabTrimIndication() {
     constexpr double kNeedleUnitsPerRad = 180 / 3.14 / 10 * 72;
     constexpr double kNeedleRate = 5;
