@@ -51,20 +51,23 @@ std::array<double, columns> Lookup(std::span<const Row<columns>> table, double x
 
 // clang-format off
 
-// Corrected N2 by lever: at rest at sea level and at the ceiling, then the same at Mach 0.9.
-constexpr Row<4> kN2ByLever[] = {
-    {0.0, {59,       85.7,     59,       85.7}},
-    {0.1, {64,       87.19,    63.2,     87.19}},
-    {0.2, {67,       88.68,    67.86512, 88.68}},
-    {0.3, {71,       90.17,    72.40292, 90.17}},
-    {0.4, {77.32421, 92.39453, 77.15,    94.66}},
-    {0.5, {82,       95,       82,       98.15}},
-    {0.6, {86.5,     101,      87.68,    102.64}},
-    {0.7, {94,       104,      94.63,    106.13}},
-    {0.8, {99,       108,      101.94,   108.72}},
-    {0.9, {102.8,    110.11,   108.29,   111.11}},
-    {1.0, {104.8,    112.12,   111.05,   112.4}},
-};
+// Corrected N2 by lever: at rest at sea level and at the ceiling, then the same at Mach 0.9. The engine groups' tables
+// differ only in how many digits one figure carries.
+constexpr std::array<Row<4>, 11> N2ByLever(double fastAt03) {
+    return {{
+        {0.0, {59,       85.7,     59,       85.7}},
+        {0.1, {64,       87.19,    63.2,     87.19}},
+        {0.2, {67,       88.68,    67.86512, 88.68}},
+        {0.3, {71,       90.17,    fastAt03, 90.17}},
+        {0.4, {77.32421, 92.39453, 77.15,    94.66}},
+        {0.5, {82,       95,       82,       98.15}},
+        {0.6, {86.5,     101,      87.68,    102.64}},
+        {0.7, {94,       104,      94.63,    106.13}},
+        {0.8, {99,       108,      101.94,   108.72}},
+        {0.9, {102.8,    110.11,   108.29,   111.11}},
+        {1.0, {104.8,    112.12,   111.05,   112.4}},
+    }};
+}
 
 // Corrected N1 by corrected N2, at rest and at Mach 0.9. The two engine groups differ in two breakpoints only.
 constexpr std::array<Row<2>, 12> N1ByN2(double lowCruiseN2, double highCruiseN2) {
@@ -85,28 +88,30 @@ constexpr std::array<Row<2>, 12> N1ByN2(double lowCruiseN2, double highCruiseN2)
 }
 
 // Gross thrust as a fraction of the group's scale, by corrected N1: at Mach 0, 0.5 and 0.9.
-constexpr Row<3> kLongBodyThrust[] = {
-    {0,    {0,     0,    0}},
-    {20,   {0.132, 0.04, 0.38762}},
-    {25,   {0.18,  0.11, 0.45644}},
-    {28.5, {0.25,  0.13, 0.4805}},
-    {32,   {0.30,  0.14, 0.49932}},
-    {39,   {0.32,  0.16, 0.52152}},
-    {42,   {0.33,  0.18, 0.52572}},
-    {50,   {0.34,  0.22, 0.54966}},
-    {55,   {0.35,  0.26, 0.57186}},
-    {60,   {0.38,  0.31, 0.61}},
-    {65,   {0.44,  0.37, 0.67}},
-    {70,   {0.52,  0.49, 0.74}},
-    {75,   {0.60,  0.61, 0.80}},
-    {80,   {0.655, 0.73, 0.89}},
-    {85,   {0.72,  0.84, 1.00}},
-    {90,   {0.85,  0.96, 1.09}},
-    {95,   {0.906, 1.06, 1.25}},
-    {100,  {0.95,  1.26, 1.29}},
-    {105,  {1.00,  1.32, 1.35}},
-    {110,  {1.30,  1.40, 1.50}},
-};
+constexpr std::array<Row<3>, 20> LongBodyThrust(double fastAt32) {
+    return {{
+        {0,    {0,     0,    0}},
+        {20,   {0.132, 0.04, 0.38762}},
+        {25,   {0.18,  0.11, 0.45644}},
+        {28.5, {0.25,  0.13, 0.4805}},
+        {32,   {0.30,  0.14, fastAt32}},
+        {39,   {0.32,  0.16, 0.52152}},
+        {42,   {0.33,  0.18, 0.52572}},
+        {50,   {0.34,  0.22, 0.54966}},
+        {55,   {0.35,  0.26, 0.57186}},
+        {60,   {0.38,  0.31, 0.61}},
+        {65,   {0.44,  0.37, 0.67}},
+        {70,   {0.52,  0.49, 0.74}},
+        {75,   {0.60,  0.61, 0.80}},
+        {80,   {0.655, 0.73, 0.89}},
+        {85,   {0.72,  0.84, 1.00}},
+        {90,   {0.85,  0.96, 1.09}},
+        {95,   {0.906, 1.06, 1.25}},
+        {100,  {0.95,  1.26, 1.29}},
+        {105,  {1.00,  1.32, 1.35}},
+        {110,  {1.30,  1.40, 1.50}},
+    }};
+}
 
 constexpr Row<3> kShortBodyThrust[] = {
     {0,    {0,     0,     0}},
@@ -146,15 +151,24 @@ constexpr Row<2> kAirflowByN1[] = {
 // clang-format on
 
 struct EngineGroup {
+    std::array<Row<4>, 11> n2ByLever;
     std::array<Row<2>, 12> n1ByN2;
     std::span<const Row<3>> thrustByN1;
     double thrustScaleLb;
 };
 
-constexpr EngineGroup kLongBodyEngine{N1ByN2(80.8, 84), kLongBodyThrust, 27300};
-constexpr EngineGroup kShortBodyEngine{N1ByN2(77.8, 80.8), kShortBodyThrust, 26400};
+constexpr auto kLongBodyThrust = LongBodyThrust(0.49932);
+constexpr auto kLongBodyThrustToMoreDigits = LongBodyThrust(0.499322);
 
-const EngineGroup& FittedEngine() { return Variant().IsLongBody() ? kLongBodyEngine : kShortBodyEngine; }
+constexpr EngineGroup kLongBodyEngine{N2ByLever(72.40292), N1ByN2(80.8, 84), kLongBodyThrust, 27300};
+constexpr EngineGroup kLongBodyEngineToMoreDigits{N2ByLever(72.402924), N1ByN2(80.8, 84), kLongBodyThrustToMoreDigits,
+                                                  27300};
+constexpr EngineGroup kShortBodyEngine{N2ByLever(72.40292), N1ByN2(77.8, 80.8), kShortBodyThrust, 26400};
+
+const EngineGroup& FittedEngine() {
+    if (!Variant().IsLongBody()) return kShortBodyEngine;
+    return Variant().engineFiguresToMoreDigits ? kLongBodyEngineToMoreDigits : kLongBodyEngine;
+}
 
 constexpr double kTableMach = 0.9;
 constexpr double kSeaLevelKelvin = 288.15;
@@ -212,13 +226,16 @@ double AltitudeFactor(const Air& air) {
 double CorrectedN2(double lever, const Inlet& inlet, double altitudeFactor) {
     // A prediction asks at the idle lever at step after step: the row of the last lever is kept.
     struct Kept {
+        const EngineGroup* engine = nullptr;
         double travel = NAN; // equal to nothing: asked nothing yet
         std::array<double, 4> row{};
     };
     static_assert(std::is_trivially_destructible_v<Kept>);
     thread_local Kept kept;
+    const EngineGroup& engine = FittedEngine();
     const double travel = std::abs(lever);
-    if (!(kept.travel == travel)) kept = {travel, Lookup<4>(kN2ByLever, travel)};
+    if (!(kept.travel == travel) || kept.engine != &engine)
+        kept = {&engine, travel, Lookup<4>(std::span<const Row<4>>(engine.n2ByLever), travel)};
     const auto [low, high, fastLow, fastHigh] = kept.row;
     return BlendByMach(inlet, std::lerp(low, high, altitudeFactor), std::lerp(fastLow, fastHigh, altitudeFactor));
 }

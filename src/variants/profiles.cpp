@@ -69,6 +69,7 @@ constexpr VariantProfile kVariant800{
     .body = BodyLength::Long,
     .radioFit = RadioFit::Airline,
     .hudAlwaysFitted = false,
+    .engineFiguresToMoreDigits = true,
     .defaultThrustLb = 24200,
     .engineRatings = kRatings800,
     .otherThrustLb = 27300,

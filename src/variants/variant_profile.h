@@ -40,7 +40,8 @@ struct VariantProfile {
     bool midExitDoors = false;
     bool shortFieldByDefault = false; // the short-field package, unless an option file says otherwise
 
-    int defaultThrustLb; // until the aircraft entry has been found
+    bool engineFiguresToMoreDigits = false; // a few figures of the long body's engine tables
+    int defaultThrustLb;                    // until the aircraft entry has been found
     std::span<const EngineRatingCode> engineRatings;
     int otherThrustLb; // of an entry that has none of those codes
 

@@ -35,6 +35,27 @@ TEST(EngineModel, GivesTheTabulatedSpeedsAndThrustAtSeaLevel) {
     EXPECT_NEAR(ComputeNetThrust(105, atRest, kSeaLevel), 1.1 * 26400, 0.01);
 }
 
+// The 737-800's tables give two figures to a digit more than the other long bodies' do.
+TEST(EngineModel, The800CarriesTwoFiguresToMoreDigits) {
+    const double casKt = CasAtMach(0.9);
+    const double mach = CasToMach(casKt, kSeaLevel);
+    // At sea level and 15 degrees the inlet's temperature ratio is the ram factor alone, and the N2 table is read in
+    // its sea-level columns.
+    const double ram = 1 + 0.2 * mach * mach;
+    const auto n2 = [&](double fastAtThirdLever) {
+        return std::sqrt(ram) * (71 + (fastAtThirdLever - 71) * mach / 0.9);
+    };
+    g_Variant = &kVariant900;
+    EXPECT_NEAR(ComputeN2(0.3, casKt, kSeaLevel), n2(72.40292), 1e-9);
+    const double thrustLb = ComputeNetThrust(32 * std::sqrt(ram), casKt, kSeaLevel);
+
+    g_Variant = &kVariant800;
+    EXPECT_NEAR(ComputeN2(0.3, casKt, kSeaLevel), n2(72.402924), 1e-9);
+    // Between Mach 0.5 and 0.9 the fraction lies on the line between those columns; the ram drag is the same.
+    const double moreLb = 0.000002 * (mach - 0.5) / 0.4 * 27300 * std::pow(ram, 3.5);
+    EXPECT_NEAR(ComputeNetThrust(32 * std::sqrt(ram), casKt, kSeaLevel) - thrustLb, moreLb, 1e-6);
+}
+
 // Each air its own, whichever came before.
 TEST(EngineModel, ThinnerAirMovesTheN2TableTowardsItsCeiling) {
     g_Variant = &kVariant800;
