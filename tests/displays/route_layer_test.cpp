@@ -116,6 +116,35 @@ TEST_F(RouteLayer, TwoTurnsShareAShortLeg) {
         EXPECT_TRUE(Reaches(RouteLine(), point));
 }
 
+// The turns at ONE and TWO share the 2 nm between them, whether or not ONE is on the display.
+TEST_F(RouteLayer, ATurnJustOffTheDisplayLeavesTheNextItsShareOfAShortLeg) {
+    StartOnEquator();
+    Add("ZERO", 0, 19.5);
+    Add("ONE", 0, 20);
+    Add("TWO", 2, 20);
+    Add("THREE", 2, 5);
+    // Where the line stops for an arc, nearest TWO.
+    const auto turnStartBeforeTwoNm = [this] {
+        const Point two = ProjectToNdPixel(kNd, At(2, 20), Side::Left, NdLayout::Full);
+        double nearest = INFINITY;
+        for (const Path& path : StrokesIn(Draw(), colors.magenta)) {
+            const auto& steps = path.Steps();
+            for (std::size_t i = 1; i < steps.size(); ++i) {
+                if (steps[i].verb == Path::Verb::Curve && steps[i - 1].verb != Path::Verb::Curve)
+                    nearest = std::min(nearest, Distance(steps[i - 1].to, two));
+            }
+        }
+        return nearest / kPixelsPerNm;
+    };
+    const double sharedNm = turnStartBeforeTwoNm();
+    EXPECT_LT(sharedNm, 1.8);
+
+    g_PresentPosition = At(31.1, 0);
+    ASSERT_LT(ProjectToNdPixel(kNd, At(0, 20), Side::Left, NdLayout::Full).x, -2 * 0.5 * kPixelsPerNm);
+    EXPECT_GT(ProjectToNdPixel(kNd, At(2, 20), Side::Left, NdLayout::Full).x, 0);
+    EXPECT_NEAR(turnStartBeforeTwoNm(), sharedNm, 0.001);
+}
+
 TEST_F(RouteLayer, BreaksAtADiscontinuityAndAfterAVector) {
     StartOnEquator();
     Add("ONE", 0, 10);

@@ -26,6 +26,11 @@ std::size_t MixedBits(std::uint64_t bits) {
     return static_cast<std::size_t>(bits ^ (bits >> 31));
 }
 
+// Further off the display than twice a turn's leg.
+bool IsOutOfSight(Point corner, double legLength) {
+    return !Rect({}, kDisplayUnitSize).Inset(-2 * legLength).Contains(corner);
+}
+
 // One arc without a size, as on a leg that has no speed yet, must not cost the whole path.
 void FollowCircle(Path& path, MapCircle circle, Point start, double sweepDeg) {
     if (!std::isfinite(circle.radius + sweepDeg) || circle.radius <= 0) return;
@@ -168,13 +173,17 @@ void RouteTracer::TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, const Ch
                              std::optional<double> shareNm) {
     if (!m_map.ShowsTurns()) return LineTo(leg.fix);
 
-    // A turn takes no more than the leg before it, so one that is twice that far off the display is not worked out.
+    // A turn takes no more than the leg before it, so one that is twice that far off the display cannot be seen. It is
+    // still worked out unless the next corner is out of sight too, since the next turn may share a short leg with it.
     const Point corner = m_map.Project(leg.fix);
-    const double legLength = Distance(m_path.Steps().back().to, corner);
-    if (!Rect({}, kDisplayUnitSize).Inset(-2 * legLength).Contains(corner)) {
+    const bool outOfSight = IsOutOfSight(corner, Distance(m_path.Steps().back().to, corner));
+    const auto passBy = [&] {
         m_point = leg.fix;
         m_path.LineTo(corner);
-        return;
+    };
+    if (outOfSight) {
+        const Point nextCorner = m_map.Project(next.fix);
+        if (IsOutOfSight(nextCorner, Distance(corner, nextCorner))) return passBy();
     }
 
     const auto sweepDeg = FlyBySweepDeg(courseChangeDeg(), next.turnDirection);
@@ -182,6 +191,7 @@ void RouteTracer::TraceFlyBy(const RouteLeg& leg, const RouteLeg& next, const Ch
 
     const FlyByRoom room = RoomForFlyBy(m_legs, leg, next, *sweepDeg, m_point, shareNm);
     m_nextShareNm = room.nextShareNm;
+    if (outOfSight) return passBy();
     CutCorner(FlyByChord(leg, next, m_point, room.anticipationNm), leg.fix, *sweepDeg);
 }
 
