@@ -17,6 +17,7 @@
 #include "state/systems/equipment/instruments.h"
 #include "state/systems/equipment/radios.h"
 #include "state/systems/equipment/warning_computers.h"
+#include "state/systems/irs.h"
 #include "state/systems/nav_receiver_test.h"
 #include "state/systems/position.h"
 #include "state/systems/tcas.h"
@@ -99,6 +100,26 @@ TEST_F(RoundDials, ShowTheCruiseInEveryLayout) {
     EXPECT_TRUE(ShowsFill(complete, Circle({360.85, 130.55}, 53.55), kBlack));
     EXPECT_TRUE(ShowsStroke(complete, Circle({60.75, 309}, 54.75), colors.white));
     EXPECT_TRUE(ShowsText(complete, "TO"));
+}
+
+// The face is wider than the one the box's 51 units were drawn for.
+TEST_F(RoundDials, BoxTheHeadingReferenceRoundItsWholeText) {
+    Fly(31290, 275);
+    g_HeadingReferenceBoxTimer.Start(10);
+    for (const auto& [magnetic, text] : {std::pair{true, "HDG MAG"}, {false, "TRU HDG"}}) {
+        g_HeadingReferenceMagnetic = magnetic;
+        const Canvas complete = CompleteSet();
+        const auto drawn = FindText(complete, text);
+        ASSERT_TRUE(drawn) << text;
+        // The complete set draws its dials at 0.7 of their size.
+        const double textRight = drawn->at.x + 0.7 * complete.Measure(text, drawn->size).width;
+        bool boxed = false;
+        for (const Path& stroke : StrokesIn(complete, colors.green)) {
+            const Rect box = stroke.Bounds();
+            if (box.Contains(drawn->at) && box.height < drawn->size) boxed = box.Right() >= textRight - 1e-9;
+        }
+        EXPECT_TRUE(boxed) << text;
+    }
 }
 
 TEST_F(RoundDials, ReadTheAltitudeBelowSeaLevel) {

@@ -129,6 +129,8 @@ void DrawHeadingReference(const FlightDisplay& dial) {
     dial.canvas.Text(text, {201, 477}, font, Anchor::TopLeft);
     if (g_HeadingReferenceMagnetic && g_HeadingReferenceBoxTimer.Idle()) return;
 
+    // The box is drawn for a face in which the text fits 51 units; in a wider face it grows to hold the text, since a
+    // box of that width would cross its last letters.
     const double width = std::max(ByFont(51, 66), dial.canvas.Measure(text, font.size).width + 2);
     const bool caution = !g_HeadingReferenceMagnetic && InDescentPhase();
     dial.canvas.Stroke(Rect{199, 477, width, 14}, caution ? dial.colors.amber : font.color);
