@@ -49,7 +49,8 @@ void ServeStateFileCommand(SharedStateBlock& block) {
     auto& field = block.stateFileName;
     const std::string name(field.begin(), std::find(field.begin(), field.end() - 1, '\0'));
 
-    // Guarded by itself, so that a command that throws is not left to stop every tick.
+    // The name becomes part of a path, so one that could leave the state folder is not served. Guarded by itself, so
+    // that a command that throws is not left to stop every tick.
     if (IsPlainFileName(name)) RunGuarded([&] { PerformStateFileCommand(command, name); });
     field.front() = '\0';
     WriteSharedWord(block.stateFileCommand, StateFileCommand::None);

@@ -21,7 +21,8 @@ constexpr char kOptionFileKey[] = "MyConfig";
 constexpr std::size_t kMaxValueLength = 31;
 constexpr int kUnchanged = -1; // in an entry's own file
 
-// The options belong to the entry that they were read for, whatever livery the user changes to afterwards.
+// The options belong to the entry that they were read for, whatever livery the user changes to afterwards: saved under
+// the later title they would overwrite another entry's own file.
 std::optional<std::string> g_LoadedTitle;
 
 void AdoptOptions(const StyleOptions& options) {

@@ -25,6 +25,7 @@
 #include "state/route/procedures.h"
 #include "state/route/route.h"
 #include "state/systems/hydraulics.h"
+#include "state/systems/irs.h"
 #include "tests/support/cdu.h"
 #include "tests/support/fixture_files.h"
 #include "variants/names.h"
@@ -165,6 +166,18 @@ TEST_F(StateFiles, SaveChangeEverythingAndLoadBringsItAllBack) {
     EXPECT_EQ(g_HydPressure[HydSystem::A], 3050);
     EXPECT_EQ(g_GuidanceRoute.Size(), 6);
     EXPECT_THAT(Host().desktop.ErrorBoxes(), IsEmpty());
+}
+
+TEST_F(StateFiles, AColdAircraftTakesOverTheAlignmentOfAPanelState) {
+    StartWithEnginesRunning();
+    const Lines aligned = Saved();
+    ApplyStartupPreset(Preset::ColdAndDark);
+    RunSeconds(2);
+    ASSERT_THAT(std::vector(g_IrsState.begin(), g_IrsState.end()), testing::Each(IrsState::Off));
+
+    ASSERT_TRUE(LoadLines(aligned));
+    RunSeconds(2);
+    EXPECT_THAT(std::vector(g_IrsState.begin(), g_IrsState.end()), testing::Each(IrsState::Nav));
 }
 
 TEST_F(StateFiles, AFlightPlanRebuildsTheRoute) {

@@ -91,6 +91,10 @@ StateSection PerfLimitsSection() {
 
 StateSection N1LimitSection() {
     constexpr int kStandardOatC = 15;
+    // The TAKEOFF REF and N1 LIMIT pages take an OAT down to -62 degrees C. A winter OAT that came back as 15 would
+    // still count as entered and give the takeoff limits of a mild day.
+    constexpr int kColdestOatC = -62;
+    constexpr int kHottestOatC = 99;
     return {"[N1_LIMIT]",
             {
                 Choice(g_TakeoffThrustSelection, TakeoffThrust::Full),
@@ -101,7 +105,7 @@ StateSection N1LimitSection() {
                 NumberItem(g_AssumedTemperature)
                     .Within(kNoAssumedTemperature, 70, kNoAssumedTemperature)
                     .Starts(kNoAssumedTemperature),
-                NumberItem(g_TakeoffOat).Within(-62, 99, kStandardOatC).Starts(kStandardOatC),
+                NumberItem(g_TakeoffOat).Within(kColdestOatC, kHottestOatC, kStandardOatC).Starts(kStandardOatC),
                 Choice(g_TakeoffOatFollowsSensor, true),
             }};
 }
