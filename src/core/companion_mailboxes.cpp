@@ -72,7 +72,7 @@ void TakeGroundSupport(const SharedStateBlock& block) {
     g_GroundPowerAvailable = states.groundPower;
     g_GroundAirAvailable = states.groundAir;
     RefillOxygen();
-    g_OxygenNeedsRefill = states.oxygenNeedsRefill;
+    g_OxygenNeedsRefill = !states.oxygenServiced;
     for (Side side : kSides) {
         g_IdgConnected[side] = states.idgConnected[Index(side)];
         g_CargoFireBottle[side].full = states.cargoBottleCharged[Index(side)];

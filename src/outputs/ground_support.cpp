@@ -9,7 +9,7 @@
 void PublishConsumables() {
     if (!g_SharedStateBlock) return;
     GroundSupportStates& states = g_SharedStateBlock->groundSupport;
-    states.oxygenNeedsRefill = g_OxygenNeedsRefill;
+    states.oxygenServiced = !g_OxygenNeedsRefill;
     states.apuBottleCharged = g_ApuFireBottle.full;
     for (Side bottle : kSides) {
         states.cargoBottleCharged[Index(bottle)] = g_CargoFireBottle[bottle].full;

@@ -77,11 +77,18 @@ TEST_F(Cockpit, TheGroundCrewRefillsABottleAndLeavesWhenTheAircraftRolls) {
     SharedStateBlock& block = Host().companion.Main();
     g_ApuFireBottle = {.charge = 0, .full = false};
     g_ApuSquibIntact = false;
+    g_OxygenNeedsRefill = true;
+    RunTicks(1);
+    EXPECT_EQ(block.groundSupport.oxygenServiced, 0);
+
     block.groundSupport.groundPower = 1;
+    block.groundSupport.oxygenServiced = block.groundSupport.apuBottleCharged = 1;
     block.groundSupportMailbox = Mailbox::CompanionWrote;
     RunTicks(2);
     EXPECT_TRUE(g_GroundPowerAvailable && g_ApuSquibIntact);
     EXPECT_EQ(g_ApuFireBottle.charge, 72);
+    EXPECT_FALSE(g_OxygenNeedsRefill);
+    EXPECT_EQ(block.groundSupport.oxygenServiced, 1);
 
     Hold(Token::GroundSpeed, 1);
     RunTicks(1);

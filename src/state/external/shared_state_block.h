@@ -39,7 +39,7 @@ struct GroundSupportStates {
     std::int32_t groundPower;
     std::int32_t groundAir;
     std::array<std::int32_t, 2> idgConnected;
-    std::int32_t oxygenNeedsRefill;
+    std::int32_t oxygenServiced; // 0 while the crew oxygen needs a refill
     std::array<std::int32_t, 2> cargoBottleCharged;
     std::int32_t apuBottleCharged;
     std::array<std::int32_t, 2> engineBottleCharged;
