@@ -79,7 +79,8 @@ bool AnotherEntryNames(const IniFile& config, int entry, std::string_view name) 
     });
 }
 
-// Deleting an entry renumbers the others and leaves them their files, so the entry's own number may be taken.
+// Deleting an entry renumbers the others and leaves them their files, so the entry's own number may be taken: two
+// entries sharing one file would write their options over each other's.
 std::string UnusedOptionFileName(const IniFile& config, int entry) {
     for (int number = entry;; ++number) {
         const std::string name = std::string(Variant().optionFilePrefix) + Format("_%d", number);

@@ -91,6 +91,8 @@ bool EndAirwayAt(RouteList& route, RouteLeg& open, std::string_view exitIdent) {
     return false;
 }
 
+// An open airway already standing there goes first: left unsettled, it would be a leg with neither a name nor a
+// position, which no TO entry could settle.
 void UnsettleLegAfter(RouteList& route, const RouteLeg& inserted) {
     RouteLeg* leg = inserted.next;
     while (leg && leg->IsOpenAirway()) leg = route.Erase(*leg);

@@ -32,6 +32,8 @@ PressedRow RowOnLine(Side cdu, int line) {
             .before = number > 0 ? rows[number - 1].last : nullptr};
 }
 
+// An open airway after the row goes with it, having no fix of its own; a discontinuity after it stays one, where
+// turning it into a DIRECT leg would leave a waypoint with no position in the route.
 void DeleteRow(RouteList& route, const RouteLeg& first) {
     const RouteLeg* const before = first.prev;
     RouteLeg* rest = first.next;

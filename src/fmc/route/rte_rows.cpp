@@ -33,7 +33,9 @@ std::vector<RteRow> RteRows(RouteList& route) {
     return rows;
 }
 
-// The airports have the first page, and a free row always follows the last one.
+// The airports have the first page, and a free row always follows the last one. The rows are counted as the page
+// lists them: counting legs by their VIA would miss the row before an open airway of the same name, and the last
+// row would fall off the last page.
 int CountRteRows() {
     const auto rows = static_cast<int>(RteRows(ShownRoute()).size());
     return g_RtePageCount = rows / kRteRowsPerPage + 2;
