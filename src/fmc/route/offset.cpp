@@ -45,7 +45,8 @@ bool MovesTheFlownPath(const Offset& offset) { return offset.movedFix == &RouteL
 // has no position to move.
 void MoveStartPoint(RouteList& route, RouteLeg* start, const Offset& offset, double sidewaysTrue) {
     if (!start) {
-        // The active route never gains a FROM record from a mere preview.
+        // The active route never gains a FROM record from a mere preview: the record would become part of the route
+        // that is flown, which a preview leaves as it is.
         if (!route.from && &route != &g_ActiveRoute) route.from = RouteLeg();
         if (route.from) {
             start = &*route.from;
