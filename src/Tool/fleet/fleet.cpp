@@ -26,6 +26,7 @@ std::string RenumberedName(const IniFile& config, int from, int to) {
 }
 
 // A section without a title that holds the number gets the one that falls free, and so ends up behind the entries.
+// Copying the entry onto that name instead would mix its keys with the stray ones into one garbled entry.
 void RenumberSection(IniFile& config, int from, int to) {
     constexpr char kAside[] = "fltsim.aside";
     const std::string displacedName = RenumberedName(config, to, from);

@@ -8,7 +8,8 @@ namespace rigwright {
 
 enum class WeightRow { DryOperating, CrewAndPassengers, Cargo, ZeroFuel, Fuel, Gross };
 
-// The figures of the main window. Without a variant, all but the crew and the passengers are empty.
+// The figures of the main window. Without a variant, all but the crew and the passengers are empty: there is no load
+// to weigh, and any figure left in a label would read as a weight.
 struct LoadTexts {
     EnumArray<WeightRow, std::string> pounds;
     EnumArray<WeightRow, std::string> kilograms;

@@ -102,7 +102,8 @@ Widget PackAndBleed(Side side, int switchX, int lampX) {
         Lamp({lampX, 451, 46, 17}, "PACK", Amber, &g_PackLight[side]),
         Lamp({lampX, 468, 46, 18}, "WING-BODY\nOVERHEAT", Amber, &g_WingBodyOverheatLight[side]),
         Lamp({lampX, 486, 46, 18}, "BLEED\nTRIP OFF", Amber, &g_BleedTripOffLight[side]),
-        // A bleed switch glows while the BLEED TRIP OFF lamp of its side is lit, on either side alike.
+        // A bleed switch glows while the BLEED TRIP OFF lamp of its side is lit, on either side alike: a switch glowing
+        // beside a dark lamp would tell the crew of a trip that has not happened.
         ShoneOn(bleed, Amber, &g_BleedTripOffLight[side]).Click({AirSystemsEngineBleedSwitchToggle, side}),
     });
 }
