@@ -2,6 +2,7 @@
 #include "cdu/keys.h"
 #include "common/text.h"
 #include "fmc/route/dep_arr_lists.h"
+#include "fmc/route/modification.h"
 #include "nav/geodesy.h"
 #include "nav/lookup.h"
 #include "state/cdu/lamps.h"
@@ -278,6 +279,13 @@ TEST_F(RoutePagesTest, AKeyOnAHoldGoneFromUnderThePageKeepsTheModification) {
     EXPECT_EQ(g_Scratchpad[Side::Left], "X");
     EXPECT_TRUE(g_FmcMessages[Side::Left][MessageClass::EntryError].empty());
     EXPECT_EQ(LegNames(g_ModRoute), LegNames(g_ActiveRoute));
+
+    // A radial too long to read is refused before anything is begun.
+    ExecuteOrEraseModification(ModEnd::Erase);
+    g_Scratchpad[Side::Left] = "NE/0450";
+    OnHoldKey({Side::Left, CduKey::L2});
+    EXPECT_FALSE(g_RouteModPending);
+    EXPECT_THAT(g_FmcMessages[Side::Left][MessageClass::EntryError], testing::ElementsAre(kInvalid));
 }
 
 TEST_F(RoutePagesTest, HoldsOffTheRouteAndAtThePresentPosition) {

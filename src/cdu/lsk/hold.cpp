@@ -115,8 +115,9 @@ void OnHoldKey(const LineSelect& select) {
     const char* refusal = select.IsDelete() ? kInvalidDelete : kInvalidEntry;
     switch (select.key) {
         case L2:
-            return EditHold(select, ReadRadial,
-                            select.Entry().size() > kLongestRadialEntry ? kInvalidEntry : "INVALID QUAD");
+            // Too long to be a radial at all: refused before any modification is begun, hold or no hold.
+            if (select.Entry().size() > kLongestRadialEntry) return select.Reject();
+            return EditHold(select, ReadRadial, "INVALID QUAD");
         case L3: return EditHold(select, ReadInboundCourse, refusal);
         case L4: return EditHold(select, ReadLegTime, refusal);
         case L5: return EditHold(select, ReadLegDistance, refusal);
