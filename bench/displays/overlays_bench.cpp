@@ -22,8 +22,8 @@ MapTarget CaptainsMap(int rangeIndex) {
 }
 
 // Every band is on the map, which is turned. Should stay below 10 ms.
-void DrawRuggedTerrain(benchmark::State& state) {
-    const MapTarget target = CaptainsMap(state.range());
+void DrawRuggedTerrain(benchmark::State& state, int rangeIndex) {
+    const MapTarget target = CaptainsMap(rangeIndex);
     const double cellNm = SelectedRangeNm(Side::Left) / 20;
     TerrainScene scene = TerrainScene::Of(Side::Left);
     scene.altitudeFt = 6000;
@@ -37,11 +37,12 @@ void DrawRuggedTerrain(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(DrawTerrainPicture(scene, target));
 }
-BENCHMARK(DrawRuggedTerrain)->Arg(0)->Arg(kMaxEfisRangeIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawRuggedTerrain, 5nm, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawRuggedTerrain, 640nm, kMaxEfisRangeIndex)->Unit(benchmark::kMillisecond);
 
 // Should stay below 20 ms.
-void DrawRainEverywhere(benchmark::State& state) {
-    const MapTarget target = CaptainsMap(state.range());
+void DrawRainEverywhere(benchmark::State& state, int rangeIndex) {
+    const MapTarget target = CaptainsMap(rangeIndex);
     g_RadarAvailable = true;
     RadarReturns returns;
     returns.rows = 150;
@@ -49,7 +50,9 @@ void DrawRainEverywhere(benchmark::State& state) {
     const RadarLevels levels = RadarReturnLevels();
     for (auto _ : state) benchmark::DoNotOptimize(DrawRadarReturns(returns, levels, {target.map.centre, 5}, target));
 }
-BENCHMARK(DrawRainEverywhere)->Arg(0)->Arg(4)->Arg(kMaxEfisRangeIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawRainEverywhere, 5nm, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawRainEverywhere, 80nm, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawRainEverywhere, 640nm, kMaxEfisRangeIndex)->Unit(benchmark::kMillisecond);
 
 // With a turn at each of its 150 waypoints. Should stay below 0.3 ms.
 void RecordLongRoute(benchmark::State& state) {

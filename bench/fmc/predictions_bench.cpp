@@ -37,15 +37,16 @@ void PlanFlight(double legNm) {
 }
 
 // The heaviest tick, which works out the descent: on the short route twice. Should stay below a millisecond.
-void FirstTickOfARun(benchmark::State& state) {
-    PlanFlight(static_cast<double>(state.range(0)));
+void FirstTickOfARun(benchmark::State& state, double legNm) {
+    PlanFlight(legNm);
     for (auto _ : state) {
         RequestNewPredictions();
         SchedulePredictions();
     }
     state.SetLabel(g_PredictionRunActive ? "" : "no run");
 }
-BENCHMARK(FirstTickOfARun)->Arg(2)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FirstTickOfARun, 2nm_legs, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FirstTickOfARun, 15nm_legs, 15)->Unit(benchmark::kMicrosecond);
 
 void AverageTick(benchmark::State& state) {
     PlanFlight(15);

@@ -1,0 +1,57 @@
+# Runs the benches as a user would. A report must come in the format that the flags chose, on the screen and in the
+# file of --benchmark_out, without the library's warning of its own build; a benchmark must not be told apart from its
+# kin by a bare number.
+set(quick --benchmark_filter=^RecordPfd$ --benchmark_min_time=0.001)
+
+function(run_bench output)
+    execute_process(COMMAND ${BENCH} ${quick} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "vyrn-bench ${ARGN} ended with ${result}:\n${out}${err}")
+    endif()
+    if("${out}${err}" MATCHES "Library was built as DEBUG")
+        message(FATAL_ERROR "vyrn-bench ${ARGN} warns of the library's build:\n${out}${err}")
+    endif()
+    set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_match text pattern what)
+    if(NOT text MATCHES "${pattern}")
+        message(FATAL_ERROR "${what} does not match ${pattern}:\n${text}")
+    endif()
+endfunction()
+
+function(expect_report text format what)
+    if(format STREQUAL "json")
+        string(JSON name ERROR_VARIABLE error GET "${text}" benchmarks 0 name)
+        if(error OR NOT name STREQUAL "RecordPfd")
+            message(FATAL_ERROR "${what} is not a JSON report of RecordPfd (${error}):\n${text}")
+        endif()
+    elseif(format STREQUAL "csv")
+        expect_match("${text}" "(^|\n)name,iterations,[^\n]*\n\"RecordPfd\",[0-9]+," "${what}")
+    else()
+        expect_match("${text}" "\nRecordPfd +[0-9.]+ us" "${what}")
+    endif()
+endfunction()
+
+foreach(format json csv console)
+    run_bench(out --benchmark_format=${format})
+    expect_report("${out}" ${format} "--benchmark_format=${format}")
+
+    file(REMOVE ${OUT}.${format})
+    run_bench(out --benchmark_out=${OUT}.${format} --benchmark_out_format=${format})
+    expect_report("${out}" console "the screen beside --benchmark_out_format=${format}")
+    file(READ ${OUT}.${format} written)
+    if(written MATCHES "Library was built as DEBUG")
+        message(FATAL_ERROR "--benchmark_out_format=${format} warns of the library's build:\n${written}")
+    endif()
+    expect_report("${written}" ${format} "--benchmark_out_format=${format}")
+endforeach()
+
+# The library adds the settings of a run, such as iterations:3; a bare number would be an argument left unnamed.
+foreach(program ${BENCH} ${FLIGHT_BENCH})
+    execute_process(COMMAND ${program} --benchmark_list_tests OUTPUT_VARIABLE names COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]*/[0-9.]+(/[^\n]*)?(\n|$)" numbered "${names}")
+    if(numbered)
+        message(FATAL_ERROR "benchmarks named by a number:\n${numbered}")
+    endif()
+endforeach()
