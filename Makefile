@@ -4,7 +4,7 @@ VARIANT ?= 737-800
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src host artwork data tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all fly rigwright test format check-format packages clean
+.PHONY: all fly rigwright graphical-display test format check-format packages clean
 
 all: $(BUILD)/build.ninja | packages
 	cmake --build --preset $(PRESET)
@@ -17,12 +17,18 @@ fly: all
 # Rigwright works on an installation of its own, copied from the sample at its first run, so that what it saves never
 # reaches the sample that make fly and the tests start from. The modules and the program are brought up to date each time.
 OWN_SIM := $(BUILD)/own-sim
-rigwright: all
+rigwright: graphical-display all
 	@[ -d $(OWN_SIM) ] || cp -r $(BUILD)/sim $(OWN_SIM)
 	@cp -ru $(BUILD)/sim/Gauges/. $(OWN_SIM)/Gauges/
 	@cp -u $(BUILD)/sim/Vyrn/737VE/Rigwright/Rigwright $(OWN_SIM)/Vyrn/737VE/Rigwright/
 	@echo "Rigwright saves into $(OWN_SIM); $(BUILD)/bin/vyrn-host --root $(OWN_SIM) flies what it set up."
 	$(OWN_SIM)/Vyrn/737VE/Rigwright/Rigwright
+
+# Rigwright's windows need a display, which Qt finds through these variables; without one it aborts with a message
+# that speaks of reinstalling. Listed first, this is asked before anything is built.
+graphical-display:
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ] || \
+	    { echo "Rigwright needs a graphical display, and there is none: DISPLAY and WAYLAND_DISPLAY are unset." >&2; exit 1; }
 
 test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)
