@@ -40,6 +40,10 @@ std::string ModulePath(const std::string& root, const VariantProfile& variant) {
     return root + "/Gauges/" + ModuleName(variant) + LibrarySuffix();
 }
 
+std::string AircraftFolder(const std::string& root, const std::string& model) {
+    return root + "/SimObjects/Airplanes/Vyrn " + model;
+}
+
 TemporaryInstallation::TemporaryInstallation() {
     if (!fs::is_directory(SampleFolder()))
         throw std::runtime_error("there is no sample installation " + SampleFolder());

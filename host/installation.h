@@ -13,6 +13,9 @@ std::string SampleFolder();
 std::string ModuleName(const VariantProfile& variant);
 std::string ModulePath(const std::string& root, const VariantProfile& variant);
 
+// Of the aircraft of that model name, such as "737-700C", with its aircraft.cfg.
+std::string AircraftFolder(const std::string& root, const std::string& model);
+
 // A copy of the sample installation that a run may change at will. It is deleted with this object.
 class TemporaryInstallation {
 public:

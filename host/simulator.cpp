@@ -6,12 +6,20 @@
 #include <utility>
 
 #include "common/countdown.h"
+#include "common/text.h"
 #include "host/installation.h"
 #include "host/module_timing.h"
 
 namespace {
 
 const Services* g_HostServices = nullptr;
+
+// In the order of a script's fuel line, and then the auxiliary tanks.
+constexpr std::pair<Tank, const char*> kTankNames[] = {{Tank::Left, "left"},
+                                                       {Tank::Centre, "centre"},
+                                                       {Tank::Right, "right"},
+                                                       {Tank::ForwardAux, "forward auxiliary"},
+                                                       {Tank::AftAux, "aft auxiliary"}};
 
 } // namespace
 
@@ -41,6 +49,7 @@ Simulator::~Simulator() {
 void Simulator::Load(const ModuleLinkage& linkage, ModuleImports& imports) {
     m_module = &linkage;
     m_titleSent = false;
+    m_aircraftKnown = false;
     imports.panels = &PanelServer::Table();
     aircraft.Publish();
     g_ModuleTiming.Count([&] {
@@ -49,6 +58,7 @@ void Simulator::Load(const ModuleLinkage& linkage, ModuleImports& imports) {
     });
     ConnectPanel();
     g_ModuleTiming.EndLoad();
+    m_fuelRequest.Arm();
 }
 
 void Simulator::Unload() {
@@ -74,10 +84,12 @@ void Simulator::Tick(int count) {
         // The frame's records are counted with the module, which takes them in through its own call in the simulator.
         g_ModuleTiming.Count([this] { SendFrame(); });
         panel.Update();
+        m_aircraftKnown = m_titleSent;
         m_threads.FinishWorkers();
         schedule.AdvanceTo(++m_ticks * 1000 / kTicksPerSecond);
         m_threads.FinishWorkers();
         g_ModuleTiming.EndTick();
+        WatchFuelRequest();
         if (setup.realTime) std::this_thread::sleep_until(began + period);
     }
 }
@@ -96,6 +108,22 @@ std::vector<Image> Simulator::Shots(const std::vector<GaugeInstance*>& gauges) {
     std::vector<Image> pictures;
     for (GaugeInstance* gauge : gauges) pictures.push_back(gauge->Picture());
     return pictures;
+}
+
+// Fuel that a script or a test gave is gone, and nothing else would say so.
+void Simulator::WatchFuelRequest() {
+    if (!m_fuelRequest.TakenNow() || !aircraft.fuelGiven) return;
+    std::string tanks;
+    double totalKg = 0;
+    for (const auto& [tank, name] : kTankNames) {
+        if (setup.variant->tankCapacityKg[tank] <= 0) continue;
+        tanks += Format("%s%s %.0f", tanks.empty() ? "" : ", ", name, aircraft.FuelKg(tank));
+        totalKg += aircraft.FuelKg(tank);
+    }
+    m_notices.push_back(
+        Format("%s: the module took its fuel request (LoadFuel=1 in [%s]) in place of the fuel given: "
+               "%.0f kg (%s)",
+               m_fuelRequest.path.c_str(), m_fuelRequest.section.c_str(), totalKg, tanks.c_str()));
 }
 
 // The title makes the module read its option file. Sent any earlier, the companion's options would overwrite the

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/aircraft/aircraft.h"
+#include "host/aircraft/fuel_request_watch.h"
+#include "host/installation.h"
 #include "host/panel/panel.h"
 #include "host/services/companion.h"
 #include "host/services/fsuipc_server.h"
@@ -18,17 +21,23 @@
 #include "host/services/weather_engine.h"
 #include "platform/module_exports.h"
 #include "platform/services.h"
+#include "variants/names.h"
 
 // The host has a namespace because the test bed links it into one program with the module.
 namespace host {
 
 struct Setup {
-    const VariantProfile* variant;
+    const VariantProfile* variant; // of the module
     std::string root;
+    std::string aircraft;  // the model whose folder is flown, such as "737-700C"; empty for the module's own
     bool realTime = false; // ticks by the clock and real threads, instead of one thread as fast as it can
     int speedUp = 1;       // of the ticks in real time, which come 18 a second
     uint32_t seed = 1;
 };
+
+inline std::string AircraftFolder(const Setup& setup) {
+    return AircraftFolder(setup.root, setup.aircraft.empty() ? ModelName(*setup.variant) : setup.aircraft);
+}
 
 // The stand-in for the simulator and its add-ons, one at a time in a process. Each add-on has a flag `present`, to be
 // cleared before the module is loaded.
@@ -43,6 +52,8 @@ public:
     void Load(const ModuleLinkage& linkage, ModuleImports& imports);
     void Unload();
     bool IsLoaded() const { return m_module != nullptr; }
+    // Whether a tick has passed since the module had the aircraft's title, at which it reads the aircraft's options.
+    bool AircraftKnown() const { return m_aircraftKnown; }
 
     // As when the user reloads the aircraft while the module stays loaded.
     void DisconnectPanel();
@@ -56,9 +67,12 @@ public:
     Image Shot(GaugeInstance& gauge);
     std::vector<Image> Shots(const std::vector<GaugeInstance*>& gauges); // all at the same moment
 
+    // What the module did that a run did not ask for and would not see, since the last call: a line each.
+    std::vector<std::string> TakeNotices() { return std::exchange(m_notices, {}); }
+
     const Setup setup;
     Schedule schedule;
-    Aircraft aircraft{*setup.variant, setup.root};
+    Aircraft aircraft{*setup.variant, setup.root, AircraftFolder(setup)};
     PanelServer panelServer{aircraft.variables};
     Panel panel{panelServer, setup.root};
     SimConnectServer simConnect{aircraft.variables};
@@ -72,12 +86,16 @@ public:
 
 private:
     void SendFrame();
+    void WatchFuelRequest();
 
     SteppedThreads m_threads{schedule};
     const Services m_services;
     const ModuleLinkage* m_module = nullptr;
     int64_t m_ticks = 0;
     bool m_titleSent = false;
+    bool m_aircraftKnown = false;
+    FuelRequestWatch m_fuelRequest{setup.root, ModelName(*setup.variant)};
+    std::vector<std::string> m_notices;
 };
 
 } // namespace host

@@ -104,10 +104,9 @@ void AdvanceClockOneSecond(Variables& variables) {
 
 } // namespace
 
-Aircraft::Aircraft(const VariantProfile& variant, const std::string& root)
+Aircraft::Aircraft(const VariantProfile& variant, const std::string& root, const std::string& folder)
     : m_variant(variant), m_scenery(root), m_radios(root, m_scenery) {
     g_Variant = &variant; // for the engine model
-    const std::string folder = root + "/SimObjects/Airplanes/Vyrn " + ModelName(variant);
     const IniFile config = IniFile::Load(folder + "/aircraft.cfg");
     const std::string panel = config.Get("fltsim.0", "panel");
     title = config.Get("fltsim.0", "title");
@@ -155,7 +154,12 @@ void Aircraft::Place(double latitude, double longitude, double trueHeadingDeg, b
 void Aircraft::SetFuelKg(Tank tank, double kg) {
     const double capacityKg = m_variant.tankCapacityKg[tank];
     variables.Set(kTankLevelVariable[tank], capacityKg > 0 ? Clamp(kg / capacityKg, 0.0, 1.0) : 0);
+    fuelGiven = true;
     PublishFuel();
+}
+
+double Aircraft::FuelKg(Tank tank) const {
+    return variables.Get(kTankLevelVariable[tank]) * m_variant.tankCapacityKg[tank];
 }
 
 void Aircraft::Step() {

@@ -14,13 +14,15 @@ namespace host {
 // threshold of runway 09 at KAAA in the sample region, at noon.
 class Aircraft {
 public:
-    Aircraft(const VariantProfile& variant, const std::string& root);
+    // The folder holds its aircraft.cfg and panels.
+    Aircraft(const VariantProfile& variant, const std::string& root, const std::string& folder);
 
     void PlaceOnGround(double latitude, double longitude, double trueHeadingDeg);
     // Level, with the gear up and the brake released.
     void PlaceInFlight(double latitude, double longitude, double trueHeadingDeg, double altitudeFt, double airspeedKt);
     // As much of it as the tank holds.
     void SetFuelKg(Tank tank, double kg);
+    double FuelKg(Tank tank) const;
 
     // One tick.
     void Step();
@@ -32,6 +34,7 @@ public:
     std::string title;       // of the first entry in aircraft.cfg
     std::string panelFolder; // of that entry
     double zeroFuelWeightLb;
+    bool fuelGiven = false; // by SetFuelKg, in place of the full main tanks
 
 private:
     void Place(double latitude, double longitude, double trueHeadingDeg, bool onGround);

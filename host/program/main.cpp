@@ -3,6 +3,8 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "common/text.h"
 #include "host/installation.h"
@@ -16,7 +18,8 @@ constexpr char kHelp[] = R"(usage: vyrn-host [--variant 737-800] [--root DIR] [-
 
 Runs a gauge module in a stand-in for the simulator. A SCRIPT of - is read from standard input.
 
-  --variant NAME  737-600, -700, -700ER, -800, -900, -900ER, -BBJ, -BBJ2 or -BBJ3
+  --variant NAME  737-600, -700, -700ER, -800, -900, -900ER, -BBJ, -BBJ2 or -BBJ3; or 737-700C, whose panels load
+                  the 737-700's module
   --root DIR      the installation to work in; without it, a fresh copy of the sample installation
   --realtime      18 ticks a second and real threads; without it, as fast as can be and the same every time
   --seed N        for the module's random numbers
@@ -36,9 +39,22 @@ struct Options {
     bool help = false;
 };
 
-const VariantProfile* VariantNamed(const std::string& name) {
+// Aircraft that have no module of their own, and the model whose module their panels load.
+constexpr std::pair<std::string_view, const VariantProfile*> kAircraftOfOtherModules[] = {{"737-700C", &kVariant700}};
+
+// The module, and the aircraft when it is not the module's own.
+void ChooseVariant(host::Setup& setup, const std::string& name) {
     for (const VariantProfile* variant : kVariants) {
-        if (EqualsIgnoringCase(ModelName(*variant), name)) return variant;
+        if (!EqualsIgnoringCase(ModelName(*variant), name)) continue;
+        setup.variant = variant;
+        setup.aircraft.clear();
+        return;
+    }
+    for (const auto& [aircraft, variant] : kAircraftOfOtherModules) {
+        if (!EqualsIgnoringCase(aircraft, name)) continue;
+        setup.variant = variant;
+        setup.aircraft = aircraft;
+        return;
     }
     throw std::runtime_error("there is no variant " + name + "; see --help");
 }
@@ -66,7 +82,7 @@ Options ParseOptions(int count, char** arguments) {
         } else if (argument == "--realtime") {
             options.setup.realTime = true;
         } else if (argument == "--variant") {
-            options.setup.variant = VariantNamed(value());
+            ChooseVariant(options.setup, value());
         } else if (argument == "--root") {
             options.setup.root = RootFrom(value());
         } else if (argument == "--seed") {

@@ -13,6 +13,7 @@
 #include "host/aircraft/engines.h"
 #include "host/flight_deck.h"
 #include "host/module_timing.h"
+#include "host/option_file.h"
 #include "host/script/condition.h"
 #include "host/script/line.h"
 #include "host/script/names.h"
@@ -106,10 +107,10 @@ void Option(ScriptLine& line) {
     if (!FindOption(key)) throw std::invalid_argument("there is no option " + key);
     if (simulator.IsLoaded()) throw std::runtime_error("the module has already read its options");
 
-    const std::string path = simulator.setup.root + "/Vyrn/737VE/Styles.ini";
-    IniFile styles = IniFile::Load(path);
-    styles.SetInt(kOptionSection, key, value);
-    if (!styles.Save(path)) throw std::runtime_error("cannot write " + path);
+    const std::string path = OptionFileOf(simulator.setup.root, *simulator.setup.variant, simulator.aircraft.title);
+    IniFile options = IniFile::Load(path);
+    options.SetInt(kOptionSection, key, value);
+    if (!options.Save(path)) throw std::runtime_error("cannot write " + path);
 }
 
 void Freeze(ScriptLine& line) { line.session.Scene().aircraft.flight.frozen = true; }
@@ -199,12 +200,36 @@ void RefuseScreenOutsideThePanel(const Panel& panel, const GaugeName& gauge) {
                                 " is placed nowhere, and the module draws its screen only where it is: take " + names);
 }
 
+// Gauges that an option fits. Without it the module leaves them blank, and tells the 3D model so by a shared variable.
+constexpr struct {
+    std::string_view gauge;
+    const char* sharedVariable;
+    std::string_view option;
+} kGaugesFittedByOption[] = {{"HUD", "Sharing_Variables_EnableHUD", "EnableHUD"},
+                             {"HUD_Control", "Sharing_Variables_EnableHUD", "EnableHUD"},
+                             {"HUD_Annunciator", "Sharing_Variables_EnableHUD", "EnableHUD"}};
+
+void RefuseGaugeNotFitted(const Simulator& simulator, const GaugeName& gauge) {
+    for (const auto& [name, sharedVariable, option] : kGaugesFittedByOption) {
+        if (name != gauge.name || simulator.panelServer.SharedVariable(sharedVariable).value_or(1) != 0) continue;
+        if (!simulator.AircraftKnown()) {
+            throw std::runtime_error(Written(gauge) +
+                                     " stays blank until the module has read the aircraft's options, " +
+                                     "in its first ticks");
+        }
+        throw std::runtime_error(Written(gauge) +
+                                 " is not fitted to this aircraft and stays blank: the module fits it " +
+                                 "where the option " + std::string(option) + " is 1");
+    }
+}
+
 // A screen of the 2D panel is drawn only while its window is open, as in the simulator, so a shot opens a closed one
 // for itself and closes it again.
 void Shot(ScriptLine& line) {
     Simulator& simulator = line.session.Running();
     const GaugeName name = TakeGaugeName(line);
     RefuseScreenOutsideThePanel(simulator.panel, name);
+    RefuseGaugeNotFitted(simulator, name);
     GaugeInstance& gauge = simulator.panel.Instance(name.name, name.parameter);
     const std::string file = line.Text();
     if (line.HasMore()) gauge.Resize(line.IntegerWithin(1, kWidestShotPx));
@@ -264,7 +289,7 @@ constexpr ScriptForm kForms[] = {
     {"engines", "running|off", "both engines, at idle or cold", Engines},
     {"fuel", "LEFT CENTRE RIGHT", "fills the tanks, in kg", Fuel},
     {"wind", "FROM_DEG KT", "a steady wind at every height; true direction", Wind},
-    {"option", "KEY VALUE", "writes an option into Styles.ini", Option},
+    {"option", "KEY VALUE", "writes an option where the module will read it", Option},
     {"freeze", "", "the aircraft stays as it is put", Freeze},
     {"unfreeze", "", "and follows its controls again", Unfreeze},
     {"token", "ID VALUE|free", "holds a token variable, or lets it go", HoldToken},

@@ -25,9 +25,11 @@ void Perform(const ScriptForm& form, ScriptLine& line) {
     }
 }
 
-// A file that the module refused does not end the run: the module goes on as it would in the simulator.
+// A file that the module refused, or fuel that it took unasked, does not end the run: the module goes on as it would in
+// the simulator.
 void CheckForFaults(Session& session) {
     for (const std::string& refusal : session.Scene().process.TakeRefusedFiles()) std::cerr << refusal << '\n';
+    for (const std::string& notice : session.Scene().TakeNotices()) std::cerr << notice << '\n';
     const std::vector<std::string> faults = session.Scene().process.TakeFaults();
     if (!faults.empty()) throw std::runtime_error("the module caught an exception: " + faults.front());
 }

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/files.h"
+#include "common/ini.h"
+#include "common/option_table.h"
 #include "common/text.h"
 #include "host/installation.h"
 #include "host/module_timing.h"
@@ -17,19 +20,21 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// What the script prints, and then the message that ended it.
+std::string RunIn(host::Session& session, const std::string& text) {
+    std::istringstream script(text);
+    std::ostringstream output;
+    try {
+        RunScript(session, script, "test", output);
+    } catch (const std::exception& error) {
+        output << error.what();
+    }
+    return output.str();
+}
+
 class Script : public testing::Test {
 protected:
-    // What the script prints, and then the message that ended it.
-    std::string Run(const std::string& text) {
-        std::istringstream script(text);
-        std::ostringstream output;
-        try {
-            RunScript(session, script, "test", output);
-        } catch (const std::exception& error) {
-            output << error.what();
-        }
-        return output.str();
-    }
+    std::string Run(const std::string& text) { return RunIn(session, text); }
 
     host::TemporaryInstallation installation;
     host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
@@ -120,6 +125,74 @@ TEST_F(Script, AShotOfADisplayOpensItsWindowForTheMomentOrNamesTheInstancesThere
     EXPECT_THAT(Run("shot PFD_CAPT " + file + " 854"),
                 testing::AllOf(StartsWith("test:1: PFD_CAPT is placed nowhere"), HasSubstr("PFD_CAPT:POPUP"),
                                HasSubstr("PFD_CAPT:VC")));
+}
+
+TEST_F(Script, AShotOfAGaugeThatAnOptionFitsFailsWithoutItAndSaysWhy) {
+    const std::string file = installation.Root() + "/hud.png";
+    EXPECT_THAT(Run("shot HUD " + file), StartsWith("test:1: HUD stays blank until the module has read"));
+    EXPECT_THAT(Run("tick 3\nshot HUD_Annunciator " + file),
+                StartsWith("test:2: HUD_Annunciator is not fitted to this aircraft and stays blank: the module fits it "
+                           "where the option EnableHUD is 1"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(ScriptOnTheBusinessJet, ShootsTheHudThatItAlwaysHas) {
+    const host::TemporaryInstallation installation;
+    host::Session session{{.variant = &kVariantBBJ, .root = installation.Root()}};
+    const std::string file = installation.Root() + "/hud.png";
+    EXPECT_EQ(RunIn(session, "tick 3\nshot HUD " + file), "");
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// Rigwright's Update leaves such a request.
+TEST(ScriptFuel, IsSaidToGiveWayWhenTheModuleTakesTheFuelRequestOfTheLoadFile) {
+    const std::pair<std::string, bool> kCases[] = {
+        {"fuel 1000 2000 1000\ntick 60", true},
+        {"tick 60", false},                      // the full tanks of the start are no one's choice
+        {"tick 60\nfuel 1000 2000 1000", false}, // the request is taken before the fuel line
+        {"fuel 1000 2000 1000\ntick 10", false}, // and not yet
+    };
+    for (const auto& [script, noticed] : kCases) {
+        const host::TemporaryInstallation installation;
+        host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
+        const std::string loadFile = installation.Root() + "/Vyrn/737VE/Config.ini";
+        ASSERT_TRUE(WriteWholeFile(loadFile,
+                                   "[737-800]\r\nLoadFuel=1\r\nFuelLeft=3000\r\nFuelCenter=5000\r\n"
+                                   "FuelRight=-1\r\n"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunIn(session, script), "");
+        const std::string notice = loadFile +
+                                   ": the module took its fuel request (LoadFuel=1 in [737-800]) in place "
+                                   "of the fuel given: 9000 kg (left 3000, centre 5000, right 1000)\n";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), noticed ? notice : "") << script;
+    }
+}
+
+// The module gives an aircraft an option file of its own at shutdown, and from then on reads that in place of
+// Styles.ini.
+TEST(ScriptOptions, ReachTheFileThatTheModuleReadsForTheAircraft) {
+    const host::TemporaryInstallation installation;
+    const int word = FindOption("AutoRadioTuning")->blockWord;
+    for (int run = 0; run < 2; ++run) {
+        host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
+        std::ostringstream output;
+        host::RunLine(session, Format("option AutoRadioTuning %d", run), output);
+        session.Running().Tick(36);
+        EXPECT_EQ(session.Scene().companion.Main().optionWords[word], run);
+        session.End();
+    }
+    const IniFile own = IniFile::Load(installation.Root() + "/Vyrn/737VE/MyConfig/Vyrn738_0.ini");
+    EXPECT_EQ(own.GetInt("Styles", "AutoRadioTuning", -1), 1);
+}
+
+TEST(ScriptOnTheFreighter, FliesItsEntryWithTheModuleOfThe700WhichReadsNoOptionsForIt) {
+    const host::TemporaryInstallation installation;
+    host::Session session{{.variant = &kVariant700, .root = installation.Root(), .aircraft = "737-700C"}};
+    EXPECT_EQ(session.Scene().aircraft.title, "Vyrn 737-700C");
+    EXPECT_THAT(RunIn(session, "option StartupState 1"),
+                StartsWith("test:1: the 737-700's module finds no entry titled \"Vyrn 737-700C\" in "));
+    session.Running().Tick(36);
+    EXPECT_TRUE(host::ModuleLibrary::IsLoaded(host::ModulePath(installation.Root(), kVariant700)));
 }
 
 TEST_F(Script, AMissingModuleIsNamed) {
