@@ -106,8 +106,8 @@ void UpdateHeights(HudReadouts& shown) {
     shown.baroSetting = BaroSettingDigits();
     shown.radioAltitude = RadioAltitudeDigits();
     shown.verticalSpeed = VerticalSpeedDigits();
-    shown.pathAbove = OffScaleDigits(-g_VnavPathDeviationShown);
-    shown.pathBelow = OffScaleDigits(g_VnavPathDeviationShown);
+    shown.pathAbove = OffScaleDigits(-g_VnavPathDeviation);
+    shown.pathBelow = OffScaleDigits(g_VnavPathDeviation);
 }
 
 // From 1000 nm the first cell takes the thousands. Kept blank, it would leave the hundreds cell a number of ten or

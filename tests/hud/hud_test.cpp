@@ -13,6 +13,7 @@
 #include "hud/symbology.h"
 #include "nav/geodesy.h"
 #include "state/autoflight/flight_history.h"
+#include "state/autoflight/flight_phase.h"
 #include "state/autoflight/fma.h"
 #include "state/autoflight/mcp.h"
 #include "state/autoflight/pitch.h"
@@ -320,7 +321,7 @@ TEST_F(Hud, ReadoutsRoundAndBlankTheirDigits) {
     g_McpSpeed = 795;
     g_McpAltitude = 0;
     g_IrsHeading = 359.6;
-    g_VnavPathDeviationShown = -1234;
+    g_VnavPathDeviation = -1234;
     g_RouteActivated = true;
     g_ActiveRoute.Append({}).fix = DestinationPoint(g_PresentPosition, 0, 1234);
     UpdateHudSymbology();
@@ -336,6 +337,25 @@ TEST_F(Hud, ReadoutsRoundAndBlankTheirDigits) {
     g_McpSpeed = std::numeric_limits<int>::max(); // what a glitch of the simulator leaves
     UpdateHudSymbology();
     EXPECT_EQ(Spelled(shown.selectedSpeed), ".65");
+}
+
+// The pointer and its readouts show the deviation that VNAV flies by, not the copy that creeps after a waypoint.
+TEST_F(Hud, ThePathPointerShowsTheDeviationThatVnavFliesBy) {
+    Cruise();
+    g_FlightPhase = FlightPhase::Descent;
+    g_VnavPathDeviation = 250;
+    g_VnavPathDeviationShown = kNoPathDeviation;
+    UpdateHudSymbology();
+    ExpectShown({141, 142}, {});
+    EXPECT_DOUBLE_EQ(Input(142, &Element::y), 250);
+    g_VnavPathDeviation = 1500;
+    UpdateHudSymbology();
+    EXPECT_DOUBLE_EQ(Input(142, &Element::y), 400);
+    EXPECT_EQ(Spelled(g_HudReadouts.pathAbove) + Spelled(g_HudReadouts.pathBelow), "      1500");
+
+    g_VnavPathDeviation = kNoPathDeviation;
+    g_VnavPathDeviationShown = 250;
+    ExpectShown({}, {141, 142, 143, 148});
 }
 
 TEST_F(Hud, ConformalSymbolsLieWhereTheWorldDoes) {

@@ -92,7 +92,7 @@ void DrawLateralPerformance(const FlightDisplay& display, const PerformanceScale
 
 void DrawVerticalPerformance(const FlightDisplay& display, const PerformanceScale& scale) {
     const PerformanceAxis axis{display, scale, true, g_VerticalAnp, g_VerticalRnp, g_NpsVerticalFlash};
-    // The deviation that VNAV flies by, as the map's scale shows it: the copy smoothed again for the other displays
+    // The deviation that VNAV flies by, as the map's scale and the head-up display show it: the copy smoothed again
     // creeps after a waypoint, and the pointer would then lag the map's diamond.
     const double abovePathFt = g_VnavPathDeviation;
     const bool hasPath = abovePathFt != kNoPathDeviation;

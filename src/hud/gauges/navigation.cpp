@@ -56,8 +56,7 @@ SourceText NavSource() {
 bool ShowsFmcData() { return HudInPriAloft() || g_HudActiveMode == HudMode::Imc; }
 
 bool VnavPathShown() {
-    return ShowsFmcData() && IrsNavigatesFor(Side::Left) && InDescentPhase() &&
-           g_VnavPathDeviationShown != kNoPathDeviation;
+    return ShowsFmcData() && IrsNavigatesFor(Side::Left) && InDescentPhase() && g_VnavPathDeviation != kNoPathDeviation;
 }
 
 Widget VnavPathScale() {
@@ -66,7 +65,7 @@ Widget VnavPathScale() {
         HudFigure({769, 766, 17, 87}, {784, 809.5}, scale),
         HudVerticalMover({784, 761, 20, 97}, 11, HudLines(Rhombus({}, 8, 4.5), {10, 5.5}),
                          {-kHudPathScaleFt, kHudPathScaleFt},
-                         [] { return ClampMagnitude(g_VnavPathDeviationShown, kHudPathScaleFt); }),
+                         [] { return ClampMagnitude(g_VnavPathDeviation, kHudPathScaleFt); }),
         HudDigits(Small, {734, 750}, g_HudReadouts.pathAbove),
         HudDigits(Small, {734, 854}, g_HudReadouts.pathBelow),
     });
