@@ -328,6 +328,19 @@ TEST_F(InFlightPages, VerticalBearingAndSpeedLeadToTheNextAltitudeFromWhereTheAi
     Flight().altitudeFt += 3000;
     EXPECT_NEAR(expectRequired(), 2.2, 0.05);
 
+    // A window leads to its top, the altitude that WPT/ALT shows; inside it, below that top, the figures read as a
+    // climb to it.
+    for (RouteLeg& leg : g_ActiveRoute) {
+        if (leg.ident != "GROVE") continue;
+        leg.altType = AltType::Window;
+        leg.altLower = 12000;
+    }
+    EXPECT_NEAR(expectRequired(), 2.2, 0.05);
+    EXPECT_EQ(Data("3R"), "GROVE/17000");
+    Flight().altitudeFt -= 7000;
+    EXPECT_NEAR(expectRequired(), -0.4, 0.05);
+    Flight().altitudeFt += 7000;
+
     // Without the constraint GROVE still ends the descent, where it is crossed at 17000 ft.
     for (RouteLeg& leg : g_ActiveRoute) leg.altType = AltType::None;
     EXPECT_NEAR(expectRequired(), 2.2, 0.05);
