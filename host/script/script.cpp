@@ -25,10 +25,10 @@ void Perform(const ScriptForm& form, ScriptLine& line) {
     }
 }
 
-// A file that the module refused, or fuel that it took unasked, does not end the run: the module goes on as it would in
-// the simulator.
+// A file that the module could not use, or fuel that it took unasked, does not end the run: the module goes on as it
+// would in the simulator.
 void CheckForFaults(Session& session) {
-    for (const std::string& refusal : session.Scene().process.TakeRefusedFiles()) std::cerr << refusal << '\n';
+    for (const std::string& problem : session.Scene().process.TakeFileProblems()) std::cerr << problem << '\n';
     for (const std::string& notice : session.Scene().TakeNotices()) std::cerr << notice << '\n';
     const std::vector<std::string> faults = session.Scene().process.TakeFaults();
     if (!faults.empty()) throw std::runtime_error("the module caught an exception: " + faults.front());

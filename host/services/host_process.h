@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +24,10 @@ public:
         return std::exchange(m_faults, {});
     }
 
-    // The files that the module could not use, and where, since the last call.
-    std::vector<std::string> TakeRefusedFiles() {
+    // What the module has told of the files that it could not use, and where, since the last call.
+    std::vector<std::string> TakeFileProblems() {
         const std::lock_guard lock(m_mutex);
-        return std::exchange(m_refusedFiles, {});
+        return std::exchange(m_fileProblems, {});
     }
 
     std::string SimulatorFolder() override { return m_root; }
@@ -46,9 +47,10 @@ public:
         m_faults.emplace_back(what);
     }
 
-    void ReportRefusedFile(const char* what) noexcept override {
+    // The module reads a procedure file at every DEP ARR key, so each problem is told once.
+    void ReportFileProblem(const char* what) noexcept override {
         const std::lock_guard lock(m_mutex);
-        m_refusedFiles.emplace_back(what);
+        if (m_toldProblems.emplace(what).second) m_fileProblems.emplace_back(what);
     }
 
 private:
@@ -57,7 +59,8 @@ private:
     WeatherEngine& m_weather;
     std::mutex m_mutex;
     std::vector<std::string> m_faults;
-    std::vector<std::string> m_refusedFiles;
+    std::vector<std::string> m_fileProblems;
+    std::set<std::string> m_toldProblems;
 };
 
 } // namespace host

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "airframe/n1_tables.h"
+#include "common/files.h"
 #include "common/ini.h"
 #include "common/numeric.h"
+#include "common/paths.h"
 #include "core/ambient_sounds.h"
 #include "core/sim_refresh.h"
 #include "fmc/route/leg_geometry.h"
@@ -12,6 +14,7 @@
 #include "fmc/route/shown_winds.h"
 #include "nav/airport_filter.h"
 #include "nav/database_files.h"
+#include "nav/file_problems.h"
 #include "nav/magnetic_variation.h"
 #include "outputs/fmc_messages.h"
 #include "outputs/key_events.h"
@@ -50,11 +53,20 @@ double StartingFuelTemperatureC() {
     return generatorsOn || fuelOnBoard ? OutsideAirTemperatureC() * 0.7 + 5 : kFuelTemperatureColdStopC;
 }
 
+// Without it the IDENT page cannot show the crew which data they fly with.
+void TellOfMissingIdent(std::string_view path) {
+    if (!g_NavDataIdent.empty()) return;
+    const std::string_view why = FileExists(path) ? "it gives no NavData in [Ident]" : "it is missing";
+    ReportNavFileProblem(ResolvePath(path), std::string(why).append(", so the IDENT page's NAV DATA stays blank"));
+}
+
 void ReadDatabaseIdent() {
-    const IniFile file = IniFile::Load(R"(.\Vyrn\737VE\navdata\fmc_ident.txt)");
+    constexpr std::string_view kIdentFile = R"(.\Vyrn\737VE\navdata\fmc_ident.txt)";
+    const IniFile file = IniFile::Load(kIdentFile);
     const auto read = [&](const char* key) { return file.Get("Ident", key).substr(0, kMaxIdentLength); };
     g_NavDataIdent = read("NavData");
     g_OpProgramIdent = read("OpProgram");
+    TellOfMissingIdent(kIdentFile);
 }
 
 // Loading stops at the first file that cannot be read; what was loaded before it stays in use.

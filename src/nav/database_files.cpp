@@ -9,6 +9,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "nav/file_problems.h"
 #include "platform/process.h"
 #include "state/nav/database.h"
 
@@ -93,18 +94,32 @@ private:
     bool m_restHasLineFeed = false;
 };
 
+std::filesystem::path DatabasePath(std::string_view fileName) {
+    return ResolvePath(std::string(kDatabaseFolder).append(fileName));
+}
+
 // A database that one file makes invalid says nothing more to the crew, so a developer is told which file and line.
 bool Refused(const std::filesystem::path& path, int lineNumber, Refusal why) {
     const std::string where = lineNumber > 0 ? ", line " + std::to_string(lineNumber) : "";
     const std::string what =
         "the navigation database is invalid from " + path.string() + where + ": " + std::string(why);
-    Process().ReportRefusedFile(what.c_str());
+    Process().ReportFileProblem(what.c_str());
     return false;
+}
+
+// The encoding is the reason when it made the line unreadable: UTF-16 makes every line so, a byte-order mark the first.
+// Otherwise a byte-order mark is told of apart, since it changed what line 1 read as.
+bool RefusedAsEncoded(const std::filesystem::path& path, TextEncoding encoding, int lineNumber, Refusal why) {
+    if (encoding == TextEncoding::Utf16) return Refused(path, 0, EncodingProblem(encoding));
+    if (encoding == TextEncoding::Utf8ByteOrderMark && lineNumber == 1)
+        return Refused(path, lineNumber, EncodingProblem(encoding));
+    ReportEncodingProblem(path.string(), encoding);
+    return Refused(path, lineNumber, why);
 }
 
 bool ReadDataLines(std::string_view fileName, auto accept) {
     constexpr Refusal kUnreadable = "it is not a file that can be read";
-    const std::filesystem::path path = ResolvePath(std::string(kDatabaseFolder).append(fileName));
+    const std::filesystem::path path = DatabasePath(fileName);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return Refused(path, 0, kUnreadable);
@@ -112,15 +127,26 @@ bool ReadDataLines(std::string_view fileName, auto accept) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return Refused(path, 0, kUnreadable);
     DataLines lines(accept);
+    TextEncoding encoding = TextEncoding::EightBit;
     std::array<char, kBlockBytes> block;
     for (std::uintmax_t left = size; left > 0;) {
         const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(left, block.size()));
         if (!file.read(block.data(), wanted)) return Refused(path, lines.LineNumber() + 1, kUnreadable);
-        if (!lines.Take({block.data(), static_cast<std::size_t>(wanted)}))
-            return Refused(path, lines.LineNumber(), lines.Why());
+        const std::string_view bytes(block.data(), static_cast<std::size_t>(wanted));
+        if (left == size) encoding = EncodingOf(bytes);
+        if (!lines.Take(bytes)) return RefusedAsEncoded(path, encoding, lines.LineNumber(), lines.Why());
         left -= static_cast<std::uintmax_t>(wanted);
     }
-    return lines.End() || Refused(path, lines.LineNumber(), lines.Why());
+    if (!lines.End()) return RefusedAsEncoded(path, encoding, lines.LineNumber(), lines.Why());
+    ReportEncodingProblem(path.string(), encoding);
+    return true;
+}
+
+// An empty table is a valid one, but what the user meant to load is not there.
+void TellOfEmptyTable(const auto& table, std::string_view fileName, std::string_view records) {
+    if (!table.empty()) return;
+    ReportNavFileProblem(DatabasePath(fileName).string(),
+                         std::string("it holds no record, so the database has no ").append(records));
 }
 
 // The first character may be anything.
@@ -132,7 +158,7 @@ bool IsValidPlace(std::string_view ident, LatLon position) {
 bool IsValid(const RunwayEntry& runway) { return IsValidPlace(runway.airport, runway.threshold); }
 bool IsValid(const auto& place) { return IsValidPlace(place.ident, place.position); }
 
-bool LoadTable(auto& table, std::string_view fileName, auto decode) {
+bool LoadTable(auto& table, std::string_view fileName, std::string_view records, auto decode) {
     table.Clear();
     const bool loaded = ReadDataLines(fileName, [&](std::string_view line) {
         auto record = decode(line);
@@ -141,6 +167,7 @@ bool LoadTable(auto& table, std::string_view fileName, auto decode) {
         return table.Append(std::move(*record)) ? kTaken : kTableFull;
     });
     table.IndexAppended();
+    if (loaded) TellOfEmptyTable(table, fileName, records);
     return loaded;
 }
 
@@ -245,14 +272,14 @@ std::optional<AirwayLine> DecodeAirwayLine(std::string_view line) {
 
 } // namespace
 
-bool LoadNavaids() { return LoadTable(g_NavaidDatabase, "wpNavAID.txt", DecodeNavaid); }
+bool LoadNavaids() { return LoadTable(g_NavaidDatabase, "wpNavAID.txt", "navaids", DecodeNavaid); }
 
-bool LoadAirports() { return LoadTable(g_AirportDatabase, "airports.dat", DecodeAirport); }
+bool LoadAirports() { return LoadTable(g_AirportDatabase, "airports.dat", "airports", DecodeAirport); }
 
-bool LoadRunways() { return LoadTable(g_RunwayDatabase, "wpNavAPT.txt", DecodeRunway); }
+bool LoadRunways() { return LoadTable(g_RunwayDatabase, "wpNavAPT.txt", "runways", DecodeRunway); }
 
 bool LoadFixes() {
-    const bool loaded = LoadTable(g_FixDatabase, "wpNavFIX.txt", DecodeFix);
+    const bool loaded = LoadTable(g_FixDatabase, "wpNavFIX.txt", "fixes", DecodeFix);
     g_FixDatabaseCount = static_cast<int>(g_FixDatabase.size());
     return loaded;
 }
@@ -267,7 +294,8 @@ bool LoadAirways() {
                                              std::make_move_iterator(fixes.end()));
         fixes.clear();
     };
-    const bool loaded = ReadDataLines("wpNavRTE.txt", [&](std::string_view text) {
+    constexpr std::string_view kFileName = "wpNavRTE.txt";
+    const bool loaded = ReadDataLines(kFileName, [&](std::string_view text) {
         auto line = DecodeAirwayLine(text);
         if (!line) return Refusal("it has fewer than five fields apart by single spaces");
         if (!IsValid(line->fix)) return kBadPlace;
@@ -282,5 +310,6 @@ bool LoadAirways() {
         return kTaken;
     });
     endAirway();
+    if (loaded) TellOfEmptyTable(g_AirwayDatabase, kFileName, "airways");
     return loaded;
 }

@@ -24,8 +24,9 @@ public:
 
     // Tells a developer of an exception that reached the edge of the module.
     virtual void ReportFault(const char* what) noexcept = 0;
-    // Tells a host which file the module could not use, and where in it. What the crew sees stays the module's own.
-    virtual void ReportRefusedFile(const char* what) noexcept = 0;
+    // Tells a host of a file that the module could not use, whole or in part, and where in it. What the crew sees
+    // stays the module's own.
+    virtual void ReportFileProblem(const char* what) noexcept = 0;
 };
 
 ProcessService& Process();

@@ -150,31 +150,37 @@ TEST_F(Database, ABadRecordEndsTheLoadAndKeepsThoseBefore) {
 TEST_F(Database, NamesTheFileAndLineThatMadeItInvalid) {
     Start();
     const std::string good = "KAAA 34.998691 -96.981758\r\n";
+    const auto wide = [](std::string_view text) { // UTF-16 without its byte-order mark
+        std::string units;
+        for (const char c : text) units += {c, '\0'};
+        return units;
+    };
     const struct {
         std::string text;
         std::string where;
     } kCases[] = {
         {";one\r\n" + good + "KBB 1\r\n" + good, "airports.dat, line 3: it is too short"},
-        {"\xEF\xBB\xBF" + good, "airports.dat, line 1: a position lies outside"},
+        {"\xEF\xBB\xBF" + good, "airports.dat, line 1: it begins with a byte-order mark"},
+        {wide(good), "airports.dat: it is UTF-16 text"},
         {good + good + ";x\n" + good.substr(0, 25) + "\n", "airports.dat, line 3: its lines end with LF alone"},
     };
     for (const auto& [text, where] : kCases) {
         Write("airports.dat", text);
         EXPECT_FALSE(LoadAirports());
-        EXPECT_THAT(Host().process.TakeRefusedFiles(), ElementsAre(testing::HasSubstr(where))) << where;
+        EXPECT_THAT(Host().process.TakeFileProblems(), ElementsAre(testing::HasSubstr(where))) << where;
     }
     Write("airports.dat", good);
     EXPECT_TRUE(LoadAirports());
-    EXPECT_THAT(Host().process.TakeRefusedFiles(), testing::IsEmpty());
+    EXPECT_THAT(Host().process.TakeFileProblems(), testing::IsEmpty());
 
     RemoveFromInstallation(kFolder + "wpNavFIX.txt");
     ASSERT_TRUE(std::filesystem::create_directory(ResolvePath(kFolder + "wpNavFIX.txt")));
     EXPECT_FALSE(LoadFixes());
-    EXPECT_THAT(Host().process.TakeRefusedFiles(),
+    EXPECT_THAT(Host().process.TakeFileProblems(),
                 ElementsAre(testing::EndsWith("wpNavFIX.txt: it is not a file that can be read")));
     Write("wpNavRTE.txt", "A1 10 ONE 1 2\r\nA1 20 TWO\r\n");
     EXPECT_FALSE(LoadAirways());
-    EXPECT_THAT(Host().process.TakeRefusedFiles(),
+    EXPECT_THAT(Host().process.TakeFileProblems(),
                 ElementsAre(testing::HasSubstr("wpNavRTE.txt, line 2: it has fewer")));
 }
 

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "fmc/route/procedure_builder.h"
 #include "fmc/route/procedure_line.h"
+#include "nav/file_problems.h"
 #include "state/route/route_status.h"
 
 namespace {
@@ -27,10 +28,20 @@ constexpr EnumArray<ProcedureFileType, FileKind> kKindOf = [] {
 
 bool IsDeparture(FileKind kind) { return IsOneOf(kind, FileKind::Sid, FileKind::SidTransition); }
 
-std::string ReadFile(FileKind kind, std::string_view airport) {
-    if (!IsPlainFileName(airport)) return {};
+std::string FilePath(FileKind kind, std::string_view airport) {
     std::string path = IsDeparture(kind) ? R"(.\Vyrn\737VE\navdata\SIDS\)" : R"(.\Vyrn\737VE\navdata\STARS\)";
-    return ReadWholeFile(path.append(airport).append(kExtension[kind])).value_or("");
+    return path.append(airport).append(kExtension[kind]);
+}
+
+// An airport without a file has no procedures of that kind; a file that is there but yields none would leave the
+// DEP/ARR pages as empty without a word.
+void TellOfFileProblems(std::string_view path, std::string_view file, bool yieldsNone) {
+    const TextEncoding encoding = EncodingOf(file);
+    if (encoding == TextEncoding::EightBit && !yieldsNone) return; // read at every DEP ARR key: no path lookup
+    const std::string resolved = ResolvePath(path);
+    ReportEncodingProblem(resolved, encoding);
+    if (yieldsNone)
+        ReportNavFileProblem(resolved, "it yields no procedure: no line of it holds the 21 fields of a leg");
 }
 
 bool HasRunwayNumber(std::string_view name) { return name.size() >= 3 && IsAllDigits(name.substr(1, 2)); }
@@ -67,8 +78,11 @@ auto KeyOf(const Procedure& procedure) { return std::tie(procedure.ident, proced
 
 // Consecutive lines of one key are the legs of one procedure.
 std::vector<ProcedureBuilder> ReadProcedures(FileKind kind, std::string_view airport) {
-    const std::string file = ReadFile(kind, airport);
-    const std::vector<std::string_view> lines = Split(file, '\n');
+    if (!IsPlainFileName(airport)) return {};
+    const std::string path = FilePath(kind, airport);
+    const std::optional<std::string> file = ReadWholeFile(path);
+    if (!file) return {};
+    const std::vector<std::string_view> lines = Split(*file, '\n');
     std::vector<ProcedureBuilder> builders;
     for (const std::string_view& text : lines) {
         // A last line that was cut off before its last comma must not pass for one without a runway.
@@ -84,6 +98,7 @@ std::vector<ProcedureBuilder> ReadProcedures(FileKind kind, std::string_view air
         }
         builders.back().Add(std::move(line->leg));
     }
+    TellOfFileProblems(path, *file, builders.empty());
     return builders;
 }
 

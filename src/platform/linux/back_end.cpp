@@ -52,7 +52,7 @@ public:
 
     void ReportFault(const char* what) noexcept override { std::fprintf(stderr, "Vyrn737: %s\n", what); }
     // In the simulator, what the crew sees is all that is said.
-    void ReportRefusedFile(const char*) noexcept override {}
+    void ReportFileProblem(const char*) noexcept override {}
 };
 
 } // namespace

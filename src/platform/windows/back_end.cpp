@@ -71,7 +71,7 @@ public:
         OutputDebugStringA("\n");
     }
     // In the simulator, what the crew sees is all that is said.
-    void ReportRefusedFile(const char*) noexcept override {}
+    void ReportFileProblem(const char*) noexcept override {}
 };
 
 } // namespace

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/installation.h"
+#include "host/script/script.h"
+#include "host/session.h"
+#include "variants/profiles.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string Utf16(const std::string& text) {
+    std::string wide = "\xFF\xFE";
+    for (const char c : text) wide += {c, '\0'};
+    return wide;
+}
+
+std::string WithoutTheComment(const std::string& sample) { return sample.substr(sample.find('\n') + 1); }
+
+// A copy of the sample with one file of the user's own in its navigation data, flown until the IDENT page and the
+// departures of KAAA have been called up: what the run says on the error stream, each file named from the navigation
+// data folder.
+std::string Complaints(const std::string& fileName, std::string (*contentsFrom)(const std::string& sample)) {
+    host::TemporaryInstallation installation;
+    const std::string folder = installation.Root() + "/Vyrn/737VE/navdata/";
+    const std::string contents = contentsFrom(ReadFile(folder + fileName));
+    std::ofstream(folder + fileName, std::ios::binary | std::ios::trunc) << contents;
+
+    host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
+    std::istringstream script(R"(
+        command BatteryOn
+        tick 36
+        cdu 1 INITREF 6L 1L
+        cdu 1 RTE "KAAA" 1L DEPARR
+        cdu 1 DEPARR)");
+    std::ostringstream output;
+    testing::internal::CaptureStderr();
+    RunScript(session, script, "own.flight", output);
+    std::string complaints = testing::internal::GetCapturedStderr();
+    for (std::size_t at; (at = complaints.find(folder)) != std::string::npos;) complaints.erase(at, folder.size());
+    return complaints;
+}
+
+TEST(OwnNavigationData, EachFileThatTheModuleCannotUseIsNamedWithTheReason) {
+    const auto same = [](const std::string& sample) { return sample; };
+    EXPECT_EQ(Complaints("airports.dat", same), "");
+
+    const auto nothing = [](const std::string&) { return std::string(); };
+    const struct {
+        std::string fileName;
+        std::string (*contents)(const std::string& sample);
+        std::string complaints;
+    } kCases[] = {
+        {"airports.dat", [](const std::string& sample) { return "\xEF\xBB\xBF" + sample; },
+         "the navigation database is invalid from airports.dat, line 1: it begins with a byte-order mark, which is "
+         "read as the first characters of line 1\n"},
+        {"wpNavRTE.txt", [](const std::string& sample) { return "\xEF\xBB\xBF" + WithoutTheComment(sample); },
+         "wpNavRTE.txt: it begins with a byte-order mark, which is read as the first characters of line 1\n"},
+        {"wpNavAID.txt", Utf16,
+         "the navigation database is invalid from wpNavAID.txt: it is UTF-16 text, not 8-bit text\n"},
+        {"airports.dat", [](const std::string&) { return std::string(";only a comment\r\n"); },
+         "airports.dat: it holds no record, so the database has no airports\n"},
+        {"wpNavRTE.txt", nothing, "wpNavRTE.txt: it holds no record, so the database has no airways\n"},
+        {"fmc_ident.txt", nothing,
+         "fmc_ident.txt: it gives no NavData in [Ident], so the IDENT page's NAV DATA stays blank\n"},
+        {"SIDS/KAAA.sid", [](const std::string&) { return std::string("ALDER1 09 ALDER 34.98 -96.75\r\n"); },
+         "SIDS/KAAA.sid: it yields no procedure: no line of it holds the 21 fields of a leg\n"},
+        {"SIDS/KAAA.sid", Utf16, "SIDS/KAAA.sid: it is UTF-16 text, not 8-bit text\n"},
+    };
+    for (const auto& [fileName, contents, complaints] : kCases) {
+        EXPECT_EQ(Complaints(fileName, contents), complaints) << fileName;
+    }
+}
+
+} // namespace
