@@ -22,8 +22,11 @@ std::byte* BytesOf(Block& block) {
 Companion::Companion() {
     for (const OptionRow& option : OptionTable()) Main().optionWords.at(option.blockWord) = option.get(kBuiltInOptions);
     for (FailureRecord& failure : Main().failures) failure.countdown = Countdown::kIdle;
-    Main().groundSupport = {
-        .idgConnected = {1, 1}, .cargoBottleCharged = {1, 1}, .apuBottleCharged = 1, .engineBottleCharged = {1, 1}};
+    Main().groundSupport = {.idgConnected = {1, 1},
+                            .oxygenServiced = 1,
+                            .cargoBottleCharged = {1, 1},
+                            .apuBottleCharged = 1,
+                            .engineBottleCharged = {1, 1}};
     CommandMailbox().command = SdkCommandMailbox::kEmpty;
 }
 
