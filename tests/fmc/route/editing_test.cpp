@@ -126,6 +126,19 @@ TEST_F(RouteEditing, AirwaysAreFlownEitherWayAndChangedWhereTheyCross) {
     EXPECT_EQ(CountRteRows(), 2);
 }
 
+// An airway entered again after its end fix starts a row of its own, and the row it follows still counts: with five
+// rows the page of the free sixth one is there.
+TEST_F(RouteEditing, TheRowBeforeAnAirwayEnteredAgainCountsTowardsThePages) {
+    for (const auto& [entry, row] : {std::pair{"PINES", 0}, {"WILOW", 1}, {"FALLS", 2}}) {
+        ASSERT_EQ(To(entry, row), Accepted) << entry;
+    }
+    ASSERT_EQ(Via("J10", 3), Accepted);
+    ASSERT_EQ(To("MID", 3), Accepted);
+    ASSERT_EQ(Via("J10", 4), Accepted);
+    ASSERT_EQ(LegNames(g_ActiveRoute), "PINES WILOW FALLS ELMER MID J10>");
+    EXPECT_EQ(CountRteRows(), 3);
+}
+
 // No row is left without a fix: an airway that is still open goes with the row that it starts from, or gives way to
 // another airway from there, and a discontinuity stays one.
 TEST_F(RouteEditing, ARowThatGoesTakesItsOpenAirwayAndLeavesOneDiscontinuity) {

@@ -11,6 +11,7 @@
 #include "fmc/route/route_lists.h"
 #include "fmc/route/turns.h"
 #include "fmc/route/upkeep.h"
+#include "nav/magnetic_variation.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/lnav.h"
 #include "state/cdu/scratchpad.h"
@@ -23,6 +24,7 @@
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "tests/support/cockpit.h"
+#include "tests/support/fixture_files.h"
 #include "tests/support/positions.h"
 
 namespace {
@@ -255,6 +257,25 @@ TEST(FixInfo, FindsTheFirstCrossingsAndTheAbeamPoint) {
 
     record.position = Nm(3, 45);
     EXPECT_FALSE(ComputeFixAbeamPoint(record));
+}
+
+// The route runs east with the fix just south of it, so the abeam point lies due north of the fix: the variation takes
+// the magnetic bearing past north one way or the other, and it must still read as a compass bearing.
+TEST_F(Cockpit, AnAbeamRadialPastNorthStaysACompassBearing) {
+    AddLeg("FROM", Nm(0, 0));
+    AddLeg("A", Nm(0, 10));
+    AddLeg("B", Nm(0, 40));
+    FlyFromFirstLeg();
+    FixInfoRecord record = {.fixName = "FIX", .position = Nm(-3, 20)};
+    for (const auto& [variationEastDeg, radial] : {std::pair{5, 355.0}, {-5, 5.0}}) {
+        const int cell = variationEastDeg * 65536 / 360;
+        std::string file(136, '\0');
+        for (int i = 0; i < 360 * 181; ++i) file += {static_cast<char>(cell), static_cast<char>(cell >> 8)};
+        ASSERT_TRUE(WriteFixture("Scenery/BASE/Scenery/magdec.bgl", file));
+        LoadMagVarTable();
+        ASSERT_TRUE(ComputeFixAbeamPoint(record));
+        EXPECT_NEAR(record.abeam.radial, radial, 0.1) << variationEastDeg;
+    }
 }
 
 TEST(Modification, EraseLeavesTheActiveRouteAndExecReplacesIt) {
