@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "autoflight/laws/pitch_laws.h"
+#include "state/autoflight/channels.h"
 #include "state/autoflight/pitch.h"
 #include "state/autoflight/servos.h"
 #include "tests/support/autoflight.h"
@@ -45,6 +48,26 @@ TEST_F(AltitudeHold, AFastClimbIsCaughtWithWiderStepsJustBelowTheAltitude) {
         AltitudeHoldLaw(AltitudeFt() + belowFt);
         EXPECT_NEAR(std::abs(g_ElevatorCommand), belowFt < 100 ? 1.5 * kNarrowStepDeg : kNarrowStepDeg, 1e-9);
     }
+}
+
+// In a turn the gains grow as the aircraft nears the altitude, and how near it is goes by its own altitude: with the
+// altimeter reading the same, the law steers harder at the altitude itself than 180 ft below it.
+TEST_F(AltitudeHold, InATurnTheGainsGrowNearTheAltitudeThatTheAircraftFlies) {
+    Press(McpCmdA);
+    Flight().frozen = true;
+    Flight().bankDeg = 20;
+    RunTicks(2);
+    const double heldFt = std::trunc(MasterAltitudeFt()) - 20;
+    const auto step = [heldFt] {
+        g_ElevatorCommand = 0;
+        AltitudeHoldLaw(heldFt);
+        return std::abs(g_ElevatorCommand);
+    };
+    const double farDeg = step();
+    Flight().altitudeFt = heldFt;
+    RunTicks(1);
+    ASSERT_NEAR(MasterAltitudeFt(), heldFt + 20, 1);
+    EXPECT_GT(step(), 1.2 * farDeg) << farDeg;
 }
 
 } // namespace
