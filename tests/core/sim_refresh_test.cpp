@@ -111,6 +111,18 @@ TEST_F(SimRefresh, NoFuelIsHeavierThanWater) {
     }
 }
 
+// The air-data formulas take roots of the absolute temperature and divide by the pressure, and a code is an index.
+TEST_F(SimRefresh, ImpossibleAirAndUnknownCodesStayInBounds) {
+    Load();
+    Hold(Token::OutsideAirTemperature, -500);
+    Hold(Token::AmbientPressure, 0);
+    Hold("PUSHBACK STATE", 7);
+    Read();
+    EXPECT_EQ(OutsideAirTemperatureC(), -200);
+    EXPECT_EQ(AmbientPressure16thHpa(), 1);
+    EXPECT_EQ(g_PushbackState, PushbackState::None);
+}
+
 TEST_F(SimRefresh, TurningIntoTheWindAddsToTheSpeedTrend) {
     Load();
     Hold(Token::LongitudinalAcceleration, 1);
