@@ -25,10 +25,14 @@ rigwright: graphical-display all
 	$(OWN_SIM)/Vyrn/737VE/Rigwright/Rigwright
 
 # Rigwright's windows need a display, which Qt finds through these variables; without one it aborts with a message
-# that speaks of reinstalling. Listed first, this is asked before anything is built.
+# that speaks of reinstalling. This is asked before anything is built: every build waits for the packages, and under
+# make -j the packages wait for this.
 graphical-display:
 	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ] || \
 	    { echo "Rigwright needs a graphical display, and there is none: DISPLAY and WAYLAND_DISPLAY are unset." >&2; exit 1; }
+ifneq ($(filter rigwright,$(MAKECMDGOALS)),)
+packages: graphical-display
+endif
 
 test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)
