@@ -33,8 +33,9 @@ std::string OptionFileOf(const std::string& root, const VariantProfile& module, 
     const IniFile config = IniFile::Load(configPath);
     const std::optional<std::string> entry = EntryTitled(config, title);
     if (!entry) {
-        throw std::runtime_error("the " + ModelName(module) + "'s module finds no entry titled \"" + title + "\" in " +
-                                 configPath + ", and so reads no options");
+        throw std::runtime_error("no option can be set for \"" + title + "\": the " + ModelName(module) +
+                                 "'s module finds no entry of that title in " + configPath +
+                                 ", and so reads none for it");
     }
     const std::string name = config.Get(*entry, "MyConfig");
     const std::string own = root + "/Vyrn/737VE/MyConfig/" + name + ".ini";

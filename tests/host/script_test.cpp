@@ -190,7 +190,9 @@ TEST(ScriptOnTheFreighter, FliesItsEntryWithTheModuleOfThe700WhichReadsNoOptions
     host::Session session{{.variant = &kVariant700, .root = installation.Root(), .aircraft = "737-700C"}};
     EXPECT_EQ(session.Scene().aircraft.title, "Vyrn 737-700C");
     EXPECT_THAT(RunIn(session, "option StartupState 1"),
-                StartsWith("test:1: the 737-700's module finds no entry titled \"Vyrn 737-700C\" in "));
+                testing::AllOf(StartsWith("test:1: no option can be set for \"Vyrn 737-700C\": the 737-700's module "
+                                          "finds no entry of that title in "),
+                               HasSubstr("Vyrn 737-700/aircraft.cfg, and so reads none for it")));
     session.Running().Tick(36);
     EXPECT_TRUE(host::ModuleLibrary::IsLoaded(host::ModulePath(installation.Root(), kVariant700)));
 }
