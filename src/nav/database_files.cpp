@@ -107,11 +107,13 @@ bool Refused(const std::filesystem::path& path, int lineNumber, Refusal why) {
     return false;
 }
 
-// The encoding is the reason when it made the line unreadable: UTF-16 makes every line so, a byte-order mark the first.
-// Otherwise a byte-order mark is told of apart, since it changed what line 1 read as.
-bool RefusedAsEncoded(const std::filesystem::path& path, TextEncoding encoding, int lineNumber, Refusal why) {
+// The encoding is the reason when it made the line unreadable: UTF-16 makes every line so, a byte-order mark the first
+// one read. Lines that end with LF alone were never read, so a byte-order mark before them is not why. Otherwise a
+// byte-order mark is told of apart, since it changed what line 1 read as.
+bool RefusedAsEncoded(const std::filesystem::path& path, TextEncoding encoding, int lineNumber, bool lineWasRead,
+                      Refusal why) {
     if (encoding == TextEncoding::Utf16) return Refused(path, 0, EncodingProblem(encoding));
-    if (encoding == TextEncoding::Utf8ByteOrderMark && lineNumber == 1)
+    if (encoding == TextEncoding::Utf8ByteOrderMark && lineNumber == 1 && lineWasRead)
         return Refused(path, lineNumber, EncodingProblem(encoding));
     ReportEncodingProblem(path.string(), encoding);
     return Refused(path, lineNumber, why);
@@ -134,10 +136,10 @@ bool ReadDataLines(std::string_view fileName, auto accept) {
         if (!file.read(block.data(), wanted)) return Refused(path, lines.LineNumber() + 1, kUnreadable);
         const std::string_view bytes(block.data(), static_cast<std::size_t>(wanted));
         if (left == size) encoding = EncodingOf(bytes);
-        if (!lines.Take(bytes)) return RefusedAsEncoded(path, encoding, lines.LineNumber(), lines.Why());
+        if (!lines.Take(bytes)) return RefusedAsEncoded(path, encoding, lines.LineNumber(), true, lines.Why());
         left -= static_cast<std::uintmax_t>(wanted);
     }
-    if (!lines.End()) return RefusedAsEncoded(path, encoding, lines.LineNumber(), lines.Why());
+    if (!lines.End()) return RefusedAsEncoded(path, encoding, lines.LineNumber(), false, lines.Why());
     ReportEncodingProblem(path.string(), encoding);
     return true;
 }

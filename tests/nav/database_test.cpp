@@ -169,6 +169,14 @@ TEST_F(Database, NamesTheFileAndLineThatMadeItInvalid) {
         EXPECT_FALSE(LoadAirports());
         EXPECT_THAT(Host().process.TakeFileProblems(), ElementsAre(testing::HasSubstr(where))) << where;
     }
+    // Its lines were never read, so the byte-order mark is not why.
+    Write("airports.dat", "\xEF\xBB\xBF" + good.substr(0, 25) + "\n");
+    EXPECT_FALSE(LoadAirports());
+    EXPECT_THAT(
+        Host().process.TakeFileProblems(),
+        ElementsAre(testing::EndsWith("airports.dat: it begins with a byte-order mark, which is read as the first "
+                                      "characters of line 1"),
+                    testing::HasSubstr("airports.dat, line 1: its lines end with LF alone")));
     Write("airports.dat", good);
     EXPECT_TRUE(LoadAirports());
     EXPECT_THAT(Host().process.TakeFileProblems(), testing::IsEmpty());
