@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/enum_array.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "nav/file_problems.h"
@@ -107,19 +108,26 @@ bool Refused(const std::filesystem::path& path, int lineNumber, Refusal why) {
     return false;
 }
 
-// The encoding is the reason when it made the line unreadable: UTF-16 makes every line so, a byte-order mark the first
-// one read. Lines that end with LF alone were never read, so a byte-order mark before them is not why. Otherwise a
-// byte-order mark is told of apart, since it changed what line 1 read as.
-bool RefusedAsEncoded(const std::filesystem::path& path, TextEncoding encoding, int lineNumber, bool lineWasRead,
+// The encoding is the reason when it made the line unreadable: UTF-16 makes every line so, a byte-order mark line 1
+// when it is why that line was refused. Otherwise a byte-order mark is told of apart, since it changed what line 1 read
+// as.
+bool RefusedAsEncoded(const std::filesystem::path& path, TextEncoding encoding, int lineNumber, bool markIsWhy,
                       Refusal why) {
     if (encoding == TextEncoding::Utf16) return Refused(path, 0, EncodingProblem(encoding));
-    if (encoding == TextEncoding::Utf8ByteOrderMark && lineNumber == 1 && lineWasRead)
+    if (encoding == TextEncoding::Utf8ByteOrderMark && lineNumber == 1 && markIsWhy)
         return Refused(path, lineNumber, EncodingProblem(encoding));
     ReportEncodingProblem(path.string(), encoding);
     return Refused(path, lineNumber, why);
 }
 
-bool ReadDataLines(std::string_view fileName, auto accept) {
+// Before a comment or an empty line, a byte-order mark makes them data.
+bool MarkMakesLineOneData(std::string_view start) {
+    constexpr std::size_t kMarkBytes = 3;
+    return IsOneOf(Slice(start, kMarkBytes, 1), "", ";", "\r");
+}
+
+// `markRefusal` is what a table refuses a data line for when a byte-order mark stands before it, if anything.
+bool ReadDataLines(std::string_view fileName, Refusal markRefusal, auto accept) {
     constexpr Refusal kUnreadable = "it is not a file that can be read";
     const std::filesystem::path path = DatabasePath(fileName);
     std::error_code error;
@@ -130,15 +138,23 @@ bool ReadDataLines(std::string_view fileName, auto accept) {
     if (!file) return Refused(path, 0, kUnreadable);
     DataLines lines(accept);
     TextEncoding encoding = TextEncoding::EightBit;
+    bool markMakesData = false;
     std::array<char, kBlockBytes> block;
     for (std::uintmax_t left = size; left > 0;) {
         const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(left, block.size()));
         if (!file.read(block.data(), wanted)) return Refused(path, lines.LineNumber() + 1, kUnreadable);
         const std::string_view bytes(block.data(), static_cast<std::size_t>(wanted));
-        if (left == size) encoding = EncodingOf(bytes);
-        if (!lines.Take(bytes)) return RefusedAsEncoded(path, encoding, lines.LineNumber(), true, lines.Why());
+        if (left == size) {
+            encoding = EncodingOf(bytes);
+            markMakesData = MarkMakesLineOneData(bytes);
+        }
+        if (!lines.Take(bytes)) {
+            const bool markIsWhy = markMakesData || lines.Why() == markRefusal;
+            return RefusedAsEncoded(path, encoding, lines.LineNumber(), markIsWhy, lines.Why());
+        }
         left -= static_cast<std::uintmax_t>(wanted);
     }
+    // Lines that end with LF alone were never read, so a byte-order mark before them is not why.
     if (!lines.End()) return RefusedAsEncoded(path, encoding, lines.LineNumber(), false, lines.Why());
     ReportEncodingProblem(path.string(), encoding);
     return true;
@@ -162,7 +178,8 @@ bool IsValid(const auto& place) { return IsValidPlace(place.ident, place.positio
 
 bool LoadTable(auto& table, std::string_view fileName, std::string_view records, auto decode) {
     table.Clear();
-    const bool loaded = ReadDataLines(fileName, [&](std::string_view line) {
+    // A byte-order mark stands in the identifier of an airport or a fix, and shifts the columns of the others.
+    const bool loaded = ReadDataLines(fileName, kBadPlace, [&](std::string_view line) {
         auto record = decode(line);
         if (!record) return kTooShort;
         if (!IsValid(*record)) return kBadPlace;
@@ -297,7 +314,8 @@ bool LoadAirways() {
         fixes.clear();
     };
     constexpr std::string_view kFileName = "wpNavRTE.txt";
-    const bool loaded = ReadDataLines(kFileName, [&](std::string_view text) {
+    // A byte-order mark is read as part of the first airway's name, which is taken as it stands.
+    const bool loaded = ReadDataLines(kFileName, kTaken, [&](std::string_view text) {
         auto line = DecodeAirwayLine(text);
         if (!line) return Refusal("it has fewer than five fields apart by single spaces");
         if (!IsValid(line->fix)) return kBadPlace;

@@ -169,14 +169,45 @@ TEST_F(Database, NamesTheFileAndLineThatMadeItInvalid) {
         EXPECT_FALSE(LoadAirports());
         EXPECT_THAT(Host().process.TakeFileProblems(), ElementsAre(testing::HasSubstr(where))) << where;
     }
-    // Its lines were never read, so the byte-order mark is not why.
-    Write("airports.dat", "\xEF\xBB\xBF" + good.substr(0, 25) + "\n");
-    EXPECT_FALSE(LoadAirports());
-    EXPECT_THAT(
-        Host().process.TakeFileProblems(),
-        ElementsAre(testing::EndsWith("airports.dat: it begins with a byte-order mark, which is read as the first "
-                                      "characters of line 1"),
-                    testing::HasSubstr("airports.dat, line 1: its lines end with LF alone")));
+    // A byte-order mark is the reason only where it made line 1 data or unreadable; otherwise it is told of apart.
+    const std::string mark = "\xEF\xBB\xBF";
+    const auto apart = [](const std::string& fileName) {
+        return testing::EndsWith(fileName +
+                                 ": it begins with a byte-order mark, which is read as the first characters "
+                                 "of line 1");
+    };
+    const struct {
+        std::string fileName;
+        std::string text;
+        bool (*load)();
+        std::vector<testing::Matcher<const std::string&>> problems;
+    } kMarks[] = {
+        {"wpNavAID.txt",
+         mark + ";a comment\r\n",
+         LoadNavaids,
+         {testing::HasSubstr("wpNavAID.txt, line 1: it begins with a byte-order mark")}},
+        {"wpNavAPT.txt",
+         mark + "\r\n",
+         LoadRunways,
+         {testing::HasSubstr("wpNavAPT.txt, line 1: it begins with a byte-order mark")}},
+        {"airports.dat",
+         mark + good.substr(0, 25) + "\n",
+         LoadAirports,
+         {apart("airports.dat"), testing::HasSubstr("airports.dat, line 1: its lines end with LF alone")}},
+        {"wpNavFIX.txt",
+         mark + "KBB 1\r\n",
+         LoadFixes,
+         {apart("wpNavFIX.txt"), testing::HasSubstr("wpNavFIX.txt, line 1: it is too short")}},
+        {"wpNavRTE.txt",
+         mark + "A1 10 ONE 1\r\n",
+         LoadAirways,
+         {apart("wpNavRTE.txt"), testing::HasSubstr("wpNavRTE.txt, line 1: it has fewer")}},
+    };
+    for (const auto& [fileName, text, load, problems] : kMarks) {
+        Write(fileName, text);
+        EXPECT_FALSE(load());
+        EXPECT_THAT(Host().process.TakeFileProblems(), testing::ElementsAreArray(problems)) << fileName;
+    }
     Write("airports.dat", good);
     EXPECT_TRUE(LoadAirports());
     EXPECT_THAT(Host().process.TakeFileProblems(), testing::IsEmpty());
