@@ -103,6 +103,7 @@ TEST_F(Modes, TheYokeButtonDisconnectsAndASecondPressSilencesTheWailer) {
 
 TEST_F(Modes, LosingItsHydraulicsDisconnectsAChannel) {
     EngageInCruise();
+    RunSeconds(10); // long after the press, whose grace lets the servos' pressure come up
     g_HydEnginePump[Left] = g_HydElecPump[Left] = g_HydElecPump[Right] = false;
     RunUntil([] { return !AnyChannelEngaged(); }, 120);
     ExpectDisconnectWarning();

@@ -36,6 +36,8 @@ bool InTakeoffOrGoAround() {
            g_RollMode >= RollMode::Takeoff;
 }
 
+// The servos may lack pressure only while the grace after a CMD press runs. The countdown rests at -1, so taking
+// any value but 0 as the grace would keep a channel engaged for good without hydraulic power to its servos.
 bool ChannelIsValid(Side side) {
     return ChannelMayEngage(side) && !g_FccUnavailable[side] && g_IrsTransferSelector == Transfer::Normal &&
            (g_ApServoPower[side] || g_CmdPressTicks[side].Running());
