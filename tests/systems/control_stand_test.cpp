@@ -1,8 +1,12 @@
 #include "state/panels/control_stand.h"
+
+#include <cmath>
+
 #include "common/countdown.h"
 #include "common/numeric.h"
 #include "common/side.h"
 #include "state/panels/radios.h"
+#include "state/panels/standby.h"
 #include "state/sim/airframe.h"
 #include "state/sim/flight.h"
 #include "state/sim/key_events.h"
@@ -129,6 +133,24 @@ TEST_F(Instruments, RadiosAndStandbyGaugesShowTheSimulatorsValues) {
 
     g_TcasTestCountdown.Start(234);
     EXPECT_EQ(RunUntil([&] { return TimesPlayed(Sound::TcasTestOk) == 1; }), 234);
+}
+
+// The needles turn on the face, over a card that turns with the heading, so each reads its station from the nose.
+TEST_F(Instruments, TheRmiNeedlesPointAtTheirStationsFromTheNose) {
+    FlyAt(5250, 200);
+    Flight().trueHeadingDeg = 95;
+    Hold(Token::Adf1Signal, 2000);
+    Hold(Token::Adf1Bearing, 30);
+    Hold(Token::Nav2Signal, 100);
+    Hold(Token::Nav2Bearing, 30);
+    g_RmiSelector = {RmiSource::Adf, RmiSource::Vor};
+    RunSeconds(2);
+    ASSERT_TRUE(g_RmiCardValid);
+    ASSERT_GT(std::abs(g_RmiCard), 60);
+    for (Side pointer : {Side::Left, Side::Right}) {
+        EXPECT_TRUE(g_RmiPointerValid[pointer]);
+        EXPECT_NEAR(g_RmiPointerAngle[pointer], 30, 1e-9);
+    }
 }
 
 TEST(BleedPressure, FollowsN1AndAltitude) {

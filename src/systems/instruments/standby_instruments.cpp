@@ -60,6 +60,8 @@ std::optional<double> VorPointer(Side radio) {
     return InitialCourse(g_PresentPosition, station) + MagVarAt(station) - g_IrsHeading;
 }
 
+// The needles turn on the face, not on the card, so a needle's angle is its station's bearing from the nose, as the
+// VOR needle's is. Adding the heading would give the bearing on the card and point the needle off by the heading.
 std::optional<double> AdfPointer(Side radio) {
     const AdfReception& adf = g_AdfReception[radio];
     if (g_AdfInvalid[Side::Left] || adf.signal == 0 || adf.relativeBearing == kNoAdfBearing) return std::nullopt;
