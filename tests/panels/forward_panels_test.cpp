@@ -22,6 +22,7 @@
 #include "state/panels/engine_display_control.h"
 #include "state/panels/lights.h"
 #include "state/panels/transfer.h"
+#include "state/perf/messages.h"
 #include "state/perf/takeoff.h"
 #include "state/systems/equipment/instruments.h"
 #include "state/systems/flight_controls.h"
@@ -237,6 +238,23 @@ TEST_F(ForwardPanels, TheAutoflightLightsTestShowsRedAtItsFirstPositionAndAmberA
         g_AtDisconnectLight = state;
         RunUntil([] { return g_LampAt != AutoflightLamp::Dark; }, 2);
         EXPECT_EQ(g_LampAt, lamp);
+    }
+}
+
+// Whatever the test switch asks for, a lamp without its supply stays dark, also one whose alert still stands.
+TEST_F(ForwardPanels, TheAutoflightLightsTestLightsNothingWithoutPower) {
+    StartColdAndDark();
+    for (bool powered : {false, true}) {
+        if (powered) Send(CommandId::BatteryOn);
+        RunTicks(18);
+        g_FmcAlertLight.Fill(FmcAlertLight::Steady);
+        Send(CommandId::AutoflightLightsTestUp);
+        RunTicks(12);
+        const AutoflightLamp lit = powered ? AutoflightLamp::Red : AutoflightLamp::Dark;
+        EXPECT_EQ(g_LampAp, lit) << powered;
+        EXPECT_EQ(g_LampAt, lit) << powered;
+        for (Side side : kSides) EXPECT_EQ(g_LampFmc[side], powered) << powered;
+        RunSeconds(2);
     }
 }
 

@@ -99,6 +99,8 @@ void WatchFmcs() {
     }
 }
 
+// A lamp without its supply stays dark in every position of the test switch: with the switch held, the states
+// would otherwise show, and an FMC alert that still stands would light its lamp with nothing to feed it.
 AutoflightLamp LampFor(DisconnectLight state, const Countdown& flashTimer) {
     using enum AutoflightLamp;
     if (g_AutoflightLightsUnpowered) return Dark;
