@@ -188,6 +188,15 @@ TEST_F(RouteLayer, ATurnOverAFixGivesTheNextLegItsCourse) {
     RouteLine();
     EXPECT_NEAR(GreatCircleDistanceNm(direct.turnCentre, At(-rightRadiusNm, 20)), 0, 0.01);
     EXPECT_NEAR(direct.turnRadius, rightRadiusNm, 1e-6);
+
+    // Closer than the turn's diameter, either turn is tightened alike so that it can still roll out towards the fix.
+    for (const double side : {1, -1}) {
+        direct.fix = At(side * rightRadiusNm, 20);
+        direct.course = kNoValue;
+        RouteLine();
+        EXPECT_NEAR(direct.turnRadius, rightRadiusNm / 2, 1e-4) << side;
+        EXPECT_NEAR(GreatCircleDistanceNm(direct.turnCentre, At(side * rightRadiusNm / 2, 20)), 0, 0.01) << side;
+    }
 }
 
 TEST_F(RouteLayer, TurnsFromTheEndOfADmeArcTowardsTheNextFix) {

@@ -112,11 +112,10 @@ std::optional<Turn> TurnOntoCourse(const RouteLeg& leg, const RouteLeg& next, do
     if (!side) return std::nullopt;
     const double sweepDeg = side == TurnDirection::Right ? courseChangeDeg : courseChangeDeg - 360;
 
-    // A turn to the left is as wide as one of the same size to the right; it is tightened until the next fix is no
-    // longer inside it.
-    const double fit =
-        std::min(1.0, GreatCircleDistanceNm(leg.fix, next.fix) / (2 * TurnRadius(courseChangeDeg, tasKt)));
-    const double radiusNm = fit * TurnRadius(sweepDeg, tasKt);
+    // A turn to the left is as wide as one of the same size to the right, not sized by its course change past 180
+    // degrees; the radius drawn and flown is tightened until the next fix is no longer inside it, or the turn could
+    // never roll out towards that fix.
+    const double radiusNm = std::min(TurnRadius(sweepDeg, tasKt), GreatCircleDistanceNm(leg.fix, next.fix) / 2);
     const double inwards = TowardsCentreDeg(*side);
     const LatLon centre = DestinationPoint(leg.fix, TrueCourseAtFix(leg) + inwards, radiusNm);
     const auto pointAfter = [&](double turnedDeg) {

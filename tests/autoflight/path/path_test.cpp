@@ -147,6 +147,24 @@ TEST_F(Path, ATurnOntoACourseGoesTheWayAskedForAndFitsBeforeTheFix) {
     EXPECT_NEAR(TurnOntoCourse(corner, next, 270, 250)->arc.radiusNm, 1, 0.01);
 }
 
+// Near the next fix the turn tightens until its circle no longer holds the fix, to the left as to the right.
+TEST_F(Path, ATurnOntoACourseNearItsFixIsAsTightToTheLeftAsToTheRight) {
+    const double widestNm = TurnRadius(60, 250);
+    for (const double distanceNm : {0.8 * widestNm, 1.4 * widestNm, 1.9 * widestNm, 3 * widestNm}) {
+        for (const double offCourseDeg : {-60, 60}) {
+            RouteLeg& corner = AddCorner(DestinationPoint(Nm(0, 20), 90 + offCourseDeg, distanceNm));
+            FlyFromFirstFix();
+            const RouteLeg& next = *corner.next;
+            const std::optional<Turn> turn = TurnOntoCourse(corner, next, Wrap360(offCourseDeg), 250);
+            ASSERT_TRUE(turn);
+            EXPECT_EQ(turn->arc.direction, offCourseDeg < 0 ? Left : Right);
+            EXPECT_NEAR(turn->arc.radiusNm, std::min(widestNm, distanceNm / 2), 0.001)
+                << distanceNm << " nm, " << offCourseDeg << " deg";
+            EXPECT_GE(GreatCircleDistanceNm(turn->arc.centre, next.fix), turn->arc.radiusNm - 0.001);
+        }
+    }
+}
+
 TEST_F(Path, ADmeArcIsJoinedByATurnThatTouchesIt) {
     const RouteLeg& earlier = AddFix("A", Nm(0, -30));
     RouteLeg& before = AddFix("B", Nm(0, -12));
