@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "artwork/artwork_file.h"
 #include "common/numeric.h"
 #include "common/text.h"
+#include "host/installation.h"
 #include "host/sdk_client.h"
 #include "hud/readouts.h"
 #include "hud/symbology.h"
@@ -160,6 +162,24 @@ TEST_F(Hud, TheChainHasItsElementsInOrder) {
     for (const auto& [number, x, y] : places) {
         EXPECT_EQ(elements[number].position.x, x) << number;
         EXPECT_EQ(elements[number].position.y, y) << number;
+    }
+}
+
+// The words are drawn to fill their pictures, so a picture smaller than the layout's shows smaller letters.
+TEST_F(Hud, WordsAndLabelsHaveThePicturesOfTheLayout) {
+    Start();
+    const std::vector<Element>& elements = Updated().elements;
+    const ArtworkFile artwork(host::SampleFolder() + "/" + kArtworkPath);
+    const struct {
+        int number;
+        Size size;
+    } pictures[] = {{30, {73, 13}},  {35, {24, 13}},  {84, {80, 13}},  {90, {126, 13}}, {92, {58, 9}},
+                    {108, {38, 13}}, {127, {75, 12}}, {128, {77, 15}}, {129, {38, 13}}, {134, {102, 18}},
+                    {135, {32, 18}}, {158, {56, 13}}, {202, {38, 18}}, {207, {94, 26}}, {214, {52, 18}}};
+    for (const auto& [number, size] : pictures) {
+        const Size drawn = artwork.Info(elements[number].resourceId).InGaugePixels();
+        EXPECT_EQ(drawn.width, size.width) << number;
+        EXPECT_EQ(drawn.height, size.height) << number;
     }
 }
 

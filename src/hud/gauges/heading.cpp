@@ -136,7 +136,7 @@ Widget Rose() {
         BearingPointer(Side::Left, StraightLines({{{0, -62}, {0, -90}}, {{0, -90}, {5, -80}}, {{0, 66}, {0, 90}}})),
         BearingPointer(Side::Right, Polyline({{3, -62}, {3, -78}, {7, -78}, {0, -90}}).MoveTo({3, 66}).LineTo({3, 90})),
         HudWords({459, 822, 75, 12}, {"VOR1", "", "ADF1"}, &SourceOf(Side::Left)),
-        HudWords({459, 837, 75, 12}, {"VOR2", "", "ADF2"}, &SourceOf(Side::Right)),
+        HudWords({459, 837, 77, 15}, {"VOR2", "", "ADF2"}, &SourceOf(Side::Right)),
     });
 }
 

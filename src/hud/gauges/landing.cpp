@@ -132,7 +132,7 @@ Widget GlideslopeReferenceLine() {
 Widget ApproachModeReadouts() {
     return Group({
         GlideslopeReferenceLine().When(HudAttitudeValid),
-        HudWords({442, 366, 94, 18}, {"", "NO AIII", "AIII", "IMC", "VMC"}, &g_HudSymbologyModeCode),
+        HudWords({442, 366, 94, 26}, {"", "NO AIII", "AIII", "IMC", "VMC"}, &g_HudSymbologyModeCode),
         HudLabel({825, 705, 14, 18}, "B"),
         HudDigits(Large, {732, 704}, g_HudReadouts.digitalAltitude),
     });

@@ -133,7 +133,7 @@ Widget LocalizerScale() {
 Widget HudNavigationReadouts() {
     return Group({
         Group({HudLabel({476, 737, 38, 13}, "DME"), HudDigits(Large, {517, 731}, g_HudReadouts.dme)}).When(DmeShown),
-        HudWords({476, 773, 84, 18}, {"", "VOR 1", "VOR 2", "ILS 1", "ILS 2", "VOR/ILS"}, NavSource).When([] {
+        HudWords({476, 773, 102, 18}, {"", "VOR 1", "VOR 2", "ILS 1", "ILS 2", "VOR/ILS"}, NavSource).When([] {
             return g_HudActiveMode != HudMode::Vmc;
         }),
         Group({HudLabel({825, 730, 32, 18}, "VS"), HudDigits(Large, {746, 730}, g_HudReadouts.verticalSpeed)}).When([] {
