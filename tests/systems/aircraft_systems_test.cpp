@@ -12,11 +12,13 @@
 #include "state/panels/pressurisation.h"
 #include "state/panels/warnings.h"
 #include "state/perf/thrust.h"
+#include "state/persistence/options.h"
 #include "state/sim/engines.h"
 #include "state/systems/air_conditioning.h"
 #include "state/systems/anti_ice.h"
 #include "state/systems/apu.h"
 #include "state/systems/autobrake.h"
+#include "state/systems/aux_fuel.h"
 #include "state/systems/bleed_air.h"
 #include "state/systems/electrical.h"
 #include "state/systems/engine_control.h"
@@ -285,6 +287,25 @@ TEST_F(AircraftSystems, RefuellingEndsAtAFullTank) {
     RunSeconds(4);
     EXPECT_FALSE(g_RefuelActive[Tank::Left]);
     EXPECT_EQ(g_TankLevel[Tank::Left], 1);
+}
+
+// The readouts show the weights that the crew reads everywhere else, under the panel's LB or KG legend.
+TEST_F(AircraftSystems, TheAuxiliaryTankReadoutsShowTheCrewsWeightUnit) {
+    UseVariant(kVariantBBJ);
+    Host().aircraft.SetFuelKg(Tank::ForwardAux, 4650);
+    Host().aircraft.SetFuelKg(Tank::AftAux, 2000);
+    StartReadyToTaxi();
+    const struct {
+        UnitSystem unit;
+        Digits<5> forward, aft;
+    } cases[] = {{UnitSystem::Metric, {0, 4, 6, 5, 0}, {0, 2, 0, 0, 0}},
+                 {UnitSystem::Us, {1, 0, 2, 5, 1}, {0, 4, 4, 0, 9}}};
+    for (const auto& [unit, forward, aft] : cases) {
+        g_Options.unit = unit;
+        RunTicks(1);
+        EXPECT_EQ(g_AuxFuelDigits[AuxTank::Forward], forward) << Index(unit);
+        EXPECT_EQ(g_AuxFuelDigits[AuxTank::Aft], aft) << Index(unit);
+    }
 }
 
 TEST_F(AircraftSystems, AFlightStartedWithEnginesRunningHasItsFuelAtTheAirsTemperature) {
