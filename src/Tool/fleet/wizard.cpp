@@ -80,6 +80,9 @@ Problem TakeIdentity(const EntryIdentity& identity) {
     return std::nullopt;
 }
 
+// An entry moved to a variant that does not offer its rating starts on that variant's default rating, as a new entry
+// does. Kept, the old rating would be saved without a `sim` value, which names the entry's flight model, and would be
+// read back as the variant's highest rating.
 EngineRatingCode RatingToShow() {
     const Variant variant = g_EditEntry.identity.variant;
     const std::optional<EngineRatingCode> rating = RatingOfThrust(g_EditEntry.staticThrust);

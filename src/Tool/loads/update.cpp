@@ -53,7 +53,7 @@ void WriteLoad(UpdateResult& result, Variant variant) {
     WriteWeightAndBalance(config.ini, variant, load);
     WriteLoadSection(loadFile.ini, variant, load);
     // A variant whose files could not be written stays changed, so that the next Update tries it again; the user is
-    // told which file failed instead of "Done".
+    // told which file failed instead of "Done", which would report loads that the simulator never sees.
     load.changed = !Record(result, SaveTogether({config, loadFile}));
     result.anythingNew = true;
 }

@@ -33,6 +33,8 @@ struct TrafficSlot {
     std::array<char, 15> atcId; // not to be trusted to end in a NUL
     std::array<std::byte, 3> state;
 
+    // A slot whose position or altitude is not a number is passed over like an empty one: taken in, it would turn
+    // its range, closure rate and threat tests into NaN, and an entry matched to it would carry that on.
     bool InUse() const {
         return id != 0 && std::isfinite(latitude) && std::isfinite(longitude) && std::isfinite(altitudeFt);
     }
