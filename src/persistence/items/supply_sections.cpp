@@ -41,6 +41,8 @@ NumberItem PowerSourceItem(PowerSource& source) {
     return NumberItem(source).Within(Disconnected, Connected, Connected).Starts(Disconnected, Connected);
 }
 
+// A 0, which the ground power control never sets, is read as not connected: the electrical logic only asks whether
+// ground power is connected.
 NumberItem GroundPowerItem() {
     using enum PowerSource;
     return PowerSourceItem(g_GroundPowerSource).Within(0, Connected, Connected).LoadedBy([](double number) {
@@ -65,6 +67,7 @@ StateSection ElectricalSection(StateFileKind kind) {
             Choice(g_ElecAcMetersSelector, AcMeterSource::StandbyPower),
             DcMetersItem(),
             MasterSwitchItem(g_ElecBatterySwitch).Starts(BatteryPosition::Off, BatteryPosition::On),
+            // The switch is off or on, so a 2 in the file is on.
             Choice(g_ElecCabUtilSwitch, kOn, kOff, kOn),
             GuardedItem(g_ElecStandbyPowerSwitch, StandbyPowerPosition::Auto)
                 .ButPresets(StandbyPowerPosition::Off, StandbyPowerPosition::Auto),
