@@ -42,16 +42,18 @@ bool CduRuns(const GroundTest& test, Side unit) {
            });
 }
 
-// The display selector at TEST keeps going only the test of the side that SYS DSPL shows, by the same rule for both
-// sides, so that a test stops once its side is no longer shown.
-bool SelectorRuns(Side unit) {
-    return g_IrsDisplaySelector.position == IrsDisplayPosition::Test && g_IrsSysDisplay == unit;
+// Nothing typed on the keypad keeps going a test that the display selector started. A position entry ends it; the
+// right unit's test only once the longitude is being typed.
+bool KeypadRuns(Side unit) {
+    if (g_IrsOpenEntry == IrsEntry::Longitude) return false;
+    return unit == Side::Right || g_IrsOpenEntry != IrsEntry::Latitude;
 }
 
-// The test values stay for as long as somebody keeps the test going.
-AdiruTestPhase Advance(const GroundTest& test, Countdown& countdown, bool keptGoing) {
-    if (!keptGoing) countdown.Stop();
-    if (countdown.TicksLeft() > kHoldAtTicks) countdown.Tick();
+// Only the page holds the test values at the end. Held for the keypad too, they would stay on the displays in place of
+// the unit's own, in flight as well, until somebody typed a position; so that test runs out.
+AdiruTestPhase Advance(const GroundTest& test, Countdown& countdown, bool byPage, bool byKeypad) {
+    if (!byPage && !byKeypad) countdown.Stop();
+    if (countdown.TicksLeft() > kHoldAtTicks || !byPage) countdown.Tick();
 
     if (countdown.Idle()) return AdiruTestPhase::Idle;
     if (countdown.TicksLeft() >= test.startingFromTicks) return AdiruTestPhase::Starting;
@@ -60,7 +62,7 @@ AdiruTestPhase Advance(const GroundTest& test, Countdown& countdown, bool keptGo
 
 void RunInertialTest(Side unit) {
     const bool byCdu = CduRuns(kInertialTest, unit) && g_IrsState[unit] != IrsState::Attitude;
-    g_IrsTestPhase[unit] = Advance(kInertialTest, g_IrGroundTestCountdown[unit], byCdu || SelectorRuns(unit));
+    g_IrsTestPhase[unit] = Advance(kInertialTest, g_IrGroundTestCountdown[unit], byCdu, KeypadRuns(unit));
 }
 
 // It flashes for ten seconds and then stays on.
@@ -73,7 +75,7 @@ void FlashAttitudeCompareFlag() {
 
 void RunAirDataTest(Side unit) {
     const AdiruTestPhase phase =
-        Advance(kAirDataTest, g_AdrGroundTestCountdown[unit], CduRuns(kAirDataTest, unit) || SelectorRuns(unit));
+        Advance(kAirDataTest, g_AdrGroundTestCountdown[unit], CduRuns(kAirDataTest, unit), KeypadRuns(unit));
     const bool valuesAppear = phase == AdiruTestPhase::ValuesShown && g_AirDataTestPhase[unit] != phase;
     const bool bothUnits = IsOneOf(AdirsUnit::Both, g_BiteAdirsUnit[Side::Left], g_BiteAdirsUnit[Side::Right]);
     if (valuesAppear && !bothUnits)

@@ -230,34 +230,67 @@ TEST_F(Performance, MaintenanceTestsRunWhileTheirPageIsShown) {
     ShowPage(Side::Left, InitRefPage::IrGroundTest1);
     g_IrGroundTestCountdown[Side::Left].Start(270);
     EXPECT_EQ(RunUntil([] { return g_IrsTestPhase[Side::Left] == AdiruTestPhase::ValuesShown; }), 181);
+    RunSeconds(30);
+    EXPECT_EQ(g_IrsTestPhase[Side::Left], AdiruTestPhase::ValuesShown); // held for as long as the page is shown
 
     ShowPage(Side::Left, InitRefPage::FmcsFixedOutputs);
     EXPECT_EQ(RunUntil([] { return g_CduSelfTestPhase == SelfTestPhase::Climb; }), 20);
     EXPECT_EQ(g_IrsTestPhase[Side::Left], AdiruTestPhase::Idle);
 }
 
-// TEST springs back once it is let go; the display test that it starts runs only for as long as it is held there.
-TEST_F(Performance, TheIrsDisplayTestRunsWhileTestIsHeld) {
-    StartWithEnginesRunning();
-    const Side unit = g_IrsSysDisplay;
-    g_IrsDisplaySelector.position = IrsDisplayPosition::TrackAndSpeed;
-    IrsDisplaySelectorTurn(Step::Back, kMousePress);
-    ASSERT_EQ(g_IrsDisplaySelector.position, IrsDisplayPosition::Test);
-    const auto hold = [this](int ticks) {
-        for (int tick = 0; tick < ticks; ++tick) {
-            IrsDisplaySelectorTurn(Step::Back, kMouseRepeat);
-            RunTicks(1);
-        }
-    };
-    hold(100);
-    EXPECT_EQ(g_IrsTestPhase[unit], AdiruTestPhase::FlagsShown);
-    hold(400);
-    EXPECT_EQ(g_IrsTestPhase[unit], AdiruTestPhase::ValuesShown);
+class IrsDisplayTest : public Performance {
+protected:
+    void SetUp() override {
+        Performance::SetUp();
+        StartWithEnginesRunning();
+    }
 
-    IrsDisplaySelectorTurn(Step::Back, kMouseRelease);
-    RunTicks(5);
-    EXPECT_NE(g_IrsDisplaySelector.position, IrsDisplayPosition::Test);
-    EXPECT_EQ(g_IrsTestPhase[unit], AdiruTestPhase::Idle);
+    // A click on TEST: it springs back a few ticks after it is let go.
+    void ClickTest(Side unit) {
+        if (g_IrsSysDisplay != unit) IrsSysDisplaySwitchToggle();
+        g_IrsState[unit] = IrsState::Aligning; // so that a position may be typed
+        g_IrsDisplaySelector.position = IrsDisplayPosition::TrackAndSpeed;
+        IrsDisplaySelectorTurn(Step::Back, kMousePress);
+        IrsDisplaySelectorTurn(Step::Back, kMouseRelease);
+        ASSERT_EQ(g_IrsDisplaySelector.position, IrsDisplayPosition::Test);
+    }
+};
+
+// The test goes on after TEST has sprung back: the lamps and segments first, then the flags, then the test values for
+// the last five seconds, and then the unit's own values again.
+TEST_F(IrsDisplayTest, AClickOnTestRunsTheWholeTest) {
+    for (Side unit : kSides) {
+        ClickTest(unit);
+        RunTicks(10);
+        EXPECT_NE(g_IrsDisplaySelector.position, IrsDisplayPosition::Test);
+        EXPECT_EQ(g_IrsTestPhase[unit], AdiruTestPhase::Starting);
+        EXPECT_EQ(RunUntil([unit] { return g_IrsTestPhase[unit] == AdiruTestPhase::FlagsShown; }), 27);
+        EXPECT_EQ(RunUntil([unit] { return g_IrsTestPhase[unit] == AdiruTestPhase::ValuesShown; }), 144);
+        EXPECT_EQ(g_AirDataTestPhase[unit], AdiruTestPhase::ValuesShown);
+        EXPECT_EQ(RunUntil([unit] { return g_IrsTestPhase[unit] == AdiruTestPhase::Idle; }), 90);
+        EXPECT_EQ(g_AirDataTestPhase[unit], AdiruTestPhase::Idle);
+        EXPECT_EQ(g_IrsTestPhase[Other(unit)], AdiruTestPhase::Idle);
+    }
+}
+
+// A position typed on the keypad ends it; the right unit's test only once the longitude is typed.
+TEST_F(IrsDisplayTest, TypingAPositionEndsIt) {
+    const struct {
+        Side unit;
+        int key;
+        bool ends;
+    } cases[] = {{Side::Left, 2, true}, {Side::Left, 4, true}, {Side::Right, 2, false}, {Side::Right, 6, true}};
+    for (const auto& [unit, key, ends] : cases) {
+        ClickTest(unit);
+        RunTicks(100);
+        IrsDigitKey(key);
+        ASSERT_NE(g_IrsOpenEntry, IrsEntry::None);
+        RunTicks(1);
+        const AdiruTestPhase phase = ends ? AdiruTestPhase::Idle : AdiruTestPhase::FlagsShown;
+        EXPECT_EQ(g_IrsTestPhase[unit], phase) << Index(unit) << " " << key;
+        EXPECT_EQ(g_AirDataTestPhase[unit], phase) << Index(unit) << " " << key;
+        RunSeconds(20);
+    }
 }
 
 TEST_F(Performance, ThePushbackTurnsEarlyByItsLead) {
