@@ -4,6 +4,7 @@
 #include "displays/nd/map_data.h"
 #include "nav/geodesy.h"
 #include "nav/runway_names.h"
+#include "panels/efis.h"
 #include "state/autoflight/channels.h"
 #include "state/autoflight/fma.h"
 #include "state/autoflight/mcp.h"
@@ -45,22 +46,29 @@ TEST_F(Cockpit, TheAltitudeAlertSoundsOnApproachingAndOnLeavingTheSelection) {
     EXPECT_EQ(g_AltitudeAlertFlash, 12);
 }
 
+// Also when the crew has turned the selector to RADIO since: the climb is measured from the minimums of the alert.
 TEST_F(Cockpit, TheMinimumsFlashForThreeSecondsAndStayReachedUntilAClimb) {
     StartInFlight(9000, 250);
     g_EfisMinsShown[Side::Left] = true;
-    g_EfisMinsReference[Side::Left] = MinsReference::Baro;
     const MinimumsAlert& alert = g_MinimumsAlert[Side::Left][MinsReference::Baro];
     const auto flyAt = [&](double altitudeFt, int ticks) {
         Hold(Token::BaroAltitude, altitudeFt);
         RunTicks(ticks);
     };
-    flyAt(500, 54);
-    EXPECT_GE(alert.flash, 0);
-    flyAt(574, 1);
-    EXPECT_EQ(alert.flash, -1);
-    EXPECT_TRUE(alert.reached);
-    flyAt(575, 1);
-    EXPECT_FALSE(alert.reached);
+    for (MinsReference selectedOnTheClimb : {MinsReference::Baro, MinsReference::Radio}) {
+        EfisMinsSelectorSet(Side::Left, MinsReference::Baro);
+        flyAt(9000, 2);
+        flyAt(500, 54);
+        EXPECT_GE(alert.flash, 0);
+        flyAt(574, 1);
+        EXPECT_EQ(alert.flash, -1);
+        EXPECT_TRUE(alert.reached);
+        EfisMinsSelectorSet(Side::Left, selectedOnTheClimb);
+        flyAt(574, 1);
+        EXPECT_TRUE(alert.reached);
+        flyAt(575, 1);
+        EXPECT_FALSE(alert.reached) << Index(selectedOnTheClimb);
+    }
 }
 
 TEST_F(Cockpit, ANewModeIsBoxedForTenSecondsAndABlankIsNot) {

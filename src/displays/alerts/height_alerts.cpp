@@ -52,7 +52,8 @@ void UpdateMinimumsAlert(Side side, MinsReference reference) {
     }
     alert.flash = alert.countdown.Running() ? CycleDown(alert.flash, kFlashTicks, 0) : -1;
 
-    const bool over = (selected && aboveFt.value >= kMinimumsResetFt) || OnGround() || g_EfisMinsBlanked[side];
+    // Measured from the minimums of the alert, whichever the selector now shows.
+    const bool over = aboveFt.value >= kMinimumsResetFt || OnGround() || g_EfisMinsBlanked[side];
     if ((alert.reached && over) || !g_EfisMinsShown[side]) {
         alert = {};
         g_EfisMinsBlanked[side] = false;
