@@ -228,7 +228,8 @@ void UpdateGuidance() {
     FmcExecutive();
     CallOutV1();
     UpdateAutoflight();
-    // Noted only now, so that a channel that anything drops before the next update is a disconnect, with its warning.
+    // Noted after the update rather than before it: noted before, a channel that a click or a command dropped between
+    // two ticks would already count as off at the next update, and its disconnect warning would never sound.
     g_PrevCmdEngaged = g_CmdEngaged;
     g_PrevCwsEngaged = g_CwsEngaged;
     if (!SimPausedOrSlewing() && g_ServoFastRateTicks.Tick()) g_ServoFastRate = false;

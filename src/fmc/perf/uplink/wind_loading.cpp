@@ -22,7 +22,8 @@ struct Wind {
     double speedKt = 0;
 };
 
-// One that is missing or could not be read counts as calm.
+// One that is missing or could not be read counts as calm: blended as a number, the unread mark would drag the wind
+// to a direction below zero and a speed that neither level reported.
 Wind WindAt(const WindUplinkRecord& record, std::size_t index) {
     if (index >= record.levels.size()) return {};
     const WindLevel& level = record.levels[index];
