@@ -29,7 +29,8 @@ void StepTextBrightness(TextLight light, Step step, LastStep lastStep) {
     double& brightness = g_VcTextBrightness[light];
     const double wanted = brightness + Index(step) * kBrightnessStep;
     const double reached = Clamp(wanted, 0.0, 1.0);
-    if (reached == brightness || (reached != wanted && lastStep == LastStep::Refused)) return;
+    if (reached != wanted && lastStep == LastStep::Refused) return;
+    if (reached == brightness && lastStep == LastStep::Shortened) return;
     brightness = reached;
     g_VcTextRepaint[light] = true;
 }

@@ -9,8 +9,10 @@ inline constexpr double kBrightnessStep = 0.05;
 
 void DisplayBrightnessKnobStep(DisplayIndex display, Step step);
 
-// What becomes of a step that would pass an end of the knob's travel.
-enum class LastStep { Shortened, Refused };
+// What becomes of a step that would pass an end of the knob's travel: it stops at the end, and none is taken there
+// (Shortened); it is not taken (Refused); or it stops at the end, and is taken there too, repainting the legends
+// (Floored).
+enum class LastStep { Shortened, Refused, Floored };
 
 // The backlighting of a panel's legends.
 void StepTextBrightness(TextLight light, Step step, LastStep lastStep);

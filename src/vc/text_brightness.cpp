@@ -19,11 +19,12 @@ constexpr Step kStepOfCode[] = {Step::Back,    Step::Back,    Step::Forward, Ste
                                 Step::Forward, Step::Forward, Step::Forward, Step::Back};
 constexpr int kCodesPerKnob = std::size(kStepOfCode);
 
+// The knobs that have no 2D twin take whole steps up and go down to 0, and the overhead knob's left half takes whole
+// steps both ways.
 LastStep LastStepOf(TextLight light, int place) {
-    const bool refused = light == Overhead ? place < kCodesPerKnob / 2
-                                           : IsOneOf(light, CaptainBackground, Afds, AftElectronics) &&
-                                                 kStepOfCode[place] == Step::Forward;
-    return refused ? LastStep::Refused : LastStep::Shortened;
+    if (light == Overhead) return place < kCodesPerKnob / 2 ? LastStep::Refused : LastStep::Shortened;
+    if (!IsOneOf(light, CaptainBackground, Afds, AftElectronics)) return LastStep::Shortened;
+    return kStepOfCode[place] == Step::Forward ? LastStep::Refused : LastStep::Floored;
 }
 
 double Percent(TextLight light) { return g_VcTextBrightness[light] * 100; }

@@ -336,6 +336,27 @@ TEST_F(Cockpit3d, SomeBacklightKnobsTakeOnlyWholeSteps) {
     EXPECT_EQ(Shown("Text_Capt_Panel_Bright_SW"), 100);
 }
 
+// Only the knobs that step down to 0 take a step at 0, and a step taken repaints the legends.
+TEST_F(Cockpit3d, AStepDownToZeroRepaintsEvenAtZero) {
+    Start();
+    const struct {
+        int code;
+        TextLight light;
+        bool repainted;
+    } kCases[] = {
+        {9, TextLight::CaptainBackground, true}, {17, TextLight::Afds, true},
+        {57, TextLight::AftElectronics, true},   {1, TextLight::CaptainPanel, false},
+        {33, TextLight::Overhead, false},        {40, TextLight::Overhead, false},
+    };
+    for (const auto& [code, light, repainted] : kCases) {
+        g_VcTextBrightness[light] = 0;
+        g_VcTextRepaint.Fill(false);
+        ClickCode("Text", code);
+        EXPECT_EQ(g_VcTextRepaint[light], repainted) << "code " << code;
+        EXPECT_EQ(g_VcTextBrightness[light], 0) << "code " << code;
+    }
+}
+
 TEST_F(Cockpit3d, BacklightsAreBlackByDayAndFollowTheirKnobAtNight) {
     StartWithEnginesRunning();
     host::GaugeInstance& gauge = Host().panel.Instance("VC_Text_FO_Panel_Bright");
