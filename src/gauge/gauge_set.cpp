@@ -33,10 +33,6 @@ ElementInput InputOf(const Layer& layer) {
             .maximum = motion.maximum};
 }
 
-void Click(const MouseRect& rect, PixelPoint point, MouseFlags event) {
-    static_cast<const Action*>(rect.context)->Perform(point, event);
-}
-
 Layer BackgroundOf(const Gauge& gauge, std::vector<Decal> decals) {
     const auto paint = [background = gauge.background, decals = std::move(decals)](const Easel& easel) {
         background(easel);
@@ -109,15 +105,37 @@ private:
         if (!m_gauge.tooltip.empty()) {
             m_mouseRects.push_back({.kind = MouseRectKind::Tooltip, .tooltip = m_gauge.tooltip.c_str()});
         }
+        m_spots.reserve(m_content.spots.size());
         for (const ClickSpot& spot : m_content.spots) {
             m_mouseRects.push_back({.kind = MouseRectKind::Spot,
                                     .box = InPixels(spot.box),
                                     .cursor = spot.cursor,
                                     .events = spot.events,
                                     .callback = Guarded<Click>,
-                                    .context = &spot.action});
+                                    .context = &m_spots.emplace_back(this, &spot)});
         }
         m_mouseRects.push_back({.kind = MouseRectKind::End});
+    }
+
+    static void Click(const MouseRect& rect, PixelPoint point, MouseFlags event) {
+        const auto& [entry, spot] = *static_cast<const SpotOf*>(rect.context);
+        entry->Answering(*spot, point, event).action.Perform(point, event);
+    }
+
+    // The spot that the simulator chose, unless its instrument is not fitted and lies over one that is: then the
+    // smallest fitted one there.
+    const ClickSpot& Answering(const ClickSpot& chosen, PixelPoint point, MouseFlags event) const {
+        const auto fitted = [](const ClickSpot& spot) { return !spot.fitted || spot.fitted(); };
+        if (fitted(chosen)) return chosen;
+        const auto area = [](const PixelBox& box) { return box.width * box.height; };
+        const ClickSpot* answering = &chosen;
+        for (const ClickSpot& spot : m_content.spots) {
+            const PixelBox box = InPixels(spot.box);
+            const bool there = Rect{box.x, box.y, box.width, box.height}.Contains({point.x, point.y});
+            if (!fitted(spot) || !(spot.events & event) || !there) continue;
+            if (!fitted(*answering) || area(box) < area(InPixels(answering->box))) answering = &spot;
+        }
+        return *answering;
     }
 
     static void Serve(GaugeHeader& instance, GaugeService service, uintptr_t) {
@@ -155,11 +173,18 @@ private:
         }
     }
 
+    // What a spot's rectangle stands for.
+    struct SpotOf {
+        const Entry* entry;
+        const ClickSpot* spot;
+    };
+
     Gauge m_gauge;
     Widget m_content;
     std::vector<Element> m_elements;
     std::vector<Lighting> m_banks; // of each element
     std::vector<MouseRect> m_mouseRects;
+    std::vector<SpotOf> m_spots;
     GaugeHeader m_header;
 };
 

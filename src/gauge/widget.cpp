@@ -94,6 +94,11 @@ Widget&& Widget::When(Condition condition) && {
     return std::move(*this);
 }
 
+Widget&& Widget::FittedWhen(bool (*fitted)()) && {
+    for (ClickSpot& spot : spots) spot.fitted = fitted;
+    return std::move(*this).When(fitted);
+}
+
 Widget&& Widget::GlowsWhen(Condition condition) && {
     for (Layer& layer : layers) layer.glowsWhen = condition;
     return std::move(*this);

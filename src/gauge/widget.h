@@ -61,6 +61,7 @@ struct ClickSpot {
     Cursor cursor;
     Action action;
     MouseFlags events;
+    bool (*fitted)() = nullptr; // none: always
 };
 
 // One row of a gauge's table: what a control looks like, what it shows and where it is clicked. The functions of
@@ -89,6 +90,9 @@ struct Widget {
 
     // Hides it while the condition fails. Its spots stay.
     Widget&& When(Condition condition) &&;
+    // For one of the instruments that the fit chooses between in one place: hidden while it is not fitted, and then
+    // where one of its spots lies over a spot of the fitted one, that one takes the click.
+    Widget&& FittedWhen(bool (*fitted)()) &&;
     // Takes it from the lit bank while the condition holds, though the rest of the panel is unlit.
     Widget&& GlowsWhen(Condition condition) &&;
     // For what only some variants have. All share one set of artwork, so a row is never left out with an `if`.

@@ -14,6 +14,7 @@
 #include "state/panels/gear.h"
 #include "state/panels/irs.h"
 #include "state/panels/standby.h"
+#include "state/persistence/options.h"
 #include "state/sim/airframe.h"
 #include "state/sim/clock.h"
 #include "state/systems/clocks.h"
@@ -225,6 +226,22 @@ TEST_F(Pedestal, OnlyTheFittedStandbyInstrumentsKnobTurns) {
     g_StandbyInitState = StandbyInitState::Operating;
     StandbyIsfdAttitudeResetClick();
     EXPECT_EQ(g_StandbyInitCountdown.TicksLeft(), 180);
+}
+
+// The display's ATT RST key lies over a corner of the dials' BARO knob.
+TEST_F(Pedestal, WhereTheTwoStandbyInstrumentsOverlapTheFittedOneIsClicked) {
+    options.isfd = 0;
+    StartWithEnginesRunning();
+    g_StandbyInitState = StandbyInitState::Operating;
+    Click("Altimeter_Airspeed_CAPT", 70, 225);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroUp), ElementsAre(3));
+    EXPECT_EQ(g_StandbyBaroKnobFrame, 1);
+    EXPECT_EQ(g_StandbyInitState, StandbyInitState::Operating);
+
+    g_StandbyStyle = StandbyStyle::IsfdWithRmi;
+    Click("Altimeter_Airspeed_CAPT", 70, 225);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroUp), IsEmpty());
+    EXPECT_EQ(g_StandbyInitState, StandbyInitState::AttitudeReset);
 }
 
 } // namespace

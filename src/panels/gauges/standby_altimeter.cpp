@@ -122,7 +122,7 @@ Widget IntegratedDisplay() {
 
 Gauge AltimeterAirspeed(Side pilot) {
     Gauge gauge = Panel(PilotsGaugeName("Altimeter_Airspeed", pilot), kStandbySize,
-                        {Dials().When([] { return !IsfdFitted(); }), IntegratedDisplay().When(IsfdFitted)});
+                        {Dials().FittedWhen([] { return !IsfdFitted(); }), IntegratedDisplay().FittedWhen(IsfdFitted)});
     gauge.onService = [](GaugeHeader&, GaugeService service) {
         if (service == GaugeService::PreInitialize) BuildPalette(DisplayIndex::Standby);
     };
