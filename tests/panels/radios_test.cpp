@@ -1,5 +1,6 @@
 #include "panels/radios.h"
 #include "panels/audio.h"
+#include "panels/lights.h"
 #include "panels/transponder.h"
 #include "state/panels/audio.h"
 #include "state/panels/transponder.h"
@@ -12,6 +13,7 @@
 #include "state/systems/radio_displays.h"
 #include "state/systems/tcas.h"
 #include "systems/radios/receivers.h"
+#include "systems/radios/windows.h"
 #include "tests/support/cockpit.h"
 
 namespace {
@@ -193,6 +195,42 @@ TEST_F(RadioControls, BothComReceiversAreHeardUntilOneOfThemFails) {
     Hold(Token::ComFailed, 1);
     RunTicks(2);
     EXPECT_THAT(TakeSent(KeyEvent::ComReceiveBothSet), ElementsAre(0));
+}
+
+// The lights test checks the heads' lamps and digits, whatever the radio behind them.
+TEST_F(RadioControls, AFailedVhfHeadStillShowsTheLightsTest) {
+    StartWithEnginesRunning();
+    Hold(Token::ComFailed, 1);
+    RunTicks(2);
+    EXPECT_EQ(g_VhfWindow[Left][Left].digits, BlankDigits<5>());
+    LightsTestSwitchStep(Back);
+    RunTicks(2);
+    EXPECT_EQ(g_VhfWindow[Left][Left].digits, AllSegments<5>());
+    EXPECT_THAT(g_LampVhfActive[Left].items, ElementsAre(true, true));
+}
+
+TEST_F(RadioControls, AnAirlinersAdfIdentNeedsItsToneSwitchOffAndWaitsForTheLightsTest) {
+    StartWithEnginesRunning();
+    TakeSentEvents();
+    AudioPanelSharedReceiverToggle(AcpSharedReceiver::Adf1);
+    RunTicks(2);
+    EXPECT_THAT(TakeSent(KeyEvent::Adf1AudioOn), ElementsAre(1));
+    AdfControlHeadToneToggle(Left);
+    RunTicks(2);
+    EXPECT_THAT(TakeSent(KeyEvent::Adf1AudioOff), ElementsAre(1));
+
+    AdfControlHeadToneToggle(Left);
+    LightsTestSwitchStep(Back);
+    RunTicks(2);
+    EXPECT_THAT(TakeSent(KeyEvent::Adf1AudioOn), IsEmpty());
+    LightsTestSwitchStep(Forward);
+    RunTicks(2);
+    EXPECT_THAT(TakeSent(KeyEvent::Adf1AudioOn), ElementsAre(1));
+
+    // A failed radio does not put out the receiver lamps: only the panels' own supply does.
+    Hold(Token::ComFailed, 1);
+    RunTicks(2);
+    EXPECT_TRUE(g_AcpLamps[Acp::Captain].sharedReceiver[AcpSharedReceiver::Adf1]);
 }
 
 } // namespace

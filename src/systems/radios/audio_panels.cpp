@@ -47,6 +47,7 @@ void SwitchNavigationAudio() {
         SwitchSimAudio(Sim(kNavAudioToken[radio]).IsSet(), g_AcpReceiverShared[kNav[radio]] && !g_NavInvalid[radio],
                        kNavAudioOnEvent[radio], kNavAudioOffEvent[radio]);
     }
+    // An airliner's ADF head takes its receiver's ident off the audio panels while its TONE switch is on.
     for (Side radio : kSides) {
         const bool muted = g_AdfInvalid[radio] || (Variant().radioFit == RadioFit::Airline && g_AdfHeadTone[radio]);
         SwitchSimAudio(g_AdfReception[radio].audioOn, g_AcpReceiverShared[kAdf[radio]] && !muted,
@@ -89,6 +90,8 @@ AcpLamps TestLamps() {
 
 } // namespace
 
+// The lamps are the panels' own: a failed VHF 1 leaves them lit, only the panels' supply puts them out. Without that
+// supply, and while the lights test runs, the idents stay as they are until the panels work again.
 void UpdateAudioControlPanels() {
     for (auto& pushToTalk : g_AcpPushToTalk) pushToTalk.Tick();
     SetSimAudio(Token::ComReceiveBoth, KeyEvent::ComReceiveBothSet, ComHeard(Side::Left) && ComHeard(Side::Right));

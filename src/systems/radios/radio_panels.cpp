@@ -71,6 +71,8 @@ bool TunedOffside(Rtp panel) {
            std::ranges::count(g_RtpSelectedRadio, kOwnRadio[panel]) > 1;
 }
 
+// The lights test checks the lamps and digits of a panel or head: with their supply it shows, though the radio behind
+// them has failed.
 Frequencies ShownOnRtp(Rtp panel) {
     if (panel == Rtp::Panel1 ? g_PanelBusUnpowered : g_RtpBus23Unpowered) return {};
     if (LightsTestSelected()) return Blinking(kRtpTestPattern);
