@@ -52,6 +52,7 @@ void ClockDateTimeClick(Side clock) {
     g_ClockDateDisplay[clock] = !g_ClockDateDisplay[clock];
 }
 
+// The airliners' ET selector is spring-loaded at RESET: let go, it comes to rest at HLD.
 void ClockEtReset(Side clock) {
     if (!MoveSwitch(g_ClockEtState[clock], ElapsedTimeState::Reset)) return;
     g_EtTicks[clock] = 0;
