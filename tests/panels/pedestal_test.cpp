@@ -206,6 +206,19 @@ TEST_F(Pedestal, TheFieldBeingSetBlinksBlankForTenTicksOfEighteen) {
     EXPECT_EQ(blankHours, 20);
 }
 
+TEST_F(Pedestal, TheElapsedTimeSelectorSpringsBackFromResetToHold) {
+    Start();
+    ClockEtSelect(Right, ElapsedTimeState::Run);
+    RunSeconds(1);
+    ClockEtReset(Right);
+    EXPECT_EQ(g_EtTicks[Right], 0);
+    RunTicks(8);
+    EXPECT_EQ(g_ClockEtState[Right], ElapsedTimeState::Reset);
+    RunTicks(1);
+    EXPECT_EQ(g_ClockEtState[Right], ElapsedTimeState::Hold);
+    EXPECT_EQ(g_EtTicks[Right], 0);
+}
+
 TEST_F(Pedestal, ElapsedTimeKeepsRunningWhenStartedStraightAfterAReset) {
     Start();
     ClockEtReset(Left);
