@@ -222,6 +222,18 @@ TEST_F(WholeFlight, ADescentThatIsHeldUpIsUnableToMeetItsNextAltitude) {
     }
 }
 
+// The prediction reaches HAVEN and JUNEE high, but VNAV on its path crosses both on their altitudes: the crew is not
+// told that it cannot.
+TEST_F(WholeFlight, ADescentOnItsPathIsNotUnableToMeetItsNextAltitude) {
+    flight.FlyTo("Top of descent");
+    watch.emplace(session.Scene());
+    flight.FlyTo("Short final");
+    EXPECT_THAT(watch->advisories, testing::Not(testing::Contains(testing::Key("UNABLE NEXT ALTITUDE"))));
+    for (const auto& [fix, altitudeFt] : {std::pair{"HAVEN", 9000.0}, std::pair{"JUNEE", 3500.0}}) {
+        EXPECT_NEAR(watch->crossings.at(fix).altitudeFt, altitudeFt, 250) << fix;
+    }
+}
+
 // The business jets have the mode control panel that it takes.
 class FailOperationalFlight : public WholeFlight {
 protected:
