@@ -35,10 +35,10 @@ RouteLeg NewAirwayLeg(std::string_view airway, const FixRecord& fix) {
     return leg;
 }
 
-void OpenAirway(RouteList& route, const RouteLeg& after, std::string_view name) {
+void OpenAirway(RouteList& route, const RouteLeg& after, std::string_view name, LegPath pathAfter) {
     RouteLeg& open = route.InsertAfter(&after, NewAirwayLeg(name, {}));
     open.pathType = PathType::Unset;
-    UnsettleLegAfter(route, open);
+    UnsettleLegAfter(route, open, pathAfter);
 }
 
 // Replaces the open leg by the fixes after the entry up to the exit, in either direction. Gives the last leg.
@@ -61,7 +61,7 @@ RouteEntryResult ChangeAirways(RouteList& route, RouteLeg& open, const AirwayRec
         std::ranges::find_if(first->fixes, [&](const FixRecord& fix) { return HasFix(second, fix.ident); });
     if (entry == first->fixes.end() || crossing == first->fixes.end()) return RouteEntryResult::InvalidEntry;
 
-    if (crossing != entry) OpenAirway(route, FlyAirway(route, open, entry, crossing), second.name);
+    if (crossing != entry) OpenAirway(route, FlyAirway(route, open, entry, crossing), second.name, LegPath::Unset);
     UpdateLegCourses();
     return RouteEntryResult::Accepted;
 }
@@ -70,7 +70,8 @@ RouteEntryResult ChangeAirways(RouteList& route, RouteLeg& open, const AirwayRec
 
 RouteEntryResult JoinAirway(RouteList& route, RouteLeg& after, std::string_view name) {
     if (LiesOnAirway(after, name)) {
-        OpenAirway(route, after, name);
+        // The leg after the entry fix keeps the shape of its path; only what it follows is new.
+        OpenAirway(route, after, name, LegPath::Kept);
         UpdateLegCourses();
         return RouteEntryResult::Accepted;
     }
@@ -93,11 +94,11 @@ bool EndAirwayAt(RouteList& route, RouteLeg& open, std::string_view exitIdent) {
 
 // An open airway already standing there goes first: left unsettled, it would be a leg with neither a name nor a
 // position, which no TO entry could settle.
-void UnsettleLegAfter(RouteList& route, const RouteLeg& inserted) {
+void UnsettleLegAfter(RouteList& route, const RouteLeg& inserted, LegPath path) {
     RouteLeg* leg = inserted.next;
     while (leg && leg->IsOpenAirway()) leg = route.Erase(*leg);
     if (!leg || IsDiscontinuity(leg)) return;
     ChangeKind(*leg, leg->kind == LegKind::ApproachEnd ? LegKind::ApproachEnd : LegKind::Unsettled, "");
     leg->course = kNoValue;
-    leg->pathType = PathType::Unset;
+    if (path == LegPath::Unset) leg->pathType = PathType::Unset;
 }

@@ -13,5 +13,7 @@ RouteEntryResult JoinAirway(RouteList& route, RouteLeg& after, std::string_view 
 // False when that fix, or the one before the open leg, is not on the airway.
 bool EndAirwayAt(RouteList& route, RouteLeg& open, std::string_view exitIdent);
 
-// For the leg after a new one: how it is reached is no longer known. An open airway has lost its entry and goes.
-void UnsettleLegAfter(RouteList& route, const RouteLeg& inserted);
+// For the leg after a new one: how it is reached is no longer known, and with LegPath::Unset neither is the shape of
+// its path. An open airway has lost its entry and goes.
+enum class LegPath { Kept, Unset };
+void UnsettleLegAfter(RouteList& route, const RouteLeg& inserted, LegPath path);

@@ -4,6 +4,7 @@
 
 #include "common/side.h"
 #include "state/nav/lat_lon.h"
+#include "state/route/pending_entry.h"
 #include "state/route/route_leg.h"
 
 // The route entries of the RTE, LEGS and HOLD pages. They read the CDU's scratchpad; lines count from 0.
@@ -25,7 +26,7 @@ RouteEntryResult EditRouteDeleteDirect(Side cdu, int line);
 
 // Completes an RTE entry with one of g_Candidates, and turns the LEGS page to the leg that it follows. False when that
 // leg has left the route, or the waypoint is not on the airway that it is to end.
-bool InsertSelectedWaypoint(Side cdu, int candidate, LegTag after);
+bool InsertSelectedWaypoint(Side cdu, int candidate, LegPlace after);
 
 RouteEntryResult SelectLegsLine(Side cdu, int line);
 RouteEntryResult EnterLegConstraint(Side cdu, int line);

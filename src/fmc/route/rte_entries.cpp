@@ -66,7 +66,7 @@ bool ShortenRouteTo(RouteList& route, RouteLeg* first, std::string_view ident) {
 void InsertFirstWaypoint(RouteList& route, RouteLeg waypoint) {
     if (g_RouteOriginRunway[ShownRouteCopy()].empty()) ChangeKind(waypoint, LegKind::Unsettled, "");
     const RouteLeg& first = route.InsertAfter(nullptr, std::move(waypoint));
-    UnsettleLegAfter(route, first);
+    UnsettleLegAfter(route, first, LegPath::Unset);
     if (first.next && !IsDiscontinuity(first.next)) route.InsertAfter(&first, NewDiscontinuity());
     if (g_RouteModPending) UpdateFromWaypoint(Copy::Mod);
 }
@@ -74,7 +74,7 @@ void InsertFirstWaypoint(RouteList& route, RouteLeg waypoint) {
 void InsertWaypointAfter(RouteList& route, const RouteLeg& after, RouteLeg waypoint) {
     waypoint.course = CourseBetween(after.fix, waypoint.fix);
     const RouteLeg& inserted = route.InsertAfter(&after, std::move(waypoint));
-    UnsettleLegAfter(route, inserted);
+    UnsettleLegAfter(route, inserted, LegPath::Unset);
     InsertDiscontinuity(route, &inserted, inserted.next);
 }
 
@@ -94,6 +94,19 @@ bool AddWaypoint(Side cdu, RouteLeg* after, std::string_view ident, LatLon posit
     UpdateLegCourses();
     if (after) ShowOnLegsPage(cdu, *after);
     return true;
+}
+
+LegPlace PlaceOf(const RouteLeg& leg) {
+    LegPlace place{.tag = leg.tag};
+    for (const RouteLeg* before = leg.prev; before; before = before->prev) place.rank += before->tag == leg.tag;
+    return place;
+}
+
+RouteLeg* FindPlace(RouteList& route, LegPlace place) {
+    for (RouteLeg& leg : route) {
+        if (leg.tag == place.tag && place.rank-- == 0) return &leg;
+    }
+    return nullptr;
 }
 
 LatLon LookupReference(const RouteLeg* before) {
@@ -117,7 +130,7 @@ RouteEntryResult AddWaypointByIdent(Side cdu, const PressedRow& pressed, const s
         AddWaypoint(cdu, pressed.before, pressed.row.first ? ident : MakeUniqueWaypointName(ident), place.position);
     } else if (place.status == LookupStatus::Ambiguous) {
         g_PendingEntry.text = ident;
-        g_PendingEntry.insertAfter = pressed.before ? pressed.before->tag : LegTag::None;
+        g_PendingEntry.insertAfter = pressed.before ? PlaceOf(*pressed.before) : LegPlace{};
     }
     return AsRouteEntryResult(place.status);
 }
@@ -160,13 +173,12 @@ RouteEntryResult EditRouteDeleteDirect(Side cdu, int line) {
     return AddWaypointByIdent(cdu, pressed, entry);
 }
 
-bool InsertSelectedWaypoint(Side cdu, int candidate, LegTag after) {
-    const bool placeRemains = after == LegTag::None || ShownRoute().Find(after);
+bool InsertSelectedWaypoint(Side cdu, int candidate, LegPlace after) {
+    const bool atHead = after.tag == LegTag::None;
+    const bool placeRemains = atHead || FindPlace(ShownRoute(), after);
     if (!placeRemains || candidate < 0 || candidate >= std::ssize(g_Candidates)) return false;
 
     RouteList& route = BeginRouteEdit(cdu);
-    RouteLeg* leg = after == LegTag::None ? nullptr : route.Find(after);
-    // A hold has the tag of its fix, and stays with it.
-    while (leg && leg->next && leg->next->tag == after) leg = leg->next;
+    RouteLeg* const leg = atHead ? nullptr : FindPlace(route, after);
     return AddWaypoint(cdu, leg, g_PendingEntry.text, g_Candidates[candidate].position);
 }

@@ -27,14 +27,21 @@ enum class SelectPurpose {
     Alternate,
 };
 
+// A leg to be found again by its tag. A hold carries the tag of its fix and follows it, so the tag alone does not say
+// which of the two is meant: `rank` counts the legs of that tag before it.
+struct LegPlace {
+    LegTag tag = LegTag::None;
+    int rank = 0;
+};
+
 // An entry that waits while the crew says which of several places its identifier means.
 struct PendingEntry {
     SelectPurpose purpose = SelectPurpose::None;
-    std::string text;                  // as typed
-    int line = 0;                      // from 0: the LEGS line, the inhibit entry or the alternate
-    LegTag insertAfter = LegTag::None; // of an RTE entry; None is the head of the route
-    LatLon referencePosition;          // from which its lookups are ordered
-    bool createsWaypoint = false;      // by a distance from a place; the LEGS page then turns to it
+    std::string text;             // as typed
+    int line = 0;                 // from 0: the LEGS line, the inhibit entry or the alternate
+    LegPlace insertAfter;         // of an RTE entry; no tag is the head of the route
+    LatLon referencePosition;     // from which its lookups are ordered
+    bool createsWaypoint = false; // by a distance from a place; the LEGS page then turns to it
 
     double bearing = 0;  // degrees magnetic
     double distance = 0; // nm

@@ -167,6 +167,49 @@ TEST_F(RouteEditing, AnAmbiguousPlaceWaitsForTheCrewButNotForALegThatIsGone) {
     EXPECT_THAT(ResumePlaceLookup(kCdu, g_Candidates[0].position).position, IsAt({35.9, -93.2}));
 }
 
+// A hold entered by hand has the name and tag of its fix, and a row of its own. A waypoint entered on that row goes
+// between the two, one entered on the next row after the hold, whether its identifier has one place or several.
+TEST_F(RouteEditing, AWaypointEnteredByAHoldTakesThePlaceThatItsRowGives) {
+    const struct {
+        const char* entry;
+        int row;
+        const char* legs;
+    } kCases[] = {
+        {"WILOW", 1, "MID WILOW | MID ELMER"},
+        {"TWINS", 1, "MID TWINS | MID ELMER"},
+        {"WILOW", 2, "MID hold WILOW | ELMER"},
+        {"TWINS", 2, "MID hold TWINS | ELMER"},
+    };
+    for (const auto& [entry, row, legs] : kCases) {
+        g_ActiveRoute.Clear();
+        To("MID", 0);
+        To("ELMER", 1);
+        ASSERT_EQ(EnterHoldAt(kCdu, "MID"), HoldAtResult::Done);
+        ASSERT_EQ(LegNames(g_ActiveRoute), "MID hold ELMER");
+        ASSERT_EQ(To(entry, row), Accepted) << entry;
+        if (ShownPage(kCdu) == PageId(InitRefPage::SelectDesiredWpt)) {
+            ASSERT_TRUE(InsertSelectedWaypoint(kCdu, 0, g_PendingEntry.insertAfter)) << entry;
+        }
+        EXPECT_EQ(LegNames(g_ActiveRoute), legs) << entry << " on row " << row;
+    }
+}
+
+// An airway opened after a fix leaves the path of the leg that follows as it was; where an open airway gives way to
+// another, the leg after the new one has lost its path too.
+TEST_F(RouteEditing, TheLegAfterANewAirwayKeepsItsPathUnlessTheAirwayChanges) {
+    To("FALLS", 0);
+    To("DOVER", 1);
+    Leg("DOVER").pathType = PathType::FixedCourse;
+    ASSERT_EQ(Via("J10", 1), Accepted);
+    ASSERT_EQ(LegNames(g_ActiveRoute), "FALLS J10> DOVER");
+    EXPECT_EQ(Leg("DOVER").kind, LegKind::Unsettled);
+    EXPECT_EQ(Leg("DOVER").pathType, PathType::FixedCourse);
+
+    ASSERT_EQ(Via("J20", 2), Accepted);
+    ASSERT_EQ(LegNames(g_ActiveRoute), "FALLS ELMER MID J20> DOVER");
+    EXPECT_EQ(Leg("DOVER").pathType, PathType::Unset);
+}
+
 TEST_F(RouteEditing, ADirectToStartsAtTheAircraftAndCanKeepAbeamPoints) {
     LoadUsualRoute();
     EXPECT_EQ(Legs("DELETE", 0), InvalidDelete);
