@@ -22,6 +22,8 @@ std::vector<const RouteLeg*> BypassedWaypoints() {
     std::vector<const RouteLeg*> bypassed;
     for (const RouteLeg& leg : g_ActiveRoute) {
         if (leg.ident == target.ident && leg.name == target.name) return bypassed;
+        // A leg without a position, a discontinuity above all, lies abeam nothing; measured all the same, it would
+        // make a waypoint out of a gap and move the start of the path for the legs after it to no place.
         if (!leg.conditional && leg.HasFix()) bypassed.push_back(&leg);
     }
     return {};

@@ -50,7 +50,9 @@ int CountDepartureRunways(DepArrView view, const DepArrPageState& state) {
     if (state.runwayChosen) return 1;
     if (!state.procedureChosen) return CountRunways(view);
 
-    // A variant for a runway that the airport's table lacks keeps its line, blank.
+    // The page draws a line for every variant of the SID, and one for a runway that the airport's table lacks stays
+    // blank. These are counted, not only the runways found: with fewer, a real runway drawn on line 6 or later would
+    // fall on a page that the count leaves out, and could not be chosen.
     const ProcedureFileType sids = DepartureListsOf(view).sids;
     const ProcedureRef& chosen = ChosenProcedure(sids);
     return chosen ? static_cast<int>(std::ranges::count(g_ProcedureLists[sids], chosen->name, &Procedure::name)) : 0;

@@ -56,7 +56,9 @@ RouteLeg& HoldAtNewFix(RouteList& route, const RouteLeg* next, std::string_view 
     return hold;
 }
 
-// A name that was copied from a LEGS line means that line's waypoint, and no other of the same name.
+// A name that was copied from a LEGS line means that line's waypoint, and no other of the same name. A leg without a
+// position, such as a climb to an altitude, has no place for a hold, which there would be flown and drawn nowhere: its
+// name is then looked up like any other entry.
 RouteLeg* RouteWaypointMeant(Side cdu, std::string_view name) {
     const ScratchpadSource& source = g_ScratchpadSource[cdu];
     if (source.line < 0 || source.page < 1) return FindNamedLeg(ShownRoute(), name);
