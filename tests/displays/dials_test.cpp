@@ -212,6 +212,24 @@ TEST_F(RoundDials, PointAtThePathWhereVnavFindsIt) {
     EXPECT_FALSE(ShowsFill(Captains(), Polygon({{407, 152}, {418, 147}, {418, 157}}), colors.magenta));
 }
 
+// The first officer's dial stands 180 units left of the captain's, where the long label would run off the screen.
+TEST_F(RoundDials, KeepTheLongApproachLabelOnTheScreen) {
+    Fly(8000, 250);
+    g_RollMode = RollMode::Lnav;
+    g_FlightPhase = FlightPhase::Descent;
+    const auto labelLeftEdge = [](const Canvas& picture) -> double {
+        for (const DrawCommand& command : picture.Commands()) {
+            const auto* text = std::get_if<TextCommand>(&command.what);
+            if (text && text->text == "LNAV/VNAV")
+                return command.transform(picture.TextBox(text->text, {}, text->font.size, text->anchor).TopLeft()).x;
+        }
+        return NAN;
+    };
+    const Canvas captains = Captains();
+    EXPECT_NEAR(labelLeftEdge(captains), 231 - captains.Measure("LNAV/VNAV", 10).width, 1e-6);
+    EXPECT_NEAR(labelLeftEdge(FirstOfficers()), 0, 1e-6);
+}
+
 TEST_F(RoundDials, LeaveTheSphereBlackAtExactlyFortyDegreesOfPitch) {
     Fly(5000, 250);
     Sim(Token::Pitch).value = -40;

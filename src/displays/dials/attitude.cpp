@@ -60,9 +60,9 @@ void DrawFlightDirectorOrFlag(const FlightDisplay& dial) {
     if (!cues.active && FlightDirectorFailed(dial.side)) DrawDialFlag(dial, "FD", kFlightDirectorFlagAt, ByFont(1, 0));
 }
 
-void DrawValidAttitude(const FlightDisplay& dial, const ApproachSource& source) {
+void DrawValidAttitude(const FlightDisplay& dial, const ApproachSource& source, double screenLeftX) {
     DrawSphere(dial);
-    DrawDialDeviations(dial, source);
+    DrawDialDeviations(dial, source, screenLeftX);
     DrawRadioFlags(dial, source.radio);
     DrawDialRadioAltitude(dial);
     DrawDialMinimums(dial);
@@ -93,7 +93,7 @@ void DrawAttitudeDial(Canvas& canvas, DisplayIndex display, Side efisSide, DialL
     const ApproachSource source = ApproachSourceOf(dial.side);
     const auto placed = PlaceDial(dial, kPlaces, layout);
     if (dial.inertial.AttitudeValid()) {
-        DrawValidAttitude(dial, source);
+        DrawValidAttitude(dial, source, DialScreenLeftX(dial, kPlaces, layout));
     } else {
         DrawFailedAttitude(dial, source);
     }

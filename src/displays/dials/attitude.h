@@ -10,6 +10,6 @@ inline constexpr AttitudeSphere kDialSphere{.center = {291, 150}, .unitsPerDeg =
 // A circle with its sides cut off.
 Path DialSphereOutline();
 
-void DrawDialDeviations(const FlightDisplay& dial, const ApproachSource& source);
+void DrawDialDeviations(const FlightDisplay& dial, const ApproachSource& source, double screenLeftX);
 void DrawDialRadioAltitude(const FlightDisplay& dial);
 void DrawDialMinimums(const FlightDisplay& dial);

@@ -55,13 +55,15 @@ Color ScaleColor(const FlightDisplay& dial, double needle) {
     return IsDeviationAlerting(needle) ? dial.colors.amber : dial.colors.white;
 }
 
-void DrawLabel(const FlightDisplay& dial, const ApproachSource& source) {
+// The long labels are wider in this face than the 51 units that the first officer's dial, 180 units left of the
+// captain's, leaves them before the screen's edge; there they are narrowed rather than cut, and elsewhere left alone.
+void DrawLabel(const FlightDisplay& dial, const ApproachSource& source, double screenLeftX) {
     Canvas& canvas = dial.canvas;
     if (!source.HasLongLabel()) return canvas.Text(source.label, {230, 51}, {14, dial.colors.white}, Anchor::TopRight);
 
-    constexpr double kRoomToScreenEdge = 51; // on the first officer's side
-    const auto placed = canvas.Place({231, 51});
-    canvas.Scale(std::min(1.0, kRoomToScreenEdge / canvas.Measure(source.label, 10).width), 1);
+    constexpr Point kLongLabelAt{231, 51};
+    const auto placed = canvas.Place(kLongLabelAt);
+    canvas.Scale(std::min(1.0, (kLongLabelAt.x - screenLeftX) / canvas.Measure(source.label, 10).width), 1);
     canvas.Text(source.label, {}, {10, dial.colors.white}, Anchor::TopRight);
 }
 
@@ -162,8 +164,8 @@ void DrawAnticipatedGlidePath(const FlightDisplay& dial, const ApproachSource& s
 
 } // namespace
 
-void DrawDialDeviations(const FlightDisplay& dial, const ApproachSource& source) {
-    DrawLabel(dial, source);
+void DrawDialDeviations(const FlightDisplay& dial, const ApproachSource& source, double screenLeftX) {
+    DrawLabel(dial, source, screenLeftX);
     if (source.HasLateralScale()) DrawFinalCourse(dial, source);
     if (source.HasVerticalScale()) DrawGlidePath(dial, source);
     if (source.lateral != DeviationSource::Performance) return;

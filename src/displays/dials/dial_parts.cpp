@@ -8,6 +8,11 @@ Canvas::Scope PlaceDial(const FlightDisplay& dial, const DialPlaces& places, Dia
     return dial.canvas.PlaceScaled(places.completeShift * places.completeScale, places.completeScale);
 }
 
+double DialScreenLeftX(const FlightDisplay& dial, const DialPlaces& places, DialLayout layout) {
+    if (layout == DialLayout::Split) return dial.side == Side::Right ? -places.firstOfficerShift : 0;
+    return -places.completeShift.x;
+}
+
 void DrawSpearPointer(const FlightDisplay& dial, Point center, double angleDeg, double shaftWidth) {
     const Color white = dial.colors.white;
     dial.canvas.Stroke(Spoke(center, 0, 66, angleDeg), {white, shaftWidth});

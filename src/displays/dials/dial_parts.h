@@ -12,6 +12,8 @@ struct DialPlaces {
     double Scale(DialLayout layout) const { return layout == DialLayout::Complete ? completeScale : 1; }
 };
 Canvas::Scope PlaceDial(const FlightDisplay& dial, const DialPlaces& places, DialLayout layout);
+// Where the screen's left edge lies in the dial's own units.
+double DialScreenLeftX(const FlightDisplay& dial, const DialPlaces& places, DialLayout layout);
 
 // Of the airspeed indicator and the altimeter.
 void DrawSpearPointer(const FlightDisplay& dial, Point center, double angleDeg, double shaftWidth);
