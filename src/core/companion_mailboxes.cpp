@@ -13,7 +13,6 @@
 #include "platform/module_lock.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/core/tick.h"
-#include "state/displays/standby_display.h"
 #include "state/perf/prediction_run.h"
 #include "state/route/route_status.h"
 #include "state/systems/fire_protection.h"
@@ -101,12 +100,9 @@ void BeginFailure(Failure failure) {
     }
 }
 
-// A failure that the companion clears only stops being active: unlike the CDU's CLEAR, it gives
-// a failed IRS no alignment back and keeps the flap position it failed at. Only the standby
-// display is put back to operating.
-void EndFailure(Failure failure) {
-    if (failure == Failure::Isfd) g_StandbyInitState = StandbyInitState::Operating;
-}
+// A failure that the companion clears brings back the IRS and the standby display as the CDU's CLEAR does, but
+// keeps the flap position it failed at.
+void EndFailure(Failure failure) { RestoreEquipment(failure); }
 
 void TakeFailures(const SharedStateBlock& block) {
     for (int number = 0; number < kSharedFailureCount; ++number) {

@@ -11,6 +11,10 @@ void ActivateFailure(Failure failure);
 // Ends it if it is in force, to begin anew. Of the equipment only the standby display comes back meanwhile.
 void ArmFailure(Failure failure, int ticks);
 
+// What coming back from a failure in force gives at once: an IRS whose selector is at NAV is in navigation again
+// without aligning, and the standby display starts again.
+void RestoreEquipment(Failure failure);
+
 // Ends and disarms it. An IRS whose selector is at NAV and the standby display come back without aligning.
 void ClearFailure(Failure failure);
 

@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "state/displays/standby_display.h"
 #include "state/panels/engine_display_control.h"
+#include "state/panels/irs.h"
 #include "state/persistence/options.h"
 #include "state/route/route_status.h"
 #include "state/systems/failures.h"
@@ -49,25 +50,25 @@ TEST_F(Cockpit, AnEngineThatTheCompanionFailsLosesItsFuelAndBringsUpItsPage) {
     EXPECT_EQ(g_LowerDuPage, LowerDuPage::EngineSecondary);
 }
 
-TEST_F(Cockpit, AFailureTheCompanionClearsOnlyStopsBeingActive) {
+TEST_F(Cockpit, AFailureTheCompanionClearsBringsBackAnIrsAtNavAndKeepsTheFlapsWhereTheyFailed) {
     StartInFlight(10000, 250);
     SharedStateBlock& block = Host().companion.Main();
-    for (Failure failure : {Failure::IrsLeft, Failure::Flaps, Failure::Isfd}) {
-        block.failures[Index(failure)].active = 1;
-    }
+    constexpr Failure kFailures[] = {Failure::IrsLeft, Failure::IrsRight, Failure::Flaps, Failure::Isfd};
+    for (Failure failure : kFailures) block.failures[Index(failure)].active = 1;
     block.failuresMailbox = Mailbox::CompanionWrote;
     RunTicks(2);
     ASSERT_EQ(g_IrsState[Side::Left], IrsState::Off);
+    ASSERT_EQ(g_IrsModeSelector[Side::Left], IrsModePosition::Nav);
+    g_IrsModeSelector[Side::Right] = IrsModePosition::Att;
     g_FailFlapsPosition = 5000;
     g_StandbyInitState = StandbyInitState::Off;
 
-    for (Failure failure : {Failure::IrsLeft, Failure::Flaps, Failure::Isfd}) {
-        block.failures[Index(failure)].active = 0;
-    }
+    for (Failure failure : kFailures) block.failures[Index(failure)].active = 0;
     block.failuresMailbox = Mailbox::CompanionWrote;
     RunTicks(1);
-    EXPECT_FALSE(IsFailed(Failure::IrsLeft) || IsFailed(Failure::Flaps) || IsFailed(Failure::Isfd));
-    EXPECT_NE(g_IrsState[Side::Left], IrsState::Nav);
+    for (Failure failure : kFailures) EXPECT_FALSE(IsFailed(failure));
+    EXPECT_EQ(g_IrsState[Side::Left], IrsState::Nav);
+    EXPECT_NE(g_IrsState[Side::Right], IrsState::Nav);
     EXPECT_EQ(g_FailFlapsPosition, 5000);
     EXPECT_NE(g_StandbyInitState, StandbyInitState::Off);
 }

@@ -7,9 +7,11 @@
 #include "state/panels/engines.h"
 #include "state/panels/fire.h"
 #include "state/panels/fuel.h"
+#include "state/panels/irs.h"
 #include "state/sim/sounds.h"
 #include "state/sim/tokens.h"
 #include "state/systems/apu.h"
+#include "state/systems/equipment/air_data.h"
 #include "state/systems/equipment/autoflight.h"
 #include "state/systems/equipment/engines.h"
 #include "state/systems/equipment/instruments.h"
@@ -18,6 +20,7 @@
 #include "state/systems/failures.h"
 #include "state/systems/fire_protection.h"
 #include "state/systems/gpws.h"
+#include "state/systems/irs.h"
 #include "state/systems/speed_limits.h"
 #include "state/systems/warning_lights.h"
 #include "state/systems/warning_requests.h"
@@ -51,6 +54,23 @@ TEST_F(Failures, AnOverheatCoolsForAsMuchLongerAsItWasHeated) {
     RunTicks(100);
     g_AirPackSwitch[Side::Left] = PackPosition::Off;
     EXPECT_EQ(RunUntil([] { return !IsFailed(Failure::Pack1Overheat); }, 200), 2160 + 100 + 1);
+}
+
+TEST_F(Failures, ClearingAnIrsFailureBringsTheUnitStraightBackOnlyWithItsSelectorAtNav) {
+    Park();
+    ASSERT_EQ(g_IrsModeSelector[Side::Left], IrsModePosition::Nav);
+    ASSERT_EQ(g_IrsState[Side::Left], IrsState::Nav);
+    for (Side irs : kSides) ActivateFailure(kIrsFailure[irs]);
+    RunTicks(2);
+    EXPECT_EQ(g_IrsState[Side::Left], IrsState::Off);
+
+    g_IrsModeSelector[Side::Right] = IrsModePosition::Align;
+    ClearFailures(FailureSystem::Irs);
+    EXPECT_EQ(g_IrsState[Side::Right], IrsState::Off);
+    RunTicks(18);
+    EXPECT_EQ(g_IrsState[Side::Left], IrsState::Nav);
+    EXPECT_EQ(g_AdiruStatus[Side::Left], UnitStatus::Operating);
+    EXPECT_NE(g_IrsState[Side::Right], IrsState::Nav);
 }
 
 TEST_F(Failures, AColdAircraftPowersUpFromItsBattery) {

@@ -13,6 +13,7 @@
 #include "state/sim/flight.h"
 #include "state/sim/tokens.h"
 #include "state/systems/apu.h"
+#include "state/systems/equipment/air_data.h"
 #include "state/systems/failures.h"
 #include "state/systems/irs.h"
 #include "state/vc/exterior.h"
@@ -85,15 +86,6 @@ void ApplyOnsetEffects(Failure failure) {
     }
 }
 
-void RestoreEquipment(Failure failure) {
-    for (Side side : kSides) {
-        if (failure == kIrsFailure[side] && g_IrsModeSelector[side] == IrsModePosition::Nav) {
-            g_IrsState[side] = IrsState::Nav;
-        }
-    }
-    if (failure == Failure::Isfd) g_StandbyInitState = StandbyInitState::Operating;
-}
-
 // Every tick with the cause still present adds a tick to the cooling.
 void CoolDown(const Overheat& overheat) {
     FailureState& state = g_Failures[overheat.failure];
@@ -111,6 +103,18 @@ bool HappensAtRandom(Failure failure) {
 }
 
 } // namespace
+
+void RestoreEquipment(Failure failure) {
+    for (Side side : kSides) {
+        if (failure == kIrsFailure[side] && g_IrsModeSelector[side] == IrsModePosition::Nav) {
+            g_IrsState[side] = IrsState::Nav;
+            // The unit's status is worked out again only at the end of the tick, after the IRS has run, and the IRS
+            // turns off a unit that it sees failed: without this the restored unit would be off again at once.
+            if (g_AdiruStatus[side] == UnitStatus::Failed) g_AdiruStatus[side] = UnitStatus::Operating;
+        }
+    }
+    if (failure == Failure::Isfd) g_StandbyInitState = StandbyInitState::Operating;
+}
 
 void CountDownFailures() {
     for (Failure failure : kValuesOf<Failure>) {
