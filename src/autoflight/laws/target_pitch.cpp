@@ -16,7 +16,7 @@
 #include "state/autoflight/modes.h"
 #include "state/autoflight/pitch.h"
 #include "state/autoflight/vnav.h"
-#include "state/perf/approach.h"
+#include "state/perf/perf_init.h"
 #include "state/perf/thrust.h"
 #include "state/sim/engines.h"
 #include "state/sim/fuel.h"
@@ -99,7 +99,9 @@ double PathForIdleDescent() {
 
 double MeanN1Limit() { return (g_N1LimitEngine[Side::Left] + g_N1LimitEngine[Side::Right]) / 2; }
 
-double GrossWeightKg() { return g_ApproachRefWeight > 0 ? g_ApproachRefWeight : g_SimTotalWeight; }
+// Without a gross weight the FMC's figure is -1, which would turn the sign of every climb worked out from it; the
+// aircraft's own weight stands in until it has one.
+double GrossWeightKg() { return g_GrossWeight.active > 0 ? g_GrossWeight.active : g_SimTotalWeight; }
 
 double DragLbf(double speedKt) {
     return DragTable(AltitudeFt(), speedKt, WeightLb()) * (GearHandleDown() ? kGearDragFactor : 1) *
