@@ -31,6 +31,9 @@ int DerateSteps() {
 double AssumedTemperatureIncrementKt(VSpeed speed) {
     constexpr EnumArray<VSpeed, double> kShare{1, 1.5, 3.5};
     if (!HasAssumedTemperature()) return 0;
+    // Without a TAKEOFF REF temperature (the crew's to enter where the OAT is set by hand) the empty -1000 would be
+    // taken as a temperature below absolute zero: its ratio is no number, and the three speeds with it. The measured
+    // OAT stands in until one is entered.
     const double oatC = g_TakeoffOat > kNoTemperature ? g_TakeoffOat : OutsideAirTemperatureC();
     const double ratio = Clamp(FanSpeedRatio(g_AssumedTemperature, oatC), 0.8, 1.0);
     return kShare[speed] * (1.5 + 2.5 * (ratio - 1));
