@@ -6,6 +6,7 @@
 #include "fmc/route/turns.h"
 #include "nav/lookup.h"
 #include "state/perf/perf_limits.h"
+#include "state/sim/clock.h"
 
 namespace {
 
@@ -191,6 +192,15 @@ HoldRecord ReadHold(StateReader& file) {
     return hold;
 }
 
+// The file holds the time of day at which the fix was to be reached, and the leg its time to go: counted from the
+// load, it gives that time of day again until the predictions work the leg out anew.
+void ReadArrivalTime(StateReader& file, RouteLeg& leg) {
+    const int secondsOfDay = ReadInt(file);
+    if (secondsOfDay < 0) return;
+    leg.etaCorrection = ZuluSecondsOfDay();
+    leg.eta = ((secondsOfDay - leg.etaCorrection) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+}
+
 } // namespace
 
 void WriteLegLine(StateWriter& file, const RouteLeg& leg) {
@@ -203,7 +213,7 @@ void WriteLegLine(StateWriter& file, const RouteLeg& leg) {
     WritePath(file, leg);
     WriteConstraints(file, leg);
     file.Field(ToInt(leg.predFuel));
-    file.Field(leg.eta);
+    file.Field(leg.PredictedSecondsOfDay());
     WriteProcedureValues(file, leg);
     WriteWeather(file, leg);
     if (kind == LegKind::Hold) WriteHold(file, *leg.hold);
@@ -222,7 +232,7 @@ std::optional<SavedLeg> ReadLegLine(StateReader& file) {
     ReadSpeedConstraint(file, leg);
     ReadAltitudeConstraint(file, leg);
     leg.predFuel = ReadDouble(file);
-    leg.eta = ReadInt(file);
+    ReadArrivalTime(file, leg);
     ReadProcedureValues(file, leg);
     ReadWeather(file, leg);
     if (leg.kind == LegKind::Hold) {

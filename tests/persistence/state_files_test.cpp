@@ -216,6 +216,32 @@ TEST_F(StateFiles, AFlightPlanRebuildsTheRoute) {
     EXPECT_THAT(saved[19], HasSubstr(",-D0.000000-200.000000,"));
 }
 
+// Field 18 of a leg line is the time of day at which the fix is reached; a load counts the time to go from there.
+TEST_F(StateFiles, ALegLineHoldsTheTimeOfDayAtWhichTheFixIsReached) {
+    constexpr int kArrivalField = 17;
+    const auto arrival = [](const std::string& line) { return std::string(Split(line, ',')[kArrivalField]); };
+    Start();
+    Hold(Token::ZuluHour, 12);
+    Hold(Token::ZuluMinute, 0);
+    Hold(Token::ZuluSecond, 0);
+    RunTicks(1);
+    Lines plan = SamplePlan();
+    ASSERT_EQ(arrival(plan[17]), "-1");
+    plan[17].replace(plan[17].find(",-1,-1,0,-1,-1,"), 15, ",-1,44100,0,-1,-1,"); // 12:15:00
+    ASSERT_TRUE(LoadLines(plan, FlightPlan));
+    const RouteLeg& alder = *g_ActiveRoute.Listed(1);
+    EXPECT_EQ(alder.eta, 900);
+    EXPECT_EQ(g_ActiveRoute.Listed(0)->eta, kNoValue);
+
+    RouteLeg& vector = *g_ActiveRoute.Listed(0);
+    vector.etaCorrection = 80000;
+    vector.eta = 7000; // past midnight
+    const Lines saved = Saved(FlightPlan);
+    EXPECT_EQ(arrival(saved[16]), "600");
+    EXPECT_EQ(arrival(saved[17]), "44100");
+    EXPECT_EQ(arrival(saved[18]), "-1");
+}
+
 TEST_F(StateFiles, WhatTheDatabaseLacksIsLeftOutAndSoIsALegThatIsCutOff) {
     Start();
     Lines plan = SamplePlan();

@@ -1,9 +1,7 @@
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "common/numeric.h"
-#include "common/time_of_day.h"
 #include "external/fields/fields.h"
 #include "nav/geodesy.h"
 #include "state/core/aircraft_position.h"
@@ -78,9 +76,7 @@ void WriteFromWaypoint(FieldWriter& fields, const RouteLeg* from) {
                 FuelAtKg(from));
 }
 
-int ArrivalSecondsOfDay(const RouteLeg* leg) {
-    return leg && leg->eta >= 0 ? ToInt(std::fmod(1.0 * leg->etaCorrection + leg->eta, kSecondsPerDay)) : kNoValue;
-}
+int ArrivalSecondsOfDay(const RouteLeg* leg) { return leg ? leg->PredictedSecondsOfDay() : kNoValue; }
 
 void WriteWaypointAhead(FieldWriter& fields, int offset, const RouteLeg* leg, double distanceNm) {
     fields.Text(offset, kWaypointSlot, NameOf(leg));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/time_of_day.h"
 #include "state/markers.h"
 #include "state/nav/lat_lon.h"
 #include "state/route/leg_coding.h"
@@ -128,6 +129,12 @@ struct RouteLeg : LegLinks, LegCoding {
     // The speed constraint that reaches this leg from one around it: kt, or Mach below 1; 0 is none.
     double legSpeed = 0;
     SpeedType legSpeedType = SpeedType::At;
+
+    // The time of day at which the fix is predicted to be reached; none without a prediction.
+    int PredictedSecondsOfDay() const {
+        if (eta < 0) return kNoValue;
+        return static_cast<int>((static_cast<long long>(etaCorrection) + eta) % kSecondsPerDay);
+    }
 
     bool HasFix() const { return IsValidPosition(fix); }
     int ConstraintAltitude() const { return altType == AltType::AtOrAbove ? altLower : altUpper; }
