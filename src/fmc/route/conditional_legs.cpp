@@ -131,6 +131,8 @@ RollOut TurnOnto(const RouteLeg& leg, const LegStart& start) {
             radiusNm * Radians(std::abs(turnDeg))};
 }
 
+// The roll is measured from the guidance FROM record along the guidance route's head, so it takes both: without them
+// there is no position to start from and no course to run along.
 bool IsOnTakeoffRoll(const RouteLeg& leg) {
     return !leg.prev && OnGround() && g_GuidanceRoute.from && g_GuidanceRoute.from->HasFix() &&
            !g_GuidanceRoute.Empty();
@@ -201,7 +203,8 @@ LatLon AltitudeLegEnd(const RouteLeg& leg, const RollOut& rollOut) {
     return PointOnMagneticCourse(IsOnTakeoffRoll(leg) ? LiftOffPoint() : rollOut.position, leg.course, straightNm);
 }
 
-// None when the end cannot be found.
+// None when the end cannot be found, and so when there is no start: from the empty -200/-200 any course would lead
+// to a place that is no place, and the leg keeps the end it had.
 LatLon ConditionalLegEnd(const RouteLeg& leg, const LegStart& start) {
     if (!IsValidPosition(start.position)) return kNoPosition;
     const RollOut rollOut = TurnOnto(leg, start);
