@@ -64,7 +64,8 @@ double MoveToeBrake(Side side, double shown) {
     return SimParkingBrakeSet() ? std::max(shown - kReleasePerTick, 0.0) : ToeBrake(side);
 }
 
-// Where the wheel stands, which a registration writes again as it is.
+// Where the wheel stands. A registration writes it again as it is: the turn still to come is no place on the wheel,
+// and written as one it would put the wheel there until the trim next ran.
 double g_TrimWheelShown = 0;
 
 double TurnTrimWheel(double shown) {
