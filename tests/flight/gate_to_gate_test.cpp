@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 #include "common/numeric.h"
@@ -58,6 +59,16 @@ protected:
         EXPECT_GT(watch->beforeTouchdown.verticalSpeedFpm, -600);
         std::printf("Touchdown %.0f ft into the runway at %.0f ft/min\n", intoRunwayNm * kFeetPerNauticalMile,
                     -watch->beforeTouchdown.verticalSpeedFpm);
+    }
+
+    // From here to short final VNAV crosses each of these fixes at its altitude, and never says that it cannot.
+    void ExpectDescentOnItsAltitudes(std::initializer_list<std::pair<const char*, double>> fixes) {
+        watch.emplace(session.Scene());
+        flight.FlyTo("Short final");
+        EXPECT_THAT(watch->advisories, testing::Not(testing::Contains(testing::Key("UNABLE NEXT ALTITUDE"))));
+        for (const auto& [fix, altitudeFt] : fixes) {
+            EXPECT_NEAR(watch->crossings.at(fix).altitudeFt, altitudeFt, 250) << fix;
+        }
     }
 
     host::TemporaryInstallation installation;
@@ -222,16 +233,16 @@ TEST_F(WholeFlight, ADescentThatIsHeldUpIsUnableToMeetItsNextAltitude) {
     }
 }
 
-// The prediction reaches HAVEN and JUNEE high, but VNAV on its path crosses both on their altitudes: the crew is not
-// told that it cannot.
+// The prediction of a descent aims a leg ahead, and misses fixes that VNAV meets: the crew is not told that it cannot.
 TEST_F(WholeFlight, ADescentOnItsPathIsNotUnableToMeetItsNextAltitude) {
     flight.FlyTo("Top of descent");
-    watch.emplace(session.Scene());
-    flight.FlyTo("Short final");
-    EXPECT_THAT(watch->advisories, testing::Not(testing::Contains(testing::Key("UNABLE NEXT ALTITUDE"))));
-    for (const auto& [fix, altitudeFt] : {std::pair{"HAVEN", 9000.0}, std::pair{"JUNEE", 3500.0}}) {
-        EXPECT_NEAR(watch->crossings.at(fix).altitudeFt, altitudeFt, 250) << fix;
-    }
+    ExpectDescentOnItsAltitudes({{"HAVEN", 9000}, {"JUNEE", 3500}});
+}
+
+TEST_F(WholeFlight, ADescentLevelAtItsNextAltitudeIsNotUnableToMeetIt) {
+    flight.FlyTo("Leaving the hold");
+    flight.Run(R"(cdu 1 LEGS "/9000" 3R EXEC)"); // GROVE
+    ExpectDescentOnItsAltitudes({{"GROVE", 9000}, {"HAVEN", 9000}});
 }
 
 // The business jets have the mode control panel that it takes.

@@ -45,10 +45,10 @@ void PredictSpeed(RouteLeg& leg, const FlightModel& model) {
 // In descent the prediction alone would tell the crew of misses that VNAV does not make. A descent step takes its
 // target altitude and speed from the profile point of the leg after the one it flies, as far before that leg's fix as
 // it is before its own (AimAlongProfile). So it aims a leg ahead: at idle it reaches a fix high where VNAV follows a
-// steeper path down to it, and it would go on below one that the path meets level. On the sample arrival HAVEN (at
-// 9000) is predicted up to 2100 ft high and JUNEE (at 3500) up to 350 ft, while the aircraft crosses both on their
-// altitudes. So the aircraft has its say too: one that is on its path gets down in time, and one that is still high
-// enough can level off.
+// steeper path down to it, and it goes on below one that the path meets level. On the sample arrival HAVEN (at 9000)
+// is predicted up to 2100 ft high and JUNEE (at 3500) up to 350 ft; with GROVE at 9000 as well, HAVEN is predicted
+// 2700 ft low while the aircraft holds 9000 towards it. VNAV crosses each of them on its altitude. So the aircraft has
+// its say too: one that is on its path gets down in time, and one that is still high enough can level off.
 bool MissesConstraint(double reachedFt, double constraintFt) {
     if (std::abs(reachedFt - constraintFt) <= kConstraintToleranceFt) return false;
     if (g_PredPhase != LegPhase::Descent) return true;
