@@ -59,6 +59,7 @@
 #include "systems/engine_control.h"
 #include "systems/engine_indication.h"
 #include "systems/engine_start.h"
+#include "systems/engines/engine_alerts.h"
 #include "systems/equipment_status.h"
 #include "systems/failures.h"
 #include "systems/fire_protection.h"
@@ -94,6 +95,7 @@ constexpr int kSystemCycleSteps = 19;
 
 // The simulator needs a moment to settle after loading a flight.
 constexpr int kSettlingTicks = Seconds(2);
+constexpr int kFlightSettledTick = 20; // until then, a flight that is being loaded may only seem airborne
 Countdown g_CabinStartDelay{kSettlingTicks};
 Countdown g_FuelRequestDelay{kSettlingTicks};
 bool g_FuelRequestDone = false;
@@ -110,6 +112,7 @@ void CountTick() {
 
 // Start-up goes on here, since much of it waits for the simulator or the companion module.
 void ContinueStartUp() {
+    if (g_TickCount == kFlightSettledTick) NoteAirborneAtLoad();
     if (IsFirstTick()) {
         LoadAutoSave();
         AutoTuneIlsFromRoute();

@@ -1,5 +1,6 @@
 #include "airframe/engine_model.h"
 #include "common/numeric.h"
+#include "host/aircraft/engines.h"
 #include "nav/geodesy.h"
 #include "state/core/aircraft_position.h"
 #include "state/pages/nav_options.h"
@@ -128,6 +129,29 @@ protected:
         Flight().verticalSpeedFpm = 0;
     }
 };
+
+// While a flight loads, the simulator may show it high in the air for a moment. Taken for a flight, that would leave
+// the first take-off without its inhibit, and a low oil pressure on the roll would flash.
+TEST_F(AircraftSystems, TheTakeoffRollHoldsTheEngineAlertsSteadyAfterALoadThatSeemedAirborne) {
+    options.startupState = StartupState::Normal;
+    host::SetEnginesRunning(Host().aircraft.variables, true);
+    Hold(Token::OnGround, 0);
+    Hold(Token::RadioHeight, 1000);
+    Load();
+    RunTicks(10);
+    Release(Token::OnGround);
+    Release(Token::RadioHeight);
+    RunSeconds(10);
+    ASSERT_FALSE(g_LowOilPressureAlert[Left]);
+
+    Hold(Token::Airspeed, 100);
+    RunSeconds(2);
+    Hold(kEngineOilPressureToken[Left], 5 * 144.0);
+    for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+        RunTicks(1);
+        ASSERT_TRUE(g_LowOilPressureAlert[Left]) << tick;
+    }
+}
 
 TEST_F(AircraftSystems, FromColdAndDarkToBothEnginesRunning) {
     options.irsAlignTime = IrsAlignTime::Custom;

@@ -65,6 +65,8 @@ void UpdateLandingInhibit() {
 
 } // namespace
 
+void NoteAirborneAtLoad() { g_AirborneSeen = !OnGround(); }
+
 void UpdateEngineAlerts() {
     g_InhibitTimer.Tick();
     if (g_AirborneSeen) {
