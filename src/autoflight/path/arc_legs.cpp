@@ -36,26 +36,27 @@ bool StaysClearOfArc(const RouteLeg& leg, LatLon from, LatLon to) {
     return std::min(fromNm, toNm) > kOnArcNm || std::max(fromNm, toNm) < -kOnArcNm;
 }
 
-// Of the circle that touches both the course of `before`, at its fix, and the DME arc. Its centre lies abeam the fix,
-// so the station's distance abeam the course, not along it, decides how wide it is.
-double JoinRadiusNm(const RouteLeg& before, const RouteLeg& leg, bool inside) {
-    const double course = before.shownCourse - MagVarAt(before.fix);
-    const double toStation = InitialCourse(before.fix, leg.turnCentre);
-    const double offCourseDeg = inside ? course + 180 - toStation : toStation - course;
+// Of the circle that touches both the course of `before`, at its fix, and the DME arc: from outside the arc the two
+// touch from without, from inside from within. Its centre lies abeam the fix, so what decides how wide it is is the
+// station's distance abeam the course towards that centre (negative when the station lies on the other side), not its
+// distance along the course; with that sign the other way round, which a station dead ahead cannot tell apart, the
+// circle would miss the arc as soon as the station lay off the course.
+double JoinRadiusNm(const RouteLeg& before, const RouteLeg& leg, bool inside, double towardsCentreDeg) {
     const double stationNm = GreatCircleDistanceNm(leg.turnCentre, before.fix);
-    const double sidewaysNm = stationNm * SinDeg(offCourseDeg * TurnSign(leg.turnDirection));
-    const double radiusNm =
-        std::abs(Square(stationNm) - Square(leg.distance)) / (2 * (leg.distance + (inside ? -sidewaysNm : sidewaysNm)));
+    const double towardsNm = stationNm * CosDeg(InitialCourse(before.fix, leg.turnCentre) - towardsCentreDeg);
+    const double radiusNm = inside ? (Square(leg.distance) - Square(stationNm)) / (2 * (leg.distance - towardsNm))
+                                   : (Square(stationNm) - Square(leg.distance)) / (2 * (leg.distance + towardsNm));
     return FiniteOrZero(radiusNm);
 }
 
 std::optional<Turn> JoinOntoDmeArc(const RouteLeg& before, const RouteLeg& leg) {
     const bool inside = OutsideArcNm(leg, before.fix) < 0;
-    const double radiusNm = JoinRadiusNm(before, leg, inside);
+    const bool left = leg.turnDirection == (inside ? TurnDirection::Left : TurnDirection::Right);
+    const double towardsCentre = before.shownCourse + (left ? -90 : 90);
+    const double radiusNm = JoinRadiusNm(before, leg, inside, towardsCentre - MagVarAt(before.fix));
     if (radiusNm < kTightestJoinNm) return std::nullopt;
 
-    const bool left = leg.turnDirection == (inside ? TurnDirection::Left : TurnDirection::Right);
-    const LatLon centre = PointOnMagneticCourse(before.fix, before.shownCourse + (left ? -90 : 90), radiusNm);
+    const LatLon centre = PointOnMagneticCourse(before.fix, towardsCentre, radiusNm);
     const double touching = inside ? InitialCourse(leg.turnCentre, centre) : InitialCourse(centre, leg.turnCentre);
     const PathArc arc = ArcFrom(centre, before.fix, Wrap180(touching - InitialCourse(centre, before.fix)));
     return Turn{before.fix, arc, arc.End()};

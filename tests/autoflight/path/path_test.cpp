@@ -184,6 +184,33 @@ TEST_F(Path, ADmeArcIsJoinedByATurnThatTouchesIt) {
     EXPECT_FALSE(DmeArcPathOf(&earlier, before, leg).join);
 }
 
+// With the station off the course the join still starts abeam the fix and ends on the arc, from outside and inside.
+TEST_F(Path, ADmeArcIsTouchedByItsJoinWhereverTheStationLies) {
+    const struct {
+        double fromEastNm;
+        double courseDeg;
+        TurnDirection direction;
+    } joins[] = {{-12, 60, Right}, {-12, 105, Right}, {-14, 120, Right}, {-12, 75, Left}, {-14, 120, Left},
+                 {-7, 330, Right}, {-7, 20, Right},   {-7, 200, Left},   {-7, 160, Left}};
+    for (const auto& [fromEastNm, courseDeg, direction] : joins) {
+        g_ActiveRoute.Clear();
+        const RouteLeg& earlier = AddFix("A", Nm(0, fromEastNm - (fromEastNm < -10 ? 18 : -1)));
+        RouteLeg& before = AddFix("B", Nm(0, fromEastNm));
+        before.shownCourse = courseDeg;
+        RouteLeg& leg = AddFix("C", Nm(direction == Right ? 10 : -10, 0));
+        leg.turnCentre = Nm(0, 0);
+        leg.distance = 10;
+        leg.turnDirection = direction;
+        const DmeArcPath path = DmeArcPathOf(&earlier, before, leg);
+        ASSERT_TRUE(path.join) << fromEastNm << " nm, " << courseDeg << " deg";
+        const PathArc& join = path.join->arc;
+        EXPECT_NEAR(std::abs(Wrap180(InitialCourse(before.fix, join.centre) - courseDeg)), 90, 0.01) << courseDeg;
+        EXPECT_NEAR(GreatCircleDistanceNm(join.centre, before.fix), join.radiusNm, 0.001) << courseDeg;
+        EXPECT_NEAR(GreatCircleDistanceNm(leg.turnCentre, path.join->end), 10, 0.01)
+            << fromEastNm << " nm, " << courseDeg << " deg";
+    }
+}
+
 TEST_F(Path, AVectorIsOpenEndedAndLeadsOntoItsIntercept) {
     AddFix("A", Nm(0, 0));
     AddCondition(ConditionKind::Vector, Nm(0, 5), 90).vectorCourse = 360;
