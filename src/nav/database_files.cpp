@@ -1,10 +1,12 @@
 #include "nav/database_files.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "common/enum_array.h"
@@ -24,9 +26,11 @@ constexpr std::size_t kBlockBytes = 8192;
 using Refusal = std::string_view;
 constexpr Refusal kTaken;
 constexpr Refusal kTooShort = "it is too short for its columns";
-constexpr Refusal kBadPlace =
-    "a position lies outside -90 to 90 or -180 to 180, or an identifier has a character other than A to Z or 0 to 9 "
-    "after its first";
+constexpr Refusal kBadLatitude = "a latitude lies outside -90 to 90";
+constexpr Refusal kBadLongitude = "a longitude lies outside -180 to 180";
+constexpr Refusal kBadIdentifier = "an identifier has a character other than A to Z or 0 to 9 after its first";
+// A byte-order mark stands in the identifier of an airport or a fix, and shifts the columns of the others.
+constexpr Refusal kRefusalsOfAMark[] = {kBadLatitude, kBadLongitude, kBadIdentifier};
 constexpr Refusal kTableFull = "the table is full";
 
 // Cuts a file, block by block, into lines that end with CR and one more character, and hands each data line to
@@ -55,6 +59,12 @@ public:
         ++m_lineNumber;
         m_refusal = "its lines end with LF alone, not CR LF";
         return false;
+    }
+
+    // A last data line without its CR is not read, and nothing else would say so: its number, counted from 1.
+    std::optional<int> LineLeftUnended() const {
+        if (!m_restHasText || (m_inHeader && m_start.starts_with(';'))) return std::nullopt;
+        return m_lineNumber + 1;
     }
 
     // The line at which reading stopped, counted from 1, and why.
@@ -126,13 +136,13 @@ bool MarkMakesLineOneData(std::string_view start) {
     return IsOneOf(Slice(start, kMarkBytes, 1), "", ";", "\r");
 }
 
-// `markRefusal` is what a table refuses a data line for when a byte-order mark stands before it, if anything.
-bool ReadDataLines(std::string_view fileName, Refusal markRefusal, auto accept) {
+// `markRefusals` are what a table refuses a data line for when a byte-order mark stands before it.
+bool ReadDataLines(std::string_view fileName, std::span<const Refusal> markRefusals, auto accept) {
     constexpr Refusal kUnreadable = "it is not a file that can be read";
     const std::filesystem::path path = DatabasePath(fileName);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return Refused(path, 0, kUnreadable);
+    if (error) return Refused(path, 0, std::filesystem::exists(path, error) ? kUnreadable : "it is missing");
 
     std::ifstream file(path, std::ios::binary);
     if (!file) return Refused(path, 0, kUnreadable);
@@ -149,7 +159,7 @@ bool ReadDataLines(std::string_view fileName, Refusal markRefusal, auto accept) 
             markMakesData = MarkMakesLineOneData(bytes);
         }
         if (!lines.Take(bytes)) {
-            const bool markIsWhy = markMakesData || lines.Why() == markRefusal;
+            const bool markIsWhy = markMakesData || std::ranges::find(markRefusals, lines.Why()) != markRefusals.end();
             return RefusedAsEncoded(path, encoding, lines.LineNumber(), markIsWhy, lines.Why());
         }
         left -= static_cast<std::uintmax_t>(wanted);
@@ -157,6 +167,10 @@ bool ReadDataLines(std::string_view fileName, Refusal markRefusal, auto accept) 
     // Lines that end with LF alone were never read, so a byte-order mark before them is not why.
     if (!lines.End()) return RefusedAsEncoded(path, encoding, lines.LineNumber(), false, lines.Why());
     ReportEncodingProblem(path.string(), encoding);
+    if (const std::optional<int> unended = lines.LineLeftUnended()) {
+        ReportNavFileProblem(path.string() + ", line " + std::to_string(*unended),
+                             "it is not read, since it does not end with CR LF");
+    }
     return true;
 }
 
@@ -167,22 +181,23 @@ void TellOfEmptyTable(const auto& table, std::string_view fileName, std::string_
                          std::string("it holds no record, so the database has no ").append(records));
 }
 
-// The first character may be anything.
-bool IsValidPlace(std::string_view ident, LatLon position) {
+// The first character of the identifier may be anything.
+Refusal PlaceRefusal(std::string_view ident, LatLon position) {
     const auto isIdentCharacter = [](char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z'); };
-    return IsValidPosition(position) && std::ranges::all_of(Slice(ident, 1), isIdentCharacter);
+    if (!(position.lat >= -90 && position.lat <= 90)) return kBadLatitude;
+    if (!(position.lon >= -180 && position.lon <= 180)) return kBadLongitude;
+    return std::ranges::all_of(Slice(ident, 1), isIdentCharacter) ? kTaken : kBadIdentifier;
 }
 
-bool IsValid(const RunwayEntry& runway) { return IsValidPlace(runway.airport, runway.threshold); }
-bool IsValid(const auto& place) { return IsValidPlace(place.ident, place.position); }
+Refusal PlaceRefusal(const RunwayEntry& runway) { return PlaceRefusal(runway.airport, runway.threshold); }
+Refusal PlaceRefusal(const auto& place) { return PlaceRefusal(place.ident, place.position); }
 
 bool LoadTable(auto& table, std::string_view fileName, std::string_view records, auto decode) {
     table.Clear();
-    // A byte-order mark stands in the identifier of an airport or a fix, and shifts the columns of the others.
-    const bool loaded = ReadDataLines(fileName, kBadPlace, [&](std::string_view line) {
+    const bool loaded = ReadDataLines(fileName, kRefusalsOfAMark, [&](std::string_view line) {
         auto record = decode(line);
         if (!record) return kTooShort;
-        if (!IsValid(*record)) return kBadPlace;
+        if (const Refusal refusal = PlaceRefusal(*record); !refusal.empty()) return refusal;
         return table.Append(std::move(*record)) ? kTaken : kTableFull;
     });
     table.IndexAppended();
@@ -315,10 +330,10 @@ bool LoadAirways() {
     };
     constexpr std::string_view kFileName = "wpNavRTE.txt";
     // A byte-order mark is read as part of the first airway's name, which is taken as it stands.
-    const bool loaded = ReadDataLines(kFileName, kTaken, [&](std::string_view text) {
+    const bool loaded = ReadDataLines(kFileName, {}, [&](std::string_view text) {
         auto line = DecodeAirwayLine(text);
         if (!line) return Refusal("it has fewer than five fields apart by single spaces");
-        if (!IsValid(line->fix)) return kBadPlace;
+        if (const Refusal refusal = PlaceRefusal(line->fix); !refusal.empty()) return refusal;
         if (g_AirwayDatabase.empty() && line->airway.empty()) return Refusal("its fix belongs to no airway");
 
         const bool continues = !g_AirwayDatabase.empty() && g_AirwayDatabase.back().name == line->airway;

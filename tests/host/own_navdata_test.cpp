@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "host/installation.h"
@@ -24,14 +26,16 @@ std::string Utf16(const std::string& text) {
 
 std::string WithoutTheComment(const std::string& sample) { return sample.substr(sample.find('\n') + 1); }
 
-// A copy of the sample with one file of the user's own in its navigation data, flown until the IDENT page and the
-// departures of KAAA have been called up: what the run says on the error stream, each file named from the navigation
-// data folder.
-std::string Complaints(const std::string& fileName, std::string (*contentsFrom)(const std::string& sample)) {
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// A copy of the sample with its navigation data changed by the user, flown until the IDENT page and the departures of
+// KAAA have been called up: what the run says on the error stream, each file named from the navigation data folder.
+std::string ComplaintsOf(const std::function<void(const std::string& folder)>& change) {
     host::TemporaryInstallation installation;
     const std::string folder = installation.Root() + "/Vyrn/737VE/navdata/";
-    const std::string contents = contentsFrom(ReadFile(folder + fileName));
-    std::ofstream(folder + fileName, std::ios::binary | std::ios::trunc) << contents;
+    change(folder);
 
     host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
     std::istringstream script(R"(
@@ -46,6 +50,14 @@ std::string Complaints(const std::string& fileName, std::string (*contentsFrom)(
     std::string complaints = testing::internal::GetCapturedStderr();
     for (std::size_t at; (at = complaints.find(folder)) != std::string::npos;) complaints.erase(at, folder.size());
     return complaints;
+}
+
+// With one file of the user's own.
+std::string Complaints(const std::string& fileName, std::string (*contentsFrom)(const std::string& sample)) {
+    return ComplaintsOf([&](const std::string& folder) {
+        const std::string contents = contentsFrom(ReadFile(folder + fileName));
+        std::ofstream(folder + fileName, std::ios::binary | std::ios::trunc) << contents;
+    });
 }
 
 TEST(OwnNavigationData, EachFileThatTheModuleCannotUseIsNamedWithTheReason) {
@@ -63,6 +75,13 @@ TEST(OwnNavigationData, EachFileThatTheModuleCannotUseIsNamedWithTheReason) {
          "read as the first characters of line 1\n"},
         {"wpNavRTE.txt", [](const std::string& sample) { return "\xEF\xBB\xBF" + WithoutTheComment(sample); },
          "wpNavRTE.txt: it begins with a byte-order mark, which is read as the first characters of line 1\n"},
+        {"airports.dat", [](const std::string& sample) { return Replaced(sample, "34.998691", "94.998691"); },
+         "the navigation database is invalid from airports.dat, line 2: a latitude lies outside -90 to 90\n"},
+        {"airports.dat", [](const std::string& sample) { return Replaced(sample, " -96.981758", "-196.981758"); },
+         "the navigation database is invalid from airports.dat, line 2: a longitude lies outside -180 to 180\n"},
+        {"wpNavFIX.txt", [](const std::string& sample) { return Replaced(sample, "BIRCH ", "BIrCH "); },
+         "the navigation database is invalid from wpNavFIX.txt, line 3: an identifier has a character other than A "
+         "to Z or 0 to 9 after its first\n"},
         {"wpNavAID.txt", Utf16,
          "the navigation database is invalid from wpNavAID.txt: it is UTF-16 text, not 8-bit text\n"},
         {"airports.dat", [](const std::string&) { return std::string(";only a comment\r\n"); },
@@ -77,6 +96,32 @@ TEST(OwnNavigationData, EachFileThatTheModuleCannotUseIsNamedWithTheReason) {
     for (const auto& [fileName, contents, complaints] : kCases) {
         EXPECT_EQ(Complaints(fileName, contents), complaints) << fileName;
     }
+}
+
+// What an editor that drops the last line end leaves, and a file cut short: the module does not read that line.
+TEST(OwnNavigationData, ALastLineWithoutItsLineEndIsNamedAsNotRead) {
+    const std::string notRead = "wpNavFIX.txt, line 28: it is not read, since it does not end with CR LF\n";
+    EXPECT_EQ(Complaints("wpNavFIX.txt", [](const std::string& sample) { return sample.substr(0, sample.size() - 2); }),
+              notRead);
+    EXPECT_EQ(Complaints("wpNavFIX.txt", [](const std::string& sample) { return sample.substr(0, sample.size() - 9); }),
+              notRead);
+    EXPECT_EQ(Complaints("wpNavFIX.txt", [](const std::string& sample) { return sample.substr(0, sample.size() - 1); }),
+              "")
+        << "a CR alone ends a line";
+    EXPECT_EQ(Complaints("airports.dat", [](const std::string&) { return std::string(";only a comment"); }),
+              "airports.dat: it holds no record, so the database has no airports\n")
+        << "a comment is not data";
+}
+
+TEST(OwnNavigationData, AMissingTableIsToldApartFromOneThatCannotBeRead) {
+    const std::string path = "wpNavRTE.txt";
+    EXPECT_EQ(ComplaintsOf([&](const std::string& folder) { std::filesystem::remove(folder + path); }),
+              "the navigation database is invalid from wpNavRTE.txt: it is missing\n");
+    EXPECT_EQ(ComplaintsOf([&](const std::string& folder) {
+                  std::filesystem::remove(folder + path);
+                  std::filesystem::create_directory(folder + path);
+              }),
+              "the navigation database is invalid from wpNavRTE.txt: it is not a file that can be read\n");
 }
 
 } // namespace
