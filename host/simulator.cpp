@@ -28,6 +28,14 @@ extern "C" [[gnu::visibility("default")]] const Services* VyrnHostServices() { r
 
 namespace host {
 
+std::string Shown(const Setup& setup, std::string text) {
+    if (setup.shownRoot.empty() || setup.root.empty()) return text;
+    for (std::size_t at = 0; (at = text.find(setup.root, at)) != std::string::npos; at += setup.shownRoot.size()) {
+        text.replace(at, setup.root.size(), setup.shownRoot);
+    }
+    return text;
+}
+
 Simulator::Simulator(Setup chosen)
     : setup(std::move(chosen)),
       m_services{.simConnect = &simConnect,
@@ -110,9 +118,7 @@ std::vector<Image> Simulator::Shots(const std::vector<GaugeInstance*>& gauges) {
     return pictures;
 }
 
-// Fuel that a script or a test gave is gone, and nothing else would say so.
-void Simulator::WatchFuelRequest() {
-    if (!m_fuelRequest.TakenNow() || !aircraft.fuelGiven) return;
+std::string Simulator::FuelOnBoard() const {
     std::string tanks;
     double totalKg = 0;
     for (const auto& [tank, name] : kTankNames) {
@@ -120,10 +126,14 @@ void Simulator::WatchFuelRequest() {
         tanks += Format("%s%s %.0f", tanks.empty() ? "" : ", ", name, aircraft.FuelKg(tank));
         totalKg += aircraft.FuelKg(tank);
     }
-    m_notices.push_back(
-        Format("%s: the module took its fuel request (LoadFuel=1 in [%s]) in place of the fuel given: "
-               "%.0f kg (%s)",
-               m_fuelRequest.path.c_str(), m_fuelRequest.section.c_str(), totalKg, tanks.c_str()));
+    return Format("%.0f kg (", totalKg) + tanks + ")";
+}
+
+// Fuel that a script or a test gave is gone, and nothing else would say so.
+void Simulator::WatchFuelRequest() {
+    if (!m_fuelRequest.TakenNow() || !aircraft.fuelGiven) return;
+    m_notices.push_back(m_fuelRequest.path + ": the module took its fuel request (LoadFuel=1 in [" +
+                        m_fuelRequest.section + "]) in place of the fuel given: " + FuelOnBoard());
 }
 
 // The title makes the module read its option file. Sent any earlier, the companion's options would overwrite the

@@ -29,11 +29,15 @@ namespace host {
 struct Setup {
     const VariantProfile* variant; // of the module
     std::string root;
+    std::string shownRoot; // the root as messages name it, when the run works on a copy of it; otherwise empty
     std::string aircraft;  // the model whose folder is flown, such as "737-700C"; empty for the module's own
     bool realTime = false; // ticks by the clock and real threads, instead of one thread as fast as it can
     int speedUp = 1;       // of the ticks in real time, which come 18 a second
     uint32_t seed = 1;
 };
+
+// The text with each path in the root as the user can find it: in the folder that the run's copy was made from.
+std::string Shown(const Setup& setup, std::string text);
 
 inline std::string AircraftFolder(const Setup& setup) {
     return AircraftFolder(setup.root, setup.aircraft.empty() ? ModelName(*setup.variant) : setup.aircraft);
@@ -67,8 +71,13 @@ public:
     Image Shot(GaugeInstance& gauge);
     std::vector<Image> Shots(const std::vector<GaugeInstance*>& gauges); // all at the same moment
 
-    // What the module did that a run did not ask for and would not see, since the last call: a line each.
+    // What the module did that a run did not ask for and would not see, or what the run was given in place of what it
+    // asked for, since the last call: a line each.
     std::vector<std::string> TakeNotices() { return std::exchange(m_notices, {}); }
+    void Tell(std::string notice) { m_notices.push_back(std::move(notice)); }
+
+    // "9000 kg (left 3000, centre 5000, right 1000)", for each tank that the aircraft has.
+    std::string FuelOnBoard() const;
 
     const Setup setup;
     Schedule schedule;

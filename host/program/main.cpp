@@ -105,12 +105,16 @@ void Run(Options options) {
         if (!file.is_open()) throw std::runtime_error("cannot read the script " + options.script);
     }
 
+    // A copy is gone after the run, so what is said of its files names those of the sample installation.
     std::optional<host::TemporaryInstallation> copy;
-    if (options.setup.root.empty()) options.setup.root = copy.emplace().Root();
+    if (options.setup.root.empty()) {
+        options.setup.root = copy.emplace().Root();
+        options.setup.shownRoot = host::SampleFolder();
+    }
     host::Session session(options.setup);
     RunScript(session, fromInput ? std::cin : file, fromInput ? "<stdin>" : options.script, std::cout);
-    for (const std::string& box : session.Scene().desktop.ErrorBoxes()) std::cerr << box << '\n';
-    for (const std::string& box : session.Scene().desktop.PlainBoxes()) std::cerr << box << '\n';
+    for (const std::string& box : session.Scene().desktop.ErrorBoxes()) std::cerr << Shown(options.setup, box) << '\n';
+    for (const std::string& box : session.Scene().desktop.PlainBoxes()) std::cerr << Shown(options.setup, box) << '\n';
 }
 
 } // namespace

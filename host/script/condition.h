@@ -23,6 +23,8 @@ public:
 private:
     enum class Relation { Above, Below, Is, Shows };
 
+    void RefuseWhatItNeverReads() const;
+
     Simulator& m_simulator;
     std::string m_reading;
     Relation m_relation;

@@ -1,7 +1,9 @@
 // What the lines of a script do. A new kind of line is a function and a row of the table at the end.
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
 #include <ostream>
 #include <stdexcept>
 
@@ -72,10 +74,19 @@ MouseFlags TakeMouseEvent(ScriptLine& line) {
 
 void PrintNumber(ScriptLine& line, double value) { line.output << Format("%.15g\n", value); }
 
+// A place off the earth would be flown as if it were on it.
+double Degrees(ScriptLine& line, const char* coordinate, double limit) {
+    const double degrees = line.Number();
+    if (std::abs(degrees) <= limit) return degrees;
+    throw std::invalid_argument(Format("%g is no %s: it lies outside -%g to %g", degrees, coordinate, limit, limit));
+}
+
 void Place(ScriptLine& line) {
     Aircraft& aircraft = line.session.Scene().aircraft;
-    const double latitude = line.Number();
-    const double longitude = line.Number();
+    constexpr double kMostLatitudeDeg = 90;
+    constexpr double kMostLongitudeDeg = 180;
+    const double latitude = Degrees(line, "latitude", kMostLatitudeDeg);
+    const double longitude = Degrees(line, "longitude", kMostLongitudeDeg);
     const double heading = line.Number();
     if (line.HasMore()) {
         const double altitudeFt = line.Number();
@@ -89,9 +100,25 @@ void Engines(ScriptLine& line) {
     SetEnginesRunning(line.session.Scene().aircraft.variables, line.Choice("running", "off"));
 }
 
+// A tank takes what it holds, and the run is told what was loaded in place of what it asked for.
 void Fuel(ScriptLine& line) {
-    for (Tank tank : {Tank::Left, Tank::Centre, Tank::Right})
-        line.session.Scene().aircraft.SetFuelKg(tank, line.Number());
+    Simulator& simulator = line.session.Scene();
+    constexpr std::pair<Tank, const char*> kTanks[] = {
+        {Tank::Left, "left"}, {Tank::Centre, "centre"}, {Tank::Right, "right"}};
+    std::array<double, std::size(kTanks)> askedKg;
+    for (double& kg : askedKg) {
+        kg = line.Number();
+        if (kg < 0) throw std::invalid_argument(Format("%g kg is less than none", kg));
+    }
+    std::string cut;
+    for (std::size_t at = 0; at < askedKg.size(); ++at) {
+        const auto [tank, name] = kTanks[at];
+        simulator.aircraft.SetFuelKg(tank, askedKg[at]);
+        const double capacityKg = simulator.setup.variant->tankCapacityKg[tank];
+        if (askedKg[at] <= capacityKg) continue;
+        cut += Format("%sthe %s tank holds %.0f kg, not %g", cut.empty() ? "" : "; ", name, capacityKg, askedKg[at]);
+    }
+    if (!cut.empty()) simulator.Tell(cut + ": loaded " + simulator.FuelOnBoard());
 }
 
 void Wind(ScriptLine& line) {

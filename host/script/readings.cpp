@@ -118,6 +118,13 @@ std::optional<double> ReadNumber(Simulator& simulator, std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> WordsOf(std::string_view name) {
+    for (const CodedReading& reading : kCodedReadings) {
+        if (reading.name == name) return Split(reading.words, ',');
+    }
+    return {};
+}
+
 std::optional<std::string> ReadText(Simulator& simulator, std::string_view name) {
     if (name == "waypoint") return ActiveWaypoint(simulator);
     if (name == "cdu") return CduText(simulator);

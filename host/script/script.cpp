@@ -25,11 +25,14 @@ void Perform(const ScriptForm& form, ScriptLine& line) {
     }
 }
 
-// A file that the module could not use, or fuel that it took unasked, does not end the run: the module goes on as it
-// would in the simulator.
-void CheckForFaults(Session& session) {
-    for (const std::string& problem : session.Scene().process.TakeFileProblems()) std::cerr << problem << '\n';
-    for (const std::string& notice : session.Scene().TakeNotices()) std::cerr << notice << '\n';
+// A file that the module could not use, fuel that it took unasked, or fuel that the tanks could not hold does not end
+// the run: the module goes on as it would in the simulator. What the run was told is told where the script stood.
+void CheckForFaults(Session& session, const std::string& where) {
+    const Setup& setup = session.Scene().setup;
+    for (const std::string& problem : session.Scene().process.TakeFileProblems()) {
+        std::cerr << Shown(setup, problem) << '\n';
+    }
+    for (const std::string& notice : session.Scene().TakeNotices()) std::cerr << where << Shown(setup, notice) << '\n';
     const std::vector<std::string> faults = session.Scene().process.TakeFaults();
     if (!faults.empty()) throw std::runtime_error("the module caught an exception: " + faults.front());
 }
@@ -49,17 +52,18 @@ void RunLine(Session& session, std::string_view text, std::ostream& output) {
 
 void RunScript(Session& session, std::istream& script, const std::string& scriptName, std::ostream& output) {
     int lineNumber = 0;
+    const auto where = [&] { return Format("%s:%d: ", scriptName.c_str(), lineNumber); };
     try {
         for (std::string text; std::getline(script, text);) {
             ++lineNumber;
             RunLine(session, text, output);
             output.flush();
-            CheckForFaults(session);
+            CheckForFaults(session, where());
         }
         session.End();
-        CheckForFaults(session);
+        CheckForFaults(session, where());
     } catch (const std::exception& error) {
-        throw std::runtime_error(Format("%s:%d: %s", scriptName.c_str(), lineNumber, error.what()));
+        throw std::runtime_error(where() + Shown(session.Scene().setup, error.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "common/text.h"
 #include "host/installation.h"
 #include "host/module_timing.h"
+#include "host/operating_system.h"
 #include "host/simulator.h"
 #include "variants/profiles.h"
 
@@ -107,6 +109,15 @@ TEST_F(Script, ABadLineEndsTheRunWithItsNumberAndTheReason) {
         {"until height above fuel+1 within 2", "after 2 s height reads 0.0"},
         {"expect waypoint is ALDER", "waypoint reads \"\""},
         {"option Colour 1", "there is no option Colour"},
+        {"fuel 3000 -100 3000", "-100 kg is less than none"},
+        {"place 95 -97 90", "95 is no latitude: it lies outside -90 to 90"},
+        {"place 35 -500 90 10000 250", "-500 is no longitude: it lies outside -180 to 180"},
+        {"until left-irs is NAVV", "left-irs never reads \"NAVV\"; it reads OFF, ALIGN, NAV or ATT"},
+        {"expect master-caution shows AMBER", "master-caution never shows \"AMBER\"; it reads OFF or ON"},
+        {"until thrust is \"FMC SPEED\" within 2",
+         "thrust never reads \"FMC SPEED\"; it reads N1, GA, RETARD, \"FMC SPD\", \"MCP SPD\", \"THR HLD\", ARM, TEST "
+         "or "
+         "\"\""},
         {"print sdk 4358", "offset 4358 lies outside"},
     };
     for (const auto& [line, reason] : kCases) {
@@ -161,10 +172,29 @@ TEST(ScriptFuel, IsSaidToGiveWayWhenTheModuleTakesTheFuelRequestOfTheLoadFile) {
                                    "FuelRight=-1\r\n"));
         testing::internal::CaptureStderr();
         EXPECT_EQ(RunIn(session, script), "");
-        const std::string notice = loadFile +
+        const std::string notice = "test:2: " + loadFile +
                                    ": the module took its fuel request (LoadFuel=1 in [737-800]) in place "
                                    "of the fuel given: 9000 kg (left 3000, centre 5000, right 1000)\n";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), noticed ? notice : "") << script;
+    }
+}
+
+TEST(ScriptFuel, IsSaidWhereATankCannotHoldIt) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"fuel 4000 1000 4000",
+         "test:1: the left tank holds 3914 kg, not 4000; the right tank holds 3914 kg, not 4000: "
+         "loaded 8828 kg (left 3914, centre 1000, right 3914)\n"},
+        {"fuel 0 13500 0",
+         "test:1: the centre tank holds 13063 kg, not 13500: loaded 13063 kg (left 0, centre 13063, "
+         "right 0)\n"},
+        {"fuel 3914 13063 3914", ""},
+    };
+    for (const auto& [line, notice] : kCases) {
+        const host::TemporaryInstallation installation;
+        host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunIn(session, line), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), notice) << line;
     }
 }
 
@@ -195,6 +225,23 @@ TEST(ScriptOnTheFreighter, FliesItsEntryWithTheModuleOfThe700WhichReadsNoOptions
                                HasSubstr("Vyrn 737-700/aircraft.cfg, and so reads none for it")));
     session.Running().Tick(36);
     EXPECT_TRUE(host::ModuleLibrary::IsLoaded(host::ModulePath(installation.Root(), kVariant700)));
+}
+
+// A run without --root flies a copy of the sample installation that is gone when it ends, so the program names the
+// file that the copy was made from.
+TEST(ScriptOnTheFreighter, NamesTheFileOfTheInstallationThatTheRunCopied) {
+    const std::string program = host::ProgramFolder() + "/vyrn-host";
+    FILE* const run = popen(("echo option StartupState 1 | '" + program + "' --variant 737-700C - 2>&1").c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    std::string printed;
+    for (int c; (c = fgetc(run)) != EOF;) printed += static_cast<char>(c);
+    EXPECT_NE(pclose(run), 0);
+    const std::string file = host::SampleFolder() + "/SimObjects/Airplanes/Vyrn 737-700/aircraft.cfg";
+    EXPECT_EQ(printed,
+              "vyrn-host: <stdin>:1: no option can be set for \"Vyrn 737-700C\": the 737-700's module finds no "
+              "entry of that title in " +
+                  file + ", and so reads none for it\n");
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(Script, AMissingModuleIsNamed) {
