@@ -1,6 +1,9 @@
 # A thin layer over the CMake presets. `make PRESET=dev ...` compiles faster and runs slower.
 PRESET ?= release
 VARIANT ?= 737-800
+# How many jobs the build and the tests run at once: by default, one for each core.
+JOBS ?= $(shell nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src host artwork data tests bench) -name '*.h' -o -name '*.cpp')
 
@@ -29,13 +32,14 @@ rigwright: graphical-display all
 # make -j the packages wait for this.
 graphical-display:
 	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ] || \
-	    { echo "Rigwright needs a graphical display, and there is none: DISPLAY and WAYLAND_DISPLAY are unset." >&2; exit 1; }
+	    { echo "Rigwright needs a graphical display, and there is none: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM" \
+	           "are unset. xvfb-run make rigwright lends it a virtual one (Debian's package xvfb)." >&2; exit 1; }
 ifneq ($(filter rigwright,$(MAKECMDGOALS)),)
 packages: graphical-display
 endif
 
 test: all
-	ctest --preset $(PRESET) --parallel $(shell nproc)
+	ctest --preset $(PRESET) --parallel $(JOBS)
 
 include cmake/checks.mk
 include cmake/windows.mk

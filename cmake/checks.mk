@@ -9,7 +9,7 @@ sanitize fuzz: export UBSAN_OPTIONS = print_stacktrace=1
 sanitize: export TSAN_OPTIONS = halt_on_error=1 suppressions=$(CURDIR)/cmake/thread_sanitizer.supp
 # Where a kernel randomises addresses widely, GCC 12's sanitizers sometimes cannot start.
 FIXED_ADDRESSES := $(shell setarch -R true 2>/dev/null && echo setarch -R)
-SANITIZED_CTEST := $(FIXED_ADDRESSES) ctest --output-on-failure --no-tests=error --timeout 1800 --parallel $(shell nproc)
+SANITIZED_CTEST := $(FIXED_ADDRESSES) ctest --output-on-failure --no-tests=error --timeout 1800 --parallel $(JOBS)
 
 .PHONY: bench sanitize fuzz
 
