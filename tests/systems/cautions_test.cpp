@@ -73,6 +73,23 @@ TEST_F(Failures, ClearingAnIrsFailureBringsTheUnitStraightBackOnlyWithItsSelecto
     EXPECT_NE(g_IrsState[Side::Right], IrsState::Nav);
 }
 
+// A unit with no power has nothing to navigate with: clearing its failure does not bring it back.
+TEST_F(Failures, ClearingTheFailureOfAnUnpoweredIrsLeavesItOff) {
+    Start();
+    g_ElecBatterySwitch.position = BatteryPosition::Off;
+    g_ApuSwitch.position = ApuSwitchPosition::Off;
+    g_ApuState = ApuState::Stopped;
+    g_IrsModeSelector[Side::Left] = IrsModePosition::Nav;
+    ActivateFailure(Failure::IrsLeft);
+    RunSeconds(1);
+    ASSERT_EQ(g_AdiruStatus[Side::Left], UnitStatus::Unpowered);
+
+    ClearFailures(FailureSystem::Irs);
+    RunTicks(1);
+    EXPECT_EQ(g_IrsState[Side::Left], IrsState::Off);
+    EXPECT_EQ(g_AdiruStatus[Side::Left], UnitStatus::Unpowered);
+}
+
 TEST_F(Failures, AColdAircraftPowersUpFromItsBattery) {
     Start();
     g_ElecBatterySwitch.position = BatteryPosition::Off;

@@ -109,7 +109,8 @@ void RestoreEquipment(Failure failure) {
         if (failure == kIrsFailure[side] && g_IrsModeSelector[side] == IrsModePosition::Nav) {
             g_IrsState[side] = IrsState::Nav;
             // The unit's status is worked out again only at the end of the tick, after the IRS has run, and the IRS
-            // turns off a unit that it sees failed: without this the restored unit would be off again at once.
+            // turns off a unit that it sees failed: without this the restored unit would be off again at once. A unit
+            // without power is left as it is, and the IRS keeps it off.
             if (g_AdiruStatus[side] == UnitStatus::Failed) g_AdiruStatus[side] = UnitStatus::Operating;
         }
     }
