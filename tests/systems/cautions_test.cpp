@@ -33,6 +33,13 @@ using Failures = HealthyAircraft;
 using Cautions = HealthyAircraft;
 using Fire = HealthyAircraft;
 
+// Battery off and the APU stopped: nothing feeds a bus.
+void LeaveWithoutPower() {
+    g_ElecBatterySwitch.position = BatteryPosition::Off;
+    g_ApuSwitch.position = ApuSwitchPosition::Off;
+    g_ApuState = ApuState::Stopped;
+}
+
 TEST_F(Failures, AnArmedFailureBeginsOnTheCountAfterItsLast) {
     Park();
     g_Failures[Failure{56}].arming.Start(18);
@@ -76,9 +83,7 @@ TEST_F(Failures, ClearingAnIrsFailureBringsTheUnitStraightBackOnlyWithItsSelecto
 // A unit with no power has nothing to navigate with: clearing its failure does not bring it back.
 TEST_F(Failures, ClearingTheFailureOfAnUnpoweredIrsLeavesItOff) {
     Start();
-    g_ElecBatterySwitch.position = BatteryPosition::Off;
-    g_ApuSwitch.position = ApuSwitchPosition::Off;
-    g_ApuState = ApuState::Stopped;
+    LeaveWithoutPower();
     g_IrsModeSelector[Side::Left] = IrsModePosition::Nav;
     ActivateFailure(Failure::IrsLeft);
     RunSeconds(1);
@@ -92,9 +97,7 @@ TEST_F(Failures, ClearingTheFailureOfAnUnpoweredIrsLeavesItOff) {
 
 TEST_F(Failures, AColdAircraftPowersUpFromItsBattery) {
     Start();
-    g_ElecBatterySwitch.position = BatteryPosition::Off;
-    g_ApuSwitch.position = ApuSwitchPosition::Off;
-    g_ApuState = ApuState::Stopped;
+    LeaveWithoutPower();
     RunSeconds(1);
     EXPECT_TRUE(g_DisplayInoperative[DisplayIndex::PfdCaptain]);
     EXPECT_TRUE(g_AnnunciatorsInhibited);
