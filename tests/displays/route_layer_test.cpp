@@ -15,6 +15,7 @@
 #include "state/route/route.h"
 #include "state/sim/clock.h"
 #include "state/systems/position.h"
+#include "tests/autoflight/path/test_route.h"
 #include "tests/support/cockpit.h"
 #include "tests/support/displays.h"
 #include "tests/support/routes.h"
@@ -41,13 +42,8 @@ protected:
     }
 
     static RouteLeg Leg(const std::string& name, LatLon fix) {
-        RouteLeg leg;
-        leg.kind = LegKind::Direct;
+        RouteLeg leg = DirectLeg(name, fix);
         leg.pathType = PathType::GreatCircle;
-        leg.ident = leg.name = name;
-        leg.fix = fix;
-        leg.speedKnots = 250;
-        leg.predAltitude = 5000;
         return leg;
     }
     static RouteLeg& Add(const std::string& name, double eastNm, double northNm) {

@@ -8,8 +8,8 @@
 
 // Routes put together leg by leg, at 250 kt and 5000 ft. The first leg is where the route is flown from.
 
-inline RouteLeg& AddFix(const std::string& name, LatLon fix) {
-    RouteLeg& leg = g_ActiveRoute.Append({});
+inline RouteLeg DirectLeg(const std::string& name, LatLon fix) {
+    RouteLeg leg;
     leg.kind = LegKind::Direct;
     leg.ident = leg.name = name;
     leg.fix = fix;
@@ -17,6 +17,8 @@ inline RouteLeg& AddFix(const std::string& name, LatLon fix) {
     leg.predAltitude = 5000;
     return leg;
 }
+
+inline RouteLeg& AddFix(const std::string& name, LatLon fix) { return g_ActiveRoute.Append(DirectLeg(name, fix)); }
 
 inline RouteLeg& AddCondition(ConditionKind kind, LatLon fix, double course) {
     RouteLeg& leg = AddFix("(END)", fix);
