@@ -32,6 +32,7 @@
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "tests/support/cdu.h"
+#include "tests/support/predictions.h"
 #include "tests/support/routes.h"
 
 namespace {
@@ -44,18 +45,10 @@ using testing::StartsWith;
 
 constexpr char kInvalid[] = "INVALID ENTRY";
 
-class InFlightPages : public CduPages {
+class InFlightPages : public WithPredictions<CduPages> {
 protected:
     void EnterPerfInit(int cruiseFt = 35000) {
-        g_IrsState = {IrsState::Nav, IrsState::Nav};
-        g_IrsPosition = {g_AircraftPosition, g_AircraftPosition};
-        g_FuelFromSensors.active = false;
-        g_FmcFuel.active = 10000;
-        g_ZeroFuelWeight.active = 50000;
-        g_Reserves.active = 2000;
-        g_CostIndex.active = 40;
-        g_CruiseAltitude.active = cruiseFt;
-        RunTicks(2);
+        EnterPerfData({.fuelKg = 10000, .zeroFuelWeightKg = 50000, .cruiseFt = cruiseFt});
     }
 
     void PrepareUsualFlight() {
@@ -75,14 +68,6 @@ protected:
         ActivateRoute();
         g_FlightPhase = phase;
         Predict();
-    }
-
-    void Predict() {
-        RequestNewPredictions();
-        for (int run = 0; run < 2; ++run) {
-            RunTicks(1);
-            RunUntil([] { return !g_PredictionRunActive; });
-        }
     }
 
     static double FlownSpeed() {

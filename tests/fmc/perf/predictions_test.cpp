@@ -42,6 +42,7 @@
 #include "state/systems/position.h"
 #include "tests/support/cockpit.h"
 #include "tests/support/fixture_files.h"
+#include "tests/support/predictions.h"
 #include "tests/support/routes.h"
 
 namespace {
@@ -59,19 +60,9 @@ RouteLeg& Leg(const std::string& name, RouteList& route = g_ActiveRoute) {
     return *std::ranges::find(route, name, &RouteLeg::name);
 }
 
-class Predictions : public Cockpit {
+class Predictions : public WithPredictions<Cockpit> {
 protected:
-    void Prepare(double fuelKg = 8000) {
-        g_IrsState = {IrsState::Nav, IrsState::Nav};
-        g_IrsPosition = {g_AircraftPosition, g_AircraftPosition};
-        g_FuelFromSensors.active = false;
-        g_FmcFuel.active = fuelKg;
-        g_ZeroFuelWeight.active = 52000;
-        g_Reserves.active = 2000;
-        g_CostIndex.active = 40;
-        g_CruiseAltitude.active = 35000;
-        RunTicks(2);
-    }
+    void Prepare(double fuelKg = 8000) { EnterPerfData({.fuelKg = fuelKg, .zeroFuelWeightKg = 52000}); }
 
     void PrepareUsualFlight(double fuelKg = 8000) {
         StartWithEnginesRunning();
@@ -89,15 +80,6 @@ protected:
         }
         ActivateRoute();
         g_FlightPhase = FlightPhase::Cruise;
-    }
-
-    // A change is followed by two runs.
-    void Predict() {
-        RequestNewPredictions();
-        for (int run = 0; run < 2; ++run) {
-            RunTicks(1);
-            RunUntil([] { return !g_PredictionRunActive; });
-        }
     }
 };
 
