@@ -115,20 +115,22 @@ void SetAltitudes(std::optional<double> engineOutKt) {
     g_MaxAltitude = search(AltitudeLimit::Maximum);
 }
 
+// By the speed mode of the climb or the cruise page, with that page's engine out speeds.
+template <typename Mode>
+void SetAltitudesFor(Mode mode, Copy copy, int engineOutKt, const ActModPair<int>& engOutCas,
+                     const ActModPair<double>& engOutMach) {
+    if (mode == Mode::EngOut) return SetAltitudes(engineOutKt);
+    if (mode == Mode::EngOutCas) return SetAltitudes(engOutCas[copy]);
+    if (mode == Mode::EngOutMach) return SetAltitudes(CasAtCruiseAltitude(engOutMach[copy], copy));
+    if (mode <= Mode::Rta) SetAltitudes(std::nullopt);
+}
+
 void SetClimbAltitudes(Copy copy) {
-    const ClimbSpeedMode mode = g_ClimbSpeedMode[copy];
-    if (mode == ClimbSpeedMode::EngOut) return SetAltitudes(g_ClimbEngineOutSpeed);
-    if (mode == ClimbSpeedMode::EngOutCas) return SetAltitudes(g_ClimbEngOutCas[copy]);
-    if (mode == ClimbSpeedMode::EngOutMach) return SetAltitudes(CasAtCruiseAltitude(g_ClimbEngOutMach[copy], copy));
-    if (mode <= ClimbSpeedMode::Rta) SetAltitudes(std::nullopt);
+    SetAltitudesFor(g_ClimbSpeedMode[copy], copy, g_ClimbEngineOutSpeed, g_ClimbEngOutCas, g_ClimbEngOutMach);
 }
 
 void SetCruiseAltitudes(Copy copy) {
-    const CruiseSpeedMode mode = g_CruiseSpeedMode[copy];
-    if (mode == CruiseSpeedMode::EngOut) return SetAltitudes(g_CruiseEngineOutSpeed);
-    if (mode == CruiseSpeedMode::EngOutCas) return SetAltitudes(g_CruiseEngOutCas[copy]);
-    if (mode == CruiseSpeedMode::EngOutMach) return SetAltitudes(CasAtCruiseAltitude(g_CruiseEngOutMach[copy], copy));
-    if (mode <= CruiseSpeedMode::Rta) SetAltitudes(std::nullopt);
+    SetAltitudesFor(g_CruiseSpeedMode[copy], copy, g_CruiseEngineOutSpeed, g_CruiseEngOutCas, g_CruiseEngOutMach);
 }
 
 void UpdateOptimumAndMaximumAltitudes() {
