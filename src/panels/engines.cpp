@@ -74,6 +74,7 @@ void ApuSwitchStep(Step step) { TakeUpApuSwitch(step, StepSwitch(g_ApuSwitch.pos
 void ApuSwitchSet(ApuSwitchPosition position) {
     using enum ApuSwitchPosition;
     if (!MoveSwitch(g_ApuSwitch.position, position)) return;
+    // A switch set away from START no longer springs back: left running, the spring would turn OFF into ON.
     if (position != Start) g_ApuSwitch.returnTimer.Stop();
     if (position == Off) {
         RequestApuStop();

@@ -34,6 +34,8 @@ ApproachSource ApproachSourceOf(Side side) {
     };
     if (FliesByPerformance()) return source(Performance, Performance, "LNAV/VNAV");
     if (!ilsTuned) return hasFmcApproach ? source(Fmc, Fmc, "FMC") : source(None, None, "");
+    // Whether the chosen approach is flown as an ILS is the G/S ON/OFF choice: with G/S OFF the glide path comes from
+    // the FMC, as on the head-up display.
     if (hasFmcApproach && !g_ApproachGlideSlopeOn.active) return source(Ils, Fmc, g_Options.nps ? "LOC/G/P" : "");
     return source(Ils, Ils, "ILS");
 }
