@@ -3,7 +3,7 @@
 #include "fmc/route/modification.h"
 
 RouteEntryGuard::~RouteEntryGuard() {
-    if (!m_keep) ExecuteOrEraseModification(ModEnd::Erase);
+    if (!m_keep && g_RouteModPending) ExecuteOrEraseModification(ModEnd::Erase);
 }
 
 void RouteEntryGuard::Accept() {

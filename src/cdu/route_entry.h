@@ -5,7 +5,8 @@
 #include "state/route/route_status.h"
 
 // An entry that fails leaves no modification of its own behind, and never erases one that was pending before it. Make
-// the guard before the entry touches the route; it erases at the end of its scope unless the entry was accepted.
+// the guard before the entry touches the route; at the end of its scope it erases what the entry began unless the entry
+// was accepted. An entry that began nothing erases nothing: an ERASE would still restart the RTA check.
 class RouteEntryGuard {
 public:
     explicit RouteEntryGuard(const LineSelect& select) : m_select(select) {}

@@ -16,6 +16,7 @@
 #include "state/panels/lights.h"
 #include "state/perf/cruise.h"
 #include "state/perf/perf_init.h"
+#include "state/perf/rta.h"
 #include "state/perf/takeoff.h"
 #include "state/sim/tokens.h"
 #include "state/systems/irs.h"
@@ -247,6 +248,12 @@ TEST(CduKeys, ARouteEntryKeepsTheModificationThatItBeganOnlyWhenAccepted) {
         }
         EXPECT_EQ(g_RouteModPending, accepted);
     }
+}
+
+TEST(CduKeys, ARouteEntryThatBeganNothingErasesNothing) {
+    g_RtaCheckCountdown.Start(5);
+    { RouteEntryGuard guard({kLeft, L1}); }
+    EXPECT_EQ(g_RtaCheckCountdown.TicksLeft(), 5);
 }
 
 TEST_F(CduPages, MenuLeadsToTheFmcAndToTheSimulatorsPages) {

@@ -245,8 +245,10 @@ TEST_F(RoutePagesTest, AHoldIsMadeChangedAndExecuted) {
                    {"1.2", "4L", ""},
                    {"1260", "3R", kInvalid},
                    {"2359", "3R", ""},
-                   {"120A100B", "1R", kInvalid},
-                   {"220/8000A", "1R", ""}});
+                   {"FL120", "1R", kInvalid}});
+    // A hold's altitude may not lie above the cruise altitude, so none is taken before one is entered.
+    g_CruiseAltitude.active = 35000;
+    ExpectEntries({{"FL360", "1R", kInvalid}, {"120A100B", "1R", kInvalid}, {"220/8000A", "1R", ""}});
     EXPECT_EQ(Data("2L"), "NE/045°");
     EXPECT_EQ(Data("3L"), "225°/R TURN");
     Cdu("'090/L' 3L EXEC");

@@ -29,7 +29,7 @@ void SetRadial(HoldRecord& hold, int radial) {
     hold.quadrant = kQuadrants[RoundToInt(hold.radial / 360 * kQuadrants.size()) % kQuadrants.size()];
 }
 
-// These five are false for an entry that they cannot take.
+// These six are false for an entry that they cannot take.
 
 // The quadrant follows from the radial, whichever one was typed.
 bool ReadRadial(RouteLeg& leg, std::string_view entry) {
@@ -78,6 +78,10 @@ bool ReadEfcTime(RouteLeg& leg, std::string_view entry) {
     return true;
 }
 
+bool ReadConstraints(RouteLeg& leg, std::string_view entry) {
+    return SetConstraints(leg, entry, CruiseCeiling::Always);
+}
+
 void EditHold(const LineSelect& select, bool (*read)(RouteLeg&, std::string_view), std::string_view refusal) {
     if (select.IsEmpty()) return;
     RouteEntryGuard guard(select);
@@ -122,7 +126,7 @@ void OnHoldKey(const LineSelect& select) {
         case L4: return EditHold(select, ReadLegTime, refusal);
         case L5: return EditHold(select, ReadLegDistance, refusal);
         case R1:
-            return select.IsDelete() ? DeleteHoldConstraints(select.cdu) : EditHold(select, SetConstraints, refusal);
+            return select.IsDelete() ? DeleteHoldConstraints(select.cdu) : EditHold(select, ReadConstraints, refusal);
         case R3: return EditHold(select, ReadEfcTime, refusal);
         case L6:
         case R6: return OnPrompt(select);

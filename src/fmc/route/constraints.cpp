@@ -64,33 +64,37 @@ std::optional<int> ReadFeet(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<int> ReadAllowedFeet(std::string_view text) {
+std::optional<int> ReadAllowedFeet(std::string_view text, CruiseCeiling ceiling) {
     const std::optional<int> feet = ReadFeet(text);
     if (!feet || *feet < kLowestConstraintFt || *feet > kHighestConstraintFt) return std::nullopt;
-    // Until a cruise altitude is entered there is nothing to stay below.
-    return g_CruiseAltitude.active > 0 && *feet > g_CruiseAltitude.active ? std::nullopt : feet;
+    if (ceiling == CruiseCeiling::OnceEntered && g_CruiseAltitude.active <= 0) return feet;
+    // Without a cruise altitude the active one rests at its empty marker, which no altitude but the lowest is not
+    // above.
+    return *feet > g_CruiseAltitude.active ? std::nullopt : feet;
 }
 
 // "5000A" or "FL120B".
-bool ReadBound(std::string_view text, AltitudeConstraint& constraint) {
+bool ReadBound(std::string_view text, CruiseCeiling ceiling, AltitudeConstraint& constraint) {
     if (!text.ends_with('A') && !text.ends_with('B')) return false;
     std::optional<int>& bound = text.ends_with('A') ? constraint.lowerFt : constraint.upperFt;
     if (bound) return false;
-    bound = ReadAllowedFeet(text.substr(0, text.size() - 1));
+    bound = ReadAllowedFeet(text.substr(0, text.size() - 1), ceiling);
     return bound.has_value();
 }
 
-std::optional<AltitudeConstraint> ReadAltitude(std::string_view text) {
-    if (const std::optional<int> feet = ReadAllowedFeet(text)) return {{.type = AltType::At, .upperFt = feet}};
+std::optional<AltitudeConstraint> ReadAltitude(std::string_view text, CruiseCeiling ceiling) {
+    if (const std::optional<int> feet = ReadAllowedFeet(text, ceiling)) {
+        return {{.type = AltType::At, .upperFt = feet}};
+    }
 
     const std::string_view first = text.substr(0, text.find_first_of("AB") + 1);
     const std::string_view second = text.substr(first.size());
     AltitudeConstraint constraint;
-    if (HasAnyShape(text, {"-dddA", "-dddB"}) || !ReadBound(first, constraint)) return std::nullopt;
+    if (HasAnyShape(text, {"-dddA", "-dddB"}) || !ReadBound(first, ceiling, constraint)) return std::nullopt;
     if (second.empty()) {
         constraint.type = constraint.lowerFt ? AltType::AtOrAbove : AltType::AtOrBelow;
     } else {
-        if (!ReadBound(second, constraint) || *constraint.upperFt < *constraint.lowerFt) return std::nullopt;
+        if (!ReadBound(second, ceiling, constraint) || *constraint.upperFt < *constraint.lowerFt) return std::nullopt;
         constraint.type = AltType::Window;
     }
     return constraint;
@@ -144,10 +148,10 @@ void DeleteConstraints(RouteLeg& leg) {
     }
 }
 
-bool SetConstraints(RouteLeg& leg, std::string_view entry) {
+bool SetConstraints(RouteLeg& leg, std::string_view entry, CruiseCeiling ceiling) {
     const auto [speedText, altitudeText] = SplitAtSlash(entry, Side::Right);
     const std::optional<SpeedConstraint> speed = ReadSpeed(speedText);
-    const std::optional<AltitudeConstraint> altitude = ReadAltitude(altitudeText);
+    const std::optional<AltitudeConstraint> altitude = ReadAltitude(altitudeText, ceiling);
     if ((!speed && !speedText.empty()) || (!altitude && !altitudeText.empty())) return false;
     if (speed) SetSpeed(leg, *speed);
     if (altitude) SetAltitude(leg, *altitude);
@@ -167,7 +171,7 @@ RouteEntryResult EnterLegConstraint(Side cdu, int line) {
     if (!leg) return RouteEntryResult::InvalidEntry;
     if (entry == kDeleteEntry) {
         DeleteConstraints(*leg);
-    } else if (!SetConstraints(*leg, entry)) {
+    } else if (!SetConstraints(*leg, entry, CruiseCeiling::OnceEntered)) {
         return RouteEntryResult::InvalidEntry;
     }
     ClearApproachEndMark();
