@@ -41,6 +41,11 @@ double MachOf(double airspeedKt, const Air& air) {
 
 double SoundSpeedKt(const Air& air) { return kSeaLevelSoundSpeedKt * std::sqrt(air.kelvin / kSeaLevelKelvin); }
 
+double AirspeedOfMach(double mach, const Air& air) {
+    const double impactHpa = air.pressureHpa * (std::pow(1 + 0.2 * Square(mach), 3.5) - 1);
+    return std::sqrt(5 * (std::pow(impactHpa / kSeaLevelHpa + 1, 1 / 3.5) - 1)) * kSeaLevelSoundSpeedKt;
+}
+
 void PublishPosition(const FlightState& flight, Variables& variables) {
     variables.Set(Token::Latitude, flight.latitude * 40'007'000 / 360);
     variables.Set(Token::Longitude, std::ldexp(flight.longitude / 360, 48));
@@ -118,10 +123,10 @@ double TrueAirspeedKt(const FlightState& flight) {
 
 void SetTrueAirspeed(FlightState& flight, double knots) {
     const Air air = StandardAir(flight.altitudeFt);
-    const double impactHpa = air.pressureHpa * (std::pow(1 + 0.2 * Square(knots / SoundSpeedKt(air)), 3.5) - 1);
-    const double seaLevelMach = std::sqrt(5 * (std::pow(impactHpa / kSeaLevelHpa + 1, 1 / 3.5) - 1));
-    flight.airspeedKt = std::copysign(seaLevelMach * kSeaLevelSoundSpeedKt, knots);
+    flight.airspeedKt = std::copysign(AirspeedOfMach(knots / SoundSpeedKt(air), air), knots);
 }
+
+double AirspeedOfMachKt(double mach, double altitudeFt) { return AirspeedOfMach(mach, StandardAir(altitudeFt)); }
 
 GroundVelocity GroundVelocityOf(const FlightState& flight) {
     const double trueKt = TrueAirspeedKt(flight);

@@ -51,6 +51,8 @@ double TrueAirspeedKt(const FlightState& flight);
 void SetTrueAirspeed(FlightState& flight, double knots);
 
 double StandardTemperatureC(double altitudeFt);
+// The indicated airspeed of that Mach number in the standard atmosphere.
+double AirspeedOfMachKt(double mach, double altitudeFt);
 
 // Writes the state into the variables, in the simulator's units and signs.
 void PublishFlight(const FlightState& flight, Variables& variables);

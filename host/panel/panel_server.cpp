@@ -159,6 +159,19 @@ void PanelServer::SetNamedVariable(const std::string& name, double value) {
     Callbacks::SetNamedVariable(NamedVariableId(name), value);
 }
 
+std::optional<double> PanelServer::KnownNamedVariable(const std::string& name) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_namedIds.find(name);
+    return found == m_namedIds.end() ? std::nullopt : std::optional(m_namedValues[found->second]);
+}
+
+std::vector<std::string> PanelServer::NamedVariableNames() const {
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::string> names;
+    for (const auto& [name, id] : m_namedIds) names.push_back(name);
+    return names;
+}
+
 std::optional<int> PanelServer::SharedVariable(const std::string& name) const {
     const std::lock_guard lock(m_mutex);
     const auto found = m_sharedVariables.find(name);

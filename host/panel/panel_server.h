@@ -44,6 +44,9 @@ public:
     // The variables of the 3D model; 0 until they are written.
     double NamedVariable(const std::string& name);
     void SetNamedVariable(const std::string& name, double value);
+    // Nothing for a name that neither the module has registered nor anyone has written.
+    std::optional<double> KnownNamedVariable(const std::string& name) const;
+    std::vector<std::string> NamedVariableNames() const;
 
     // Nothing while the module has not registered it.
     std::optional<int> SharedVariable(const std::string& name) const;

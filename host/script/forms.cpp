@@ -74,26 +74,42 @@ MouseFlags TakeMouseEvent(ScriptLine& line) {
 
 void PrintNumber(ScriptLine& line, double value) { line.output << Format("%.15g\n", value); }
 
-// A place off the earth would be flown as if it were on it.
-double Degrees(ScriptLine& line, const char* coordinate, double limit) {
+// A place off the earth would be flown as if it were on it, and a heading past north turns the aircraft for nothing.
+double Angle(ScriptLine& line, const char* what, double lowest, double highest) {
     const double degrees = line.Number();
-    if (std::abs(degrees) <= limit) return degrees;
-    throw std::invalid_argument(Format("%g is no %s: it lies outside -%g to %g", degrees, coordinate, limit, limit));
+    if (degrees >= lowest && degrees <= highest) return degrees;
+    throw std::invalid_argument(Format("%g is no %s: it lies outside %g to %g", degrees, what, lowest, highest));
 }
 
+// The aircraft flies slower than sound, and the host's air data hold only there.
+double Airspeed(ScriptLine& line, double altitudeFt) {
+    const double knots = line.Number();
+    if (knots < 0) throw std::invalid_argument(Format("%g kt is less than none", knots));
+    const double soundKt = AirspeedOfMachKt(1, altitudeFt);
+    if (knots < soundKt) return knots;
+    throw std::invalid_argument(
+        Format("%g kt at %g ft is faster than sound, which is %.0f kt there", knots, altitudeFt, soundKt));
+}
+
+// Below the ground the aircraft is put on it, at rest, as it would be without an altitude, and the run is told so.
 void Place(ScriptLine& line) {
-    Aircraft& aircraft = line.session.Scene().aircraft;
-    constexpr double kMostLatitudeDeg = 90;
-    constexpr double kMostLongitudeDeg = 180;
-    const double latitude = Degrees(line, "latitude", kMostLatitudeDeg);
-    const double longitude = Degrees(line, "longitude", kMostLongitudeDeg);
-    const double heading = line.Number();
-    if (line.HasMore()) {
-        const double altitudeFt = line.Number();
-        aircraft.PlaceInFlight(latitude, longitude, heading, altitudeFt, line.Number());
-    } else {
-        aircraft.PlaceOnGround(latitude, longitude, heading);
-    }
+    Simulator& simulator = line.session.Scene();
+    Aircraft& aircraft = simulator.aircraft;
+    const double latitude = Angle(line, "latitude", -90, 90);
+    const double longitude = Angle(line, "longitude", -180, 180);
+    const double heading = Angle(line, "heading", 0, 360);
+    if (!line.HasMore()) return aircraft.PlaceOnGround(latitude, longitude, heading);
+
+    const double altitudeFt = line.Number();
+    const double airspeedKt = Airspeed(line, altitudeFt);
+    aircraft.PlaceInFlight(latitude, longitude, heading, altitudeFt, airspeedKt);
+    const double groundFt = aircraft.flight.groundElevationFt;
+    if (altitudeFt >= groundFt) return;
+    aircraft.PlaceOnGround(latitude, longitude, heading);
+    simulator.Tell(
+        Format("the ground there lies at %.0f ft, above the %g ft given: the aircraft stands on it, at rest, "
+               "and not in flight at %g kt",
+               groundFt, altitudeFt, airspeedKt));
 }
 
 void Engines(ScriptLine& line) {
@@ -127,11 +143,28 @@ void Wind(ScriptLine& line) {
     flight.windSpeedKt = line.Number();
 }
 
+// "0, 1 or 2", or "200 to 1500".
+std::string Written(const OptionValues& values) {
+    constexpr int kMostNamed = 4;
+    if (values.highest - values.lowest >= kMostNamed) return Format("%d to %d", values.lowest, values.highest);
+    std::string named = std::to_string(values.lowest);
+    for (int value = values.lowest + 1; value <= values.highest; ++value) {
+        named += (value == values.highest ? " or " : ", ") + std::to_string(value);
+    }
+    return named;
+}
+
+// The module takes any value, and what it does with one that has no meaning is nobody's intent.
 void Option(ScriptLine& line) {
     Simulator& simulator = line.session.Scene();
     const std::string key = line.Text();
     const int value = line.Integer();
-    if (!FindOption(key)) throw std::invalid_argument("there is no option " + key);
+    const OptionRow* const option = FindOption(key);
+    if (!option) throw std::invalid_argument("there is no option " + key);
+    if (!option->values.Holds(value)) {
+        throw std::invalid_argument(Format("%d is no value of %s: it takes ", value, key.c_str()) +
+                                    Written(option->values));
+    }
     if (simulator.IsLoaded()) throw std::runtime_error("the module has already read its options");
 
     const std::string path = OptionFileOf(simulator.setup.root, *simulator.setup.variant, simulator.aircraft.title);
@@ -164,11 +197,22 @@ void Wait(ScriptLine& line) {
     line.session.Running().Tick(Seconds(seconds));
 }
 
+// What an aircraft without fuel waits for may never come: an engine or the APU that does not start, say. Rigwright's
+// Update can leave such a fuel request in the load file.
+std::string TanksIfEmpty(const Simulator& simulator) {
+    double totalKg = 0;
+    for (Tank tank : kValuesOf<Tank>) totalKg += simulator.aircraft.FuelKg(tank);
+    return totalKg > 0 ? "" : "; the tanks hold 0 kg";
+}
+
 void Until(ScriptLine& line) {
     const Condition condition(line);
     const int seconds = line.Accept("within") ? line.IntegerWithin(0, kLongestWaitSeconds) : kUsualPatienceSeconds;
     for (int waited = 0; !condition.Holds(); ++waited) {
-        if (waited == Seconds(seconds)) throw std::runtime_error(Format("after %d s ", seconds) + condition.Finding());
+        if (waited == Seconds(seconds)) {
+            throw std::runtime_error(Format("after %d s ", seconds) + condition.Finding() +
+                                     TanksIfEmpty(line.session.Running()));
+        }
         line.session.Running().Tick();
     }
 }
@@ -293,8 +337,17 @@ void PrintSdk(ScriptLine& line) {
     PrintNumber(line, line.Accept("double") ? ReadSdkDouble(simulator, offset) : ReadSdkInt(simulator, offset));
 }
 
+// A name that nothing registered would read as 0, which a typo should not.
 void PrintVariable(ScriptLine& line) {
-    PrintNumber(line, line.session.Running().panelServer.NamedVariable(line.Text()));
+    const PanelServer& panelServer = line.session.Running().panelServer;
+    const std::string name = line.Text();
+    if (const std::optional<double> value = panelServer.KnownNamedVariable(name)) return PrintNumber(line, *value);
+    std::string closest;
+    for (const std::string& known : ClosestNames(name, panelServer.NamedVariableNames())) {
+        closest += (closest.empty() ? "" : ", ") + known;
+    }
+    throw std::invalid_argument("no gauge has registered " + name + ", nor has the script written it" +
+                                (closest.empty() ? std::string() : "; the closest names are " + closest));
 }
 void PrintToken(ScriptLine& line) { PrintNumber(line, line.session.Scene().aircraft.variables.Get(TakeToken(line))); }
 

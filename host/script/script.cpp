@@ -12,6 +12,8 @@
 namespace host {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string Usage(const ScriptForm& form) {
     return std::string(Trim(std::string(form.keywords) + " " + std::string(form.arguments)));
 }
@@ -55,7 +57,8 @@ void RunScript(Session& session, std::istream& script, const std::string& script
     const auto where = [&] { return Format("%s:%d: ", scriptName.c_str(), lineNumber); };
     try {
         for (std::string text; std::getline(script, text);) {
-            ++lineNumber;
+            // Editors that save UTF-8 may begin the file with a byte-order mark, which belongs to no line.
+            if (++lineNumber == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
             RunLine(session, text, output);
             output.flush();
             CheckForFaults(session, where());

@@ -5,11 +5,12 @@
 namespace {
 
 template <auto kField>
-constexpr OptionRow Row(std::string_view key, int blockWord) {
+constexpr OptionRow Row(std::string_view key, int blockWord, OptionValues values = kOffOrOn) {
     return {key, blockWord, [](const StyleOptions& options) { return static_cast<int>(options.*kField); },
             [](StyleOptions& options, int value) {
                 options.*kField = static_cast<std::remove_reference_t<decltype(options.*kField)>>(value);
-            }};
+            },
+            values};
 }
 
 // Users' files and the companion module rely on these spellings and places. Word 49 of the block is not an option but
@@ -21,14 +22,14 @@ constexpr OptionRow kOptions[] = {
     Row<&StyleOptions::landingAltitudeReferenceBar>("LandingAltitudeReferenceBar", 3),
     Row<&StyleOptions::groundSpeed>("GS", 4),
     Row<&StyleOptions::speedBug>("SpeedBug_80_100", 5),
-    Row<&StyleOptions::irsAlignTime>("IRS", 6),
+    Row<&StyleOptions::irsAlignTime>("IRS", 6, {0, 3}),
     Row<&StyleOptions::geometricDes>("GeometricDES", 7),
     Row<&StyleOptions::fixPage>("Fix", 8),
     Row<&StyleOptions::fuelGauge>("Fuel", 9),
     Row<&StyleOptions::pfdStyle>("PFDstyle", 10),
     Row<&StyleOptions::radioAltitude>("RA", 11),
-    Row<&StyleOptions::startupState>("StartupState", 12),
-    Row<&StyleOptions::joystickSensitivity>("JoystickSensitivity", 13),
+    Row<&StyleOptions::startupState>("StartupState", 12, {0, 2}),
+    Row<&StyleOptions::joystickSensitivity>("JoystickSensitivity", 13, {200, 1500}),
     Row<&StyleOptions::cduEntryDelay>("CDUstyle", 14),
     Row<&StyleOptions::rangeArcs>("RangeArcs", 15),
     Row<&StyleOptions::tcasRangeRing>("TCASRangeRing", 16),
@@ -52,12 +53,12 @@ constexpr OptionRow kOptions[] = {
     Row<&StyleOptions::gpws10>("GPWS_10", 34),
     Row<&StyleOptions::gpwsV1>("GPWS_V1", 35),
     Row<&StyleOptions::gpwsAirspeedLow>("GPWS_AirspeedLow", 36),
-    Row<&StyleOptions::gpwsSensitivity>("GPWS_Sensitivity", 37),
+    Row<&StyleOptions::gpwsSensitivity>("GPWS_Sensitivity", 37, {50, 150}),
     Row<&StyleOptions::alwaysCommandN1>("DU_CommandN1", 38),
     Row<&StyleOptions::doubleDerate>("DU_DoubleDerate", 39),
     Row<&StyleOptions::duRealStart>("DU_RealStart", 40),
     Row<&StyleOptions::airportFilter>("ND_AirportFilter", 41),
-    Row<&StyleOptions::airportFilterRunwayFt>("ND_AirportFilterDistance", 42),
+    Row<&StyleOptions::airportFilterRunwayFt>("ND_AirportFilterDistance", 42, kAnyValue),
     Row<&StyleOptions::vnavAlt>("VNAV_ALT", 43),
     Row<&StyleOptions::allTcas>("ND_AllTCAS", 44),
     Row<&StyleOptions::captureGsBeforeLoc>("CaptureGS", 45),
@@ -67,10 +68,10 @@ constexpr OptionRow kOptions[] = {
     Row<&StyleOptions::intelligentLvlChg>("IntelligentLVLCHG", 50),
     Row<&StyleOptions::withLnavArmed>("WithLNAVArmed", 51),
     Row<&StyleOptions::inhibitGw>("InhibitGW", 52),
-    Row<&StyleOptions::irsCustomSeconds>("IRS_Second", 53),
+    Row<&StyleOptions::irsCustomSeconds>("IRS_Second", 53, kAnyValue),
     Row<&StyleOptions::speedBugAt100>("SpeedBug_80or100", 54),
     Row<&StyleOptions::headingUp>("HeadingUp", 55),
-    Row<&StyleOptions::oilStyle>("OilStyle", 56),
+    Row<&StyleOptions::oilStyle>("OilStyle", 56, {0, 2}),
     Row<&StyleOptions::flightControlDisplay>("FlightControlDisplay", 57),
     Row<&StyleOptions::selectableEngineCompact>("SelectableEngineCompact", 58),
     Row<&StyleOptions::brakeTemperatureMonitor>("BrakeTemperatureMonitor", 59),
@@ -106,7 +107,7 @@ constexpr OptionRow kOptions[] = {
     Row<&StyleOptions::predictiveWindshear>("PWS", 89),
     Row<&StyleOptions::abeamPoint>("AbeamPoint", 90),
     Row<&StyleOptions::acars>("ACARS", 91),
-    Row<&StyleOptions::acarsWeather>("ACARSWeather", 92),
+    Row<&StyleOptions::acarsWeather>("ACARSWeather", 92, {0, 2}),
     Row<&StyleOptions::panelSelectVc>("PanelSelectVC", 93),
 };
 

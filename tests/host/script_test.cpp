@@ -119,9 +119,72 @@ TEST_F(Script, ABadLineEndsTheRunWithItsNumberAndTheReason) {
          "or "
          "\"\""},
         {"print sdk 4358", "offset 4358 lies outside"},
+        {"place 35 -97 400", "400 is no heading: it lies outside 0 to 360"},
+        {"place 35 -97 -5 10000 250", "-5 is no heading: it lies outside 0 to 360"},
+        {"place 35 -97 95 10000 -250", "-250 kt is less than none"},
+        {"place 35 -97 95 10000 2500", "2500 kt at 10000 ft is faster than sound, which is 566 kt there"},
+        {"option StartupState 7", "7 is no value of StartupState: it takes 0, 1 or 2; write: option KEY VALUE"},
+        {"option IRS -1", "-1 is no value of IRS: it takes 0, 1, 2 or 3"},
+        {"option RisingRunway 2", "2 is no value of RisingRunway: it takes 0 or 1"},
+        {"option JoystickSensitivity 1600", "1600 is no value of JoystickSensitivity: it takes 200 to 1500"},
+        {"print var NOSUCHVAR",
+         "no gauge has registered NOSUCHVAR, nor has the script written it; the closest names "
+         "are "},
     };
     for (const auto& [line, reason] : kCases) {
         EXPECT_THAT(Run("# a comment\n" + line + "\nsay unreached"), StartsWith("test:2: " + reason));
+    }
+}
+
+TEST_F(Script, TakesTheValuesThatAnOptionHasAMeaningFor) {
+    EXPECT_EQ(Run("option StartupState 2\noption JoystickSensitivity 200\noption GPWS_Sensitivity 150\n"
+                  "option IRS_Second 600\noption ND_AirportFilterDistance 0"),
+              "");
+}
+
+TEST_F(Script, AVariableThatNoGaugeRegisteredNamesTheClosestThatOneDid) {
+    EXPECT_THAT(Run("tick 36\nprint var VC_Pack_1_SW_VALL"),
+                testing::AllOf(StartsWith("test:2: no gauge has registered VC_Pack_1_SW_VALL"),
+                               HasSubstr("the closest names are VC_Pack_1_SW_VAL, ")));
+    EXPECT_EQ(Run("print var VC_Pack_1_SW_VAL"), "2\n");
+}
+
+TEST_F(Script, ByteOrderMarkOfAnEditorIsNoPartOfTheFirstLine) {
+    EXPECT_EQ(Run("\xEF\xBB\xBFsay first\nsay second"), "first\nsecond\n");
+}
+
+// The APU of an aircraft without fuel never runs, and the crew would wait for it in vain.
+TEST_F(Script, AConditionThatIsNeverMetOnEmptyTanksSaysThatTheyAreEmpty) {
+    EXPECT_THAT(Run("fuel 0 0 0\ncommand BatteryOn\ncommand ApuSwitchStart\nuntil apu is RUNNING within 60"),
+                testing::EndsWith("after 60 s apu reads \"OFF\"; the tanks hold 0 kg"));
+    EXPECT_THAT(Run("fuel 0 10 0\nuntil height above 10 within 1"), testing::EndsWith("after 1 s height reads 0.0"));
+}
+
+TEST(ScriptPlace, PutsAnAircraftBelowTheGroundOnItAtRestAndSaysSo) {
+    const struct {
+        std::string line;
+        bool onGround;
+        std::string notice;
+    } kCases[] = {
+        {"place 35 -97 95 500 250", true,
+         "test:1: the ground there lies at 1200 ft, above the 500 ft given: the aircraft stands on it, at rest, and "
+         "not in flight at 250 kt\n"},
+        {"place 35 -97 95 1500 250", false, ""},
+        {"place 35 -97 360 10000 0", false, ""},
+    };
+    for (const auto& [line, onGround, notice] : kCases) {
+        const host::TemporaryInstallation installation;
+        host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunIn(session, line), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), notice) << line;
+        const host::Aircraft& aircraft = session.Scene().aircraft;
+        EXPECT_EQ(aircraft.flight.onGround, onGround) << line;
+        if (onGround) {
+            EXPECT_EQ(aircraft.flight.altitudeFt, 1200);
+            EXPECT_EQ(aircraft.flight.airspeedKt, 0);
+            EXPECT_EQ(aircraft.variables.Get(Token::GearHandle), kAxisFullScale) << "not on its belly";
+        }
     }
 }
 
