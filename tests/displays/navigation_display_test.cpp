@@ -432,17 +432,24 @@ TEST_F(NavigationDisplay, TellsTheStateOfTcas) {
     g_TcasTestCountdown.Start(0);
     EXPECT_THAT(status(), ElementsAre("TCAS TEST"));
     EXPECT_TRUE(ShowsText(Nd(), "+02", {270.4, 315}, colors.red));
-    g_TcasInoperative = true;
+    g_XpdrFailed[g_XpdrSelect] = true;
     EXPECT_THAT(status(), ElementsAre("TCAS TEST", "TCAS", "FAIL"));
     EXPECT_FALSE(ShowsText(Nd(), "TRAFFIC"));
 }
 
-// The transponder still replies, but the computer behind it has failed and its traffic no longer moves.
-TEST_F(NavigationDisplay, TellsOfAFailedTcasBehindAWorkingTransponder) {
+// A failed TCAS computer leaves the map without traffic; the texts follow the transponder, which still replies.
+TEST_F(NavigationDisplay, TellsTheTcasStateByTheTransponder) {
+    const auto status = [] { return TextsIn(Nd(), {0, 330, 10, 25}); };
     g_Failures[Failure::Tcas].active = true;
     RunSeconds(1);
+    ASSERT_TRUE(g_TcasInoperative);
     EXPECT_FALSE(g_XpdrFailed[g_XpdrSelect]);
-    EXPECT_THAT(TextsIn(Nd(), {0, 330, 10, 25}), ElementsAre("TCAS", "FAIL"));
+    EXPECT_THAT(status(), ElementsAre("TFC"));
+
+    g_TcasTestCountdown.Start(0);
+    EXPECT_THAT(status(), ElementsAre("TCAS TEST"));
+    EXPECT_TRUE(ShowsText(Nd(), "TRAFFIC", {427, 174}, colors.red));
+    EXPECT_TRUE(ShowsText(Nd(), "+02", {270.4, 315}, colors.red));
 }
 
 TEST_F(NavigationDisplay, MarksWhereTheAircraftIsAndWillBe) {
@@ -739,6 +746,7 @@ TEST_F(NavigationDisplay, KeepsItsFlagsOnTheMapInEveryFormat) {
     constexpr EnumArray<NdLayout, Rect> kMapPart{{{0, 0, 427, 412}, {166, 0, 261, 412}, {0, 0, 261, 412}}};
     for (bool failed : {false, true}) {
         g_NavInvalid = g_LocalizerInvalid = g_GlideslopeInvalid = g_AdfInvalid = g_FmcInoperative = {failed, failed};
+        g_XpdrFailed = {failed, failed};
         g_TcasInoperative = g_WxrFailed = failed;
         for (EfisMode mode : kValuesOf<EfisMode>) {
             for (Side radio : kSides) {

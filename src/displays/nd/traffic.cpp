@@ -13,7 +13,7 @@
 #include "state/sim/flight.h"
 #include "state/sim/link.h"
 #include "state/systems/electrical.h"
-#include "state/systems/equipment/warning_computers.h"
+#include "state/systems/equipment/radios.h"
 #include "state/systems/position.h"
 #include "state/systems/tcas.h"
 
@@ -50,10 +50,9 @@ constexpr TestTarget kTestPattern[] = {
     {30, 3.6, {TrafficClass::Proximate, -10, -kLevelWithinFpm}},
 };
 
-// The layers go by whether the TCAS can work at all, which counts a failed or unpowered transponder among the rest: by
-// the transponder's word alone, a failed TCAS computer, a radio altimeter without power or a lost left ADIRU, each of
-// which stops the traffic refresh, would be shown as a working TCAS whose traffic no longer moves.
-bool TcasWorking() { return !g_TcasInoperative; }
+// The TCAS texts go by the selected transponder. Whatever else stops the TCAS empties the traffic list, so the map
+// then shows no traffic that no longer moves.
+bool TransponderFailed() { return g_XpdrFailed[g_XpdrSelect]; }
 
 bool IsThreat(TrafficClass advisory) { return advisory >= TrafficClass::TrafficAdvisory; }
 bool TcasTestRunning() { return !g_TcasTestCountdown.Idle(); }
@@ -148,12 +147,12 @@ void DrawTcasRangeRing(Canvas& canvas, const NdFrameContext& nd) {
 
 void DrawTrafficAnnunciation(Canvas& canvas, const NdFrameContext& nd) {
     const TrafficClass advisory = TcasTestRunning() ? TrafficClass::ResolutionAdvisory : g_TcasHighestAdvisory;
-    if (!TcasWorking() || !IsThreat(advisory)) return;
+    if (TransponderFailed() || !IsThreat(advisory)) return;
     DrawTextOnBlack(canvas, "TRAFFIC", AlertLine(nd, 1), {12, TrafficColor(nd, advisory)}, Anchor::TopRight);
 }
 
 void DrawTrafficAdvisoryLines(Canvas& canvas, const NdFrameContext& nd) {
-    if (!TcasWorking() || !LiveTrafficShown(nd)) return;
+    if (TransponderFailed() || !LiveTrafficShown(nd)) return;
     int line = 2;
     for (TrafficClass advisory : {TrafficClass::ResolutionAdvisory, TrafficClass::TrafficAdvisory}) {
         if (advisory == TrafficClass::ResolutionAdvisory ? g_TcasRaInhibit : g_TcasTaInhibit) continue;
@@ -185,10 +184,10 @@ void DrawTcasAnnunciations(Canvas& canvas, const NdFrameContext& nd) {
     };
     const bool trafficWanted = g_EfisTraffic[nd.side] && nd.MapViewShown();
 
-    if (TcasTestRunning() && TcasWorking()) {
+    if (TcasTestRunning() && !TransponderFailed()) {
         show(0, "TCAS TEST", nd.colors.cyan);
         DrawTcasTestPattern(canvas, nd);
-    } else if (!TcasWorking() || !nd.IrsInNav() || !g_SimConnectOpen) {
+    } else if (TransponderFailed() || !nd.IrsInNav() || !g_SimConnectOpen) {
         if (!nd.MapViewShown()) return;
         if (TcasTestRunning()) show(0, "TCAS TEST", nd.colors.cyan);
         show(0, "TCAS", nd.colors.amber);
