@@ -8,12 +8,14 @@
 #include "displays/overlays/waypoint_labels.h"
 #include "fmc/route/modification.h"
 #include "fmc/route/offset.h"
+#include "nav/air_data.h"
 #include "nav/geodesy.h"
 #include "nav/map_projection.h"
 #include "state/core/nd_data.h"
 #include "state/panels/efis.h"
 #include "state/route/route.h"
 #include "state/sim/clock.h"
+#include "state/sim/flight.h"
 #include "state/systems/position.h"
 #include "tests/autoflight/path/test_route.h"
 #include "tests/support/cockpit.h"
@@ -291,6 +293,23 @@ TEST_F(RouteLayer, ANearHoldIsToScale) {
     EXPECT_TRUE(Reaches(pattern(), OnMap(2, 27.5)));
     leg.hold->turnDirection = TurnDirection::Unset;
     EXPECT_TRUE(Reaches(pattern(), OnMap(-2, 27.5)));
+}
+
+// Timed legs ahead are as long as a minute at the leg's speed in the air of the altitude that the altimeter shows.
+TEST_F(RouteLayer, ATimedHoldAheadIsPlannedAtTheIndicatedAltitude) {
+    StartOnEquator();
+    Sim(Token::BaroAltitude).value = 10000;
+    Sim(Token::Altitude).value = 30000 / kRoundFeetPerMetre;
+    RouteLeg& leg = Add("HOLD", 0, 8);
+    leg.kind = LegKind::Hold;
+    leg.speedKnots = 200;
+    leg.predAltitude = 10000;
+    leg.hold = HoldRecord{.quadrant = {}, .inboundCourse = 360};
+    const double outboundEndY = OnMap(0, 8 - CasToTas(200, Air{.altitudeFt = 10000}) / 60).y;
+
+    const Path pattern = StrokesIn(Draw(), colors.magenta).back();
+    EXPECT_TRUE(std::ranges::any_of(pattern.Steps(),
+                                    [&](const Path::Step& step) { return std::abs(step.to.y - outboundEndY) < 0.5; }));
 }
 
 TEST_F(RouteLayer, ShowsArcsHoldsOffsetsAndModifications) {

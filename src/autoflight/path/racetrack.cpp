@@ -25,7 +25,7 @@ void SetFlownLegLength(double legNm) {
 }
 
 double PlannedLegNm(const RouteLeg& leg) {
-    const int altitudeFt = leg.altUpper > kNoAltitude ? leg.altUpper : ToInt(AltitudeFt());
+    const int altitudeFt = leg.altUpper > kNoAltitude ? leg.altUpper : ToInt(BaroAltitudeFt());
     return (std::max(PlannedHoldTasKt(leg, altitudeFt), kSlowestPlannedTasKt) + g_TailwindComponent) *
            leg.hold->legTime / 60;
 }
