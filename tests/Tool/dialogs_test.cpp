@@ -200,6 +200,8 @@ TEST_F(Dialogs, OptionPagesKeepOddValuesUntilTheyAreTouched) {
         Press(general, button);
     EXPECT_TRUE(Find(general, "Standby Radio Magnetic Indicator").isEnabled());
     EXPECT_EQ(g_EditEntry.options.singleEfis, 0);
+    // The box shows what was stored, not merely the other mark.
+    EXPECT_FALSE(Find(general, "Sync Captain and F/O MINS/BARO").isChecked());
 
     for (QAbstractButton* button : irs.findChildren<QAbstractButton*>()) EXPECT_FALSE(button->isChecked());
     // The seconds are those of the custom time, and stand on its line.

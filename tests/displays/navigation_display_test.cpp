@@ -337,6 +337,17 @@ TEST_F(NavigationDisplay, DrawsTunedStationsWithTheirLinesAndPointers) {
     g_AdfInvalid = {false, true};
     EXPECT_TRUE(ShowsText(Nd(), "0350.0", {2, 378}, colors.cyan));
     EXPECT_TRUE(ShowsText(Nd(), "ADF2", {395, 376}, colors.amber));
+
+    // An ADF set to ANT keeps its station but gives no bearing, and so no pointer, whatever its wander.
+    g_AdfReception[Side::Left] = {.frequencyBcd = 0x03500, .signal = 1, .relativeBearing = 40};
+    g_AdfBearingWander.Fill(5);
+    const Path adfPointer = Spoke(kAircraft, 145 * 2.0664, 118 * 2.0664, 35);
+    EXPECT_TRUE(ShowsStroke(Nd(), adfPointer, colors.cyan));
+    g_AdfReception[Side::Left].signal = 0;
+    const std::size_t withoutPointer = StrokesIn(Nd(), colors.cyan).size();
+    g_AdfReception[Side::Left].signal = 1;
+    g_AdfReception[Side::Left].relativeBearing = kNoAdfBearing;
+    EXPECT_EQ(StrokesIn(Nd(), colors.cyan).size(), withoutPointer);
 }
 
 TEST_F(NavigationDisplay, RunsFixRadialsToTheBorder) {

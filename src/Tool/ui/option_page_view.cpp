@@ -87,6 +87,8 @@ QWidget* OptionPageView::MakeControl(const OptionControl& control) {
     return widget;
 }
 
+// A click stores the negation of the slot, and the mark is then drawn from what was stored: a hand-edited 2 is stored
+// as 0, and the box must not stay marked as the click alone would leave it.
 void OptionPageView::AddCheckBox(QBoxLayout& row, const OptionControl& control) {
     auto* box = new QCheckBox(control.text);
     connect(box, &QCheckBox::clicked, this, [this, &control] { StoreOption(control, !control.Value(g_EditEntry)); });

@@ -72,6 +72,8 @@ Turn RadiusToFixArc(const RouteLeg& before, const RouteLeg& leg) {
     return TurnAboutCentre(leg, before.fix, SweepToFixDeg(leg, before.fix));
 }
 
+// No join is flown onto an arc from the end of an arc or a radius leg, and the map, which draws this same path, draws
+// none there either: it shows what the aircraft will fly.
 DmeArcPath DmeArcPathOf(const RouteLeg* earlier, const RouteLeg& before, const RouteLeg& leg) {
     const bool needsJoin =
         before.pathType < PathType::DmeArc && earlier && StaysClearOfArc(leg, earlier->fix, before.fix);

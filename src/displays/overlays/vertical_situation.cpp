@@ -112,7 +112,8 @@ double SelectedSpeedKt() {
                      {AltitudeM() * kFeetPerMetre, OutsideAirTemperatureC(), AmbientPressure16thHpa()});
 }
 
-// To where the present acceleration brings the aircraft to the selected speed.
+// To where the present acceleration brings the aircraft to the selected speed; without acceleration it never gets
+// there, and no point is drawn.
 std::optional<double> SpeedChangeDistanceNm() {
     const double changeKt = SelectedSpeedKt() - AirspeedKt();
     const bool flying = !OnGround() && GroundSpeedKt() > kSlowestGroundSpeedKt;

@@ -69,7 +69,9 @@ void DrawScale(const FlightDisplay& pfd) {
     }
 }
 
-// The origin's, until the destination is the nearer airport and no return has been chosen.
+// The origin's, until the destination is the nearer airport and no return has been chosen. A return is an approach or
+// a runway chosen at the origin, as the pressurisation's landing altitude reads it: an approach chosen at the
+// destination is no reason to show the origin's elevation on arrival.
 std::optional<double> LandingElevationFt() {
     const RunwayEntry& origin = FirstRunway(g_OriginRunways.active);
     const RunwayEntry& destination = FirstRunway(g_DestinationRunways.active);

@@ -100,7 +100,8 @@ void Classify(TrafficEntry& intruder) {
     Resolve(intruder, encounter);
 }
 
-// The strongest advisory of each sense sets its limit.
+// Every entry counts towards the highest advisories, a traffic advisory too: left out with the resolution steps, it
+// would never reach the map, and TRAFFIC would never sound. The strongest advisory of each sense sets its limit.
 void Combine(const TrafficEntry& intruder, Summary& summary) {
     g_TcasHighestAdvisory = std::max(g_TcasHighestAdvisory, intruder.advisory);
     summary.previousHighest = std::max(summary.previousHighest, intruder.previousAdvisory);
