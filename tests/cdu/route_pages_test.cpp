@@ -139,6 +139,34 @@ TEST_F(RoutePagesTest, AnAirwayTakenAgainHasItsOwnRowAndEveryRowCanBeReached) {
     EXPECT_EQ(Row(0), "      RTE            2/2");
 }
 
+// The runway ends the approach's row whatever its VIA, and the missed approach starts the next one. The fix before
+// the runway is then the end of a row, which a TO entry flies to.
+TEST_F(RoutePagesTest, AnApproachWithoutATransitionShowsItsRunwayOnARowOfItsOwn) {
+    StartWithEnginesRunning();
+    Cdu("RTE 'KAAA' 1L 'KBBB' 1R NEXT 'CEDAR' 1R 'J10' 2L 'FALLS' 2R DEPARR 2R");
+    Pick("GROVE1", "L");
+    Pick("FALLS", "L");
+    Cdu("1R");
+    ASSERT_EQ(LegNames(g_ActiveRoute),
+              "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | JUNEE KELLY RW09 (1500) LARCH hold");
+
+    Cdu("RTE NEXT");
+    EXPECT_EQ(Row(10), "I09                JUNEE");
+    Cdu("NEXT");
+    EXPECT_EQ(Row(0), "      RTE            3/3");
+    EXPECT_EQ(Row(2), "I09                KELLY");
+    EXPECT_EQ(Row(4), "I09                 RW09");
+    EXPECT_EQ(Row(6), "I09                LARCH");
+    EXPECT_EQ(Row(8), "------            ------");
+
+    EXPECT_EQ(Enter("", "2R"), "RW09");
+    EXPECT_EQ(Enter("DELETE", "3L"), "");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | JUNEE KELLY RW09");
+    Cdu("PREV");
+    EXPECT_EQ(Enter("KELLY", "5R"), "");
+    EXPECT_EQ(LegNames(g_ActiveRoute), "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | KELLY RW09");
+}
+
 TEST_F(RoutePagesTest, WrongEntriesLeaveTheRouteUnmodified) {
     StartWithRoute();
     Cdu("RTE");
