@@ -109,8 +109,11 @@ void ChooseLanding(Side cdu, RouteEnd end, const std::string& name) {
 
     if (route.Find(LegKind::ApproachEnd)) EraseAll(BelongsToOldApproach);
     ClearApproachEndMark();
-    if (const RouteLeg* first = AppendLanding(end)) {
+    if (RouteLeg* first = AppendLanding(end)) {
+        // Flown direct from the discontinuity, the approach's first leg still belongs to the approach.
+        const std::string via = first->via;
         SetOffFromRouteBefore(*first);
+        first->via = via;
         ShowOnLegsPage(cdu, *first);
     }
     if (end == RouteEnd::Origin) ReturnToOrigin(cdu);

@@ -94,9 +94,9 @@ void RestartRouteIfFirst(const RouteLeg* leg) {
     if (leg && !leg->prev) UpdateFromWaypoint(ShownRouteCopy());
 }
 
-void SetOffFromRouteBefore(const RouteLeg& leg) {
+void SetOffFromRouteBefore(RouteLeg& leg) {
     RestartRouteIfFirst(&leg);
-    if (leg.prev && !IsDiscontinuity(leg.prev)) ShownRoute().InsertBefore(&leg, NewDiscontinuity());
+    InsertDiscontinuity(ShownRoute(), leg.prev, &leg);
 }
 
 RouteLeg* EraseWhile(RouteLeg* leg, bool (*matches)(const RouteLeg&)) {

@@ -34,8 +34,8 @@ Chain InsertChain(const RouteLeg* before, std::span<const ProcedureLeg> legs, co
 // For a new leg: at the head of the route, it needs a new FROM record.
 void RestartRouteIfFirst(const RouteLeg* leg);
 
-// The same, and anywhere else a discontinuity before it.
-void SetOffFromRouteBefore(const RouteLeg& leg);
+// The same, and anywhere else a discontinuity before it, behind which the leg is flown direct to its fix.
+void SetOffFromRouteBefore(RouteLeg& leg);
 
 // Erases the run of legs that starts at `leg`, and gives the leg after it.
 RouteLeg* EraseWhile(RouteLeg* leg, bool (*matches)(const RouteLeg&));

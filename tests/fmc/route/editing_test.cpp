@@ -21,6 +21,7 @@
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "tests/support/cockpit.h"
+#include "tests/support/fixture_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/routes.h"
 
@@ -461,6 +462,29 @@ TEST_F(RouteEditing, AnApproachToAnotherRunwayRebuildsTheStarFromItsVariantInPla
         EXPECT_EQ(Leg(name).segment, SegmentSource::Star) << name;
     }
     EXPECT_EQ(g_ChosenProcedure.active[ProcedureFileType::DestinationStar]->runwayOrProcedure, "09");
+}
+
+// A first fix coded with a course and a fixed path is still flown direct when a discontinuity stands before it.
+TEST_F(RouteEditing, AnArrivalOrApproachBehindADiscontinuityIsFlownDirectToItsFirstFix) {
+    ASSERT_TRUE(WriteFixture("Vyrn/737VE/navdata/STARS/KBBB.star",
+                             "PINES2,09,PINES,34.687565,-92.167343,0,1,100,0,0,,2,,10000,0,,,,,,,\r\n"
+                             "PINES2,09,OAKEN,35.009654,-92.062734,0,0,,0,0,,4,5000,,0,,,,,,,\r\n"));
+    ASSERT_TRUE(WriteFixture("Vyrn/737VE/navdata/STARS/KBBB.app",
+                             "I09,09,JUNEE,35.267186,-92.244026,0,1,100,0,0,,4,3500,,0,,,,,,,\r\n"
+                             "I09,09,RW09,35.250000,-92.000000,1,0,90,0,0,,4,483,,0,,,,,,110.30,\r\n"));
+    EnterAirports("KAAA", "KBBB");
+    To("MID", 0);
+    OpenProcedures(DepArrView::DestinationArrivals);
+    PickProcedure("PINES2");
+    PickRunway("I09");
+    ASSERT_EQ(LegNames(g_ActiveRoute), "MID | PINES OAKEN | JUNEE RW09");
+
+    for (const auto& [name, via] : {std::pair{"PINES", "DIRECT"}, {"JUNEE", "I09"}}) {
+        const RouteLeg& first = Leg(name);
+        EXPECT_EQ(first.via, via) << name;
+        EXPECT_EQ(first.pathType, PathType::GreatCircle) << name;
+        EXPECT_EQ(first.course, kNoValue) << name;
+    }
 }
 
 TEST_F(RouteEditing, AChoiceWhoseProcedureIsMissingLeavesTheRouteAlone) {
