@@ -5,6 +5,7 @@
 #include "common/countdown.h"
 #include "common/numeric.h"
 #include "common/side.h"
+#include "state/panels/electrical.h"
 #include "state/panels/radios.h"
 #include "state/panels/standby.h"
 #include "state/sim/airframe.h"
@@ -14,6 +15,7 @@
 #include "state/sim/tokens.h"
 #include "state/systems/bleed_air.h"
 #include "state/systems/clocks.h"
+#include "state/systems/equipment/instruments.h"
 #include "state/systems/flaps.h"
 #include "state/systems/parking_brake.h"
 #include "state/systems/radio_displays.h"
@@ -151,6 +153,20 @@ TEST_F(Instruments, TheRmiNeedlesPointAtTheirStationsFromTheNose) {
         EXPECT_TRUE(g_RmiPointerValid[pointer]);
         EXPECT_NEAR(g_RmiPointerAngle[pointer], 30, 1e-9);
     }
+}
+
+// The card and the NAV 1 needle share the standby bus with the RMI; NAV 2 has a supply of its own, so its needle
+// stays while the card shows its flag.
+TEST_F(Instruments, TheVor2NeedleStaysWhenTheRmiLosesItsStandbySupply) {
+    FlyAt(5000, 200);
+    SimKey(kNavSetEvent[Side::Right], 0x1310);
+    g_RmiSelector = {RmiSource::Vor, RmiSource::Vor};
+    g_ElecStandbyPowerSwitch.Move(StandbyPowerPosition::Off);
+    RunSeconds(5);
+    ASSERT_TRUE(g_RmiUnpowered);
+    EXPECT_FALSE(g_RmiCardValid);
+    EXPECT_FALSE(g_RmiPointerValid[Side::Left]);
+    EXPECT_TRUE(g_RmiPointerValid[Side::Right]);
 }
 
 TEST(BleedPressure, FollowsN1AndAltitude) {

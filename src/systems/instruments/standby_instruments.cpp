@@ -87,7 +87,7 @@ void UpdateBearingPointers() {
     for (Side pointer : kSides) {
         const std::optional<double> angle =
             g_RmiSelector[pointer] == RmiSource::Vor ? VorPointer(pointer) : AdfPointer(pointer);
-        g_RmiPointerValid[pointer] = angle && !g_RmiUnpowered;
+        g_RmiPointerValid[pointer] = angle.has_value();
         if (g_RmiPointerValid[pointer]) g_RmiPointerAngle[pointer] = *angle;
     }
 }
