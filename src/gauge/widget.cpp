@@ -63,6 +63,12 @@ Widget&& Widget::StepsLeftRight(Stepper step, MouseFlags events) && {
     return std::move(*this).LeftRight(std::move(step.back), std::move(step.forward), events);
 }
 
+Widget&& Widget::StepsLeftRight(Rect left, Rect right, Stepper step, MouseFlags events) && {
+    return std::move(*this)
+        .Spot(left, Cursor::LeftArrow, std::move(step.back), events)
+        .Spot(right, Cursor::RightArrow, std::move(step.forward), events);
+}
+
 Widget&& Widget::StepsUpDown(Stepper step, MouseFlags events) && {
     return std::move(*this).UpDown(std::move(step.back), std::move(step.forward), events);
 }

@@ -80,6 +80,8 @@ struct Widget {
     // The left or upper half steps back, the other forward.
     Widget&& StepsLeftRight(Stepper step, MouseFlags events = kOnPress) &&;
     Widget&& StepsUpDown(Stepper step, MouseFlags events = kOnPress) &&;
+    // The same with two boxes of their own, which may overlap.
+    Widget&& StepsLeftRight(Rect left, Rect right, Stepper step, MouseFlags events = kOnPress) &&;
     // Makes the calls that follow use this box in place of the picture's.
     Widget&& ClickedIn(Rect area) &&;
     // Any other box.

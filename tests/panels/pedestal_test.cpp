@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "common/text.h"
 #include "outputs/warnings.h"
@@ -21,6 +23,7 @@
 #include "state/systems/failures.h"
 #include "state/systems/fire_protection.h"
 #include "state/systems/irs.h"
+#include "state/systems/standby_instruments.h"
 #include "state/systems/warning_requests.h"
 #include "tests/support/cockpit.h"
 
@@ -255,6 +258,51 @@ TEST_F(Pedestal, WhereTheTwoStandbyInstrumentsOverlapTheFittedOneIsClicked) {
     Click("Altimeter_Airspeed_CAPT", 70, 225);
     EXPECT_THAT(TakeSent(KeyEvent::BaroUp), IsEmpty());
     EXPECT_EQ(g_StandbyInitState, StandbyInitState::AttitudeReset);
+}
+
+// The left and right spots of a standby knob overlap over its middle and end where the instrument's edge does.
+TEST_F(Pedestal, AStandbyKnobTurnsOnlyWithinItsSpots) {
+    options.isfd = 0;
+    StartWithEnginesRunning();
+    const auto clickAt = [this](std::string_view gauge, int x, int y) {
+        Host().panel.Instance(gauge).Click({x, y}, kMousePress);
+    };
+    clickAt("Altimeter_Airspeed_CAPT", 85, 200);
+    clickAt("Altimeter_Airspeed_CAPT", 86, 200);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroUp), ElementsAre(3));
+    clickAt("Altimeter_Airspeed_CAPT", 50, 200);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroDown), ElementsAre(3));
+
+    clickAt("Attitude_CAPT", 83, 210);
+    clickAt("Attitude_CAPT", 84, 210);
+    EXPECT_EQ(g_StandbyAttitudeIlsSelector, StandbyApproachMode::Approach);
+
+    g_StandbyStyle = StandbyStyle::IsfdWithRmi;
+    clickAt("Altimeter_Airspeed_CAPT", 261, 200);
+    clickAt("Altimeter_Airspeed_CAPT", 262, 200);
+    EXPECT_THAT(TakeSent(KeyEvent::BaroUp), ElementsAre(3));
+}
+
+// The narrow pointer comes first, so the wide one is drawn over it; the airline horizon's glideslope bar spans the
+// instrument from its left edge.
+TEST_F(Pedestal, StandbyInstrumentsDrawTheirPartsInTheirPlaces) {
+    options.isfd = 0;
+    Start();
+    g_RmiCard = -30;
+    g_RmiPointerAngle = {10, 20};
+    std::vector<double> needles;
+    for (const Element& element : Host().panel.Instance("RMI_CAPT").elements) {
+        if (element.kind == ElementKind::Needle) needles.push_back(element.value.callback(element));
+    }
+    ASSERT_GE(needles.size(), 3U);
+    EXPECT_THAT(std::vector(needles.begin(), needles.begin() + 3), ElementsAre(-30, 10, 20));
+
+    const std::vector<Element>& horizon = Host().panel.Instance("Attitude_CAPT").elements;
+    const auto bar = std::ranges::find_if(
+        horizon, [](const Element& element) { return element.kind == ElementKind::Slider && element.y.callback; });
+    ASSERT_NE(bar, horizon.end());
+    EXPECT_EQ(bar->position.x, 0);
+    EXPECT_EQ(bar->position.y, 122);
 }
 
 } // namespace

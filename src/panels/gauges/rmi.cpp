@@ -43,13 +43,13 @@ Widget Pointer(Side pointer) {
     return Rotor(kCenter, {kSize, paint}, {kSize.width / 2, kSize.height / 2}, &g_RmiPointerAngle[pointer]);
 }
 
-Widget PointerControls(Side pointer, int flagX, int knobX) {
-    const Rect spot{knobX, 168, 58, 80};
+Widget PointerControls(Side pointer, int flagX, int knobX, int spotX) {
+    const Rect spot{spotX, 168, 58, 80};
     return Group({
         WarningFlag({flagX, 76, 20, 17}, std::to_string(Number(pointer))).When([pointer] {
             return !g_RmiPointerValid[pointer];
         }),
-        Selector(Rect::Around(spot.Center() + Point{0, 12}, 64, 64), "", "VOR|ADF", &g_RmiSelector[pointer])
+        Selector({knobX, 172, 64, 64}, "", "VOR|ADF", &g_RmiSelector[pointer])
             .ClickedIn(spot)
             .Click({RmiSelectorToggle, pointer}),
     });
@@ -61,10 +61,10 @@ Gauge Rmi(Side pilot) {
                      Dial(Rect::Around(kCenter, 2 * kRadius, 2 * kRadius).Inset(-6), "", {}),
                      Painted(Rect::Around(kCenter - Point{0, kRadius + 6}, 12, 12), PaintLubberMark),
                      Card(),
-                     Pointer(Side::Right),
                      Pointer(Side::Left),
-                     PointerControls(Side::Left, 50, 14),
-                     PointerControls(Side::Right, 184, 184),
+                     Pointer(Side::Right),
+                     PointerControls(Side::Left, 50, 12, 14),
+                     PointerControls(Side::Right, 184, 172, 184),
                      WarningFlag({42, 46, 36, 17}, "HDG").When([] { return !g_RmiCardValid; }),
                      CoverPlate(kStandbySize).When([] { return g_StandbyStyle == StandbyStyle::Isfd; }),
                  });

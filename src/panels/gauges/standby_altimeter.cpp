@@ -91,8 +91,7 @@ Widget Dials() {
         DrumWindow(kTenThousands),
         Needle(kAltimeter, hundreds, [] { return Wrap360(g_StbyAltNeedle); }),
         Knob({24, 196, 54, 54}, "BARO", kBaroKnobPictures, &g_StandbyBaroKnobFrame)
-            .ClickedIn({16, 192, 71, 56})
-            .StepsLeftRight(StandbyAltimeterBaroKnobStep, kWhileHeld),
+            .StepsLeftRight({16, 192, 36, 56}, {50, 192, 36, 56}, StandbyAltimeterBaroKnobStep, kWhileHeld),
     });
 }
 
@@ -109,7 +108,7 @@ Widget IntegratedDisplay() {
         Window(kScreen.Inset(-2)),
         Screen(kScreen, std::bind_front(PresentDisplay, DisplayIndex::Standby))
             .Spot({52, 38, 158, 134}, Cursor::None, StandbyIsfdFaceClick),
-        Knob(kKnob, "").ClickedIn({188, 182, 75, 66}).StepsLeftRight(StandbyIsfdBaroKnobStep, kWhileHeld),
+        Knob(kKnob, "").StepsLeftRight({188, 182, 38, 66}, {224, 182, 38, 66}, StandbyIsfdBaroKnobStep, kWhileHeld),
         Label({225, 215}, "STD").ClickedIn({212, 200, 24, 26}).Click(StandbyIsfdBaroStdClick, kWhileHeld),
         Label({222, 240}, "BARO", 10),
         Key({60, 0, 60, 24}, "APP").Click(StandbyIsfdApproachModeClick, kWhileHeld),

@@ -93,6 +93,12 @@ void PaintBankPointer(const Easel& easel) {
 
 void PaintBar(const Easel& easel) { easel.canvas.Fill(easel.box, easel.colors.Lit(Rgb(0xFFE94A))); }
 
+// Its picture spans the instrument; the bar is the part that crosses the window.
+void PaintGlideSlopeBar(const Easel& easel) {
+    constexpr double kBarLength = 120;
+    PaintBar({easel.canvas, Rect::Around(easel.box.Center(), kBarLength, easel.box.height), easel.colors});
+}
+
 Widget Bezel(const Ball& ball) { return Dial(ball.Box().Inset(-5), "", {}); }
 
 Widget Gyro(const Ball& ball) {
@@ -149,15 +155,15 @@ Gauge AirlineHorizon(Side pilot) {
         {
             Bezel(kBall),
             Gyro(kBall),
-            Slider({68, 121, 120, 3}, PaintBar, {}, {{GlideSlopeBar, pilot}, kGlideSlopeScale[pilot]}).When([] {
-                return GlideSlopeValid() && g_StandbyAttitudeIlsSelector == Approach;
-            }),
+            Slider({0, 122, kStandbySize.width, 3}, PaintGlideSlopeBar, {},
+                   {{GlideSlopeBar, pilot}, kGlideSlopeScale[pilot]})
+                .When([] { return GlideSlopeValid() && g_StandbyAttitudeIlsSelector == Approach; }),
             Slider({126 + 2 * Index(pilot), 46, 3, 152}, PaintBar, {{LocalizerBar, 64}, kLocalizerScale[pilot]}, {})
                 .When([] { return LocalizerValid() && g_StandbyAttitudeIlsSelector != Off; }),
             WarningFlag({96, 44, 44, 17}, "GYRO").When(GyroFlagShown),
-            Selector({17, 194, 70, 60}, "", "OFF|APP|B/CRS", &g_StandbyAttitudeIlsSelector)
-                .ClickedIn({30, 189 - Index(pilot), 55, 56})
-                .StepsLeftRight(StandbyAttitudeSelectorStep),
+            Selector({28, 196, 58, 56}, "", "OFF|APP|B/CRS", &g_StandbyAttitudeIlsSelector)
+                .StepsLeftRight({30, 189 - Index(pilot), 28, 56}, {56, 189 - Index(pilot), 28, 56},
+                                StandbyAttitudeSelectorStep),
             CageKnob(),
             CoverPlate(kStandbySize).When(IsfdFitted).Spot({24, 20, 210, 144}, Cursor::None, StandbyAttitudeFaceClick),
         });
