@@ -49,7 +49,7 @@ Widget PointerControls(Side pointer, int flagX, int knobX, int spotX) {
         WarningFlag({flagX, 76, 20, 17}, std::to_string(Number(pointer))).When([pointer] {
             return !g_RmiPointerValid[pointer];
         }),
-        Selector({knobX, 172, 64, 64}, "", "VOR|ADF", &g_RmiSelector[pointer])
+        Selector({knobX, 172, 72, 72}, "", "VOR|ADF", &g_RmiSelector[pointer])
             .ClickedIn(spot)
             .Click({RmiSelectorToggle, pointer}),
     });
