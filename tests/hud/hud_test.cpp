@@ -183,6 +183,39 @@ TEST_F(Hud, WordsAndLabelsHaveThePicturesOfTheLayout) {
     }
 }
 
+// A bug is as high as its picture, and a digit cell has as many pictures as its values need.
+TEST_F(Hud, BugsAndDigitCellsHaveThePicturesOfTheLayout) {
+    Start();
+    const std::vector<Element>& elements = Updated().elements;
+    const ArtworkFile artwork(host::SampleFolder() + "/" + kArtworkPath);
+    const struct {
+        int first, last;
+        Size size;
+    } bugs[] = {{22, 22, {29, 15}}, {39, 40, {20, 15}}, {41, 41, {24, 10}}, {42, 42, {28, 10}},
+                {43, 43, {37, 10}}, {44, 44, {15, 10}}, {45, 46, {17, 10}}, {47, 51, {25, 10}},
+                {52, 52, {28, 10}}, {53, 53, {9, 10}},  {54, 54, {20, 15}}};
+    for (const auto& [first, last, size] : bugs) {
+        for (int number = first; number <= last; ++number) {
+            const Size drawn = artwork.Info(elements[number].resourceId).InGaugePixels();
+            EXPECT_EQ(drawn.width, size.width) << number;
+            EXPECT_EQ(drawn.height, size.height) << number;
+        }
+    }
+    const struct {
+        int first, last, pictures;
+    } cells[] = {{16, 16, 11},   {18, 18, 11},   {27, 27, 12},   {28, 29, 11},   {32, 34, 11},   {36, 38, 11},
+                 {58, 58, 11},   {60, 60, 11},   {62, 62, 13},   {67, 69, 11},   {73, 75, 11},   {79, 83, 12},
+                 {101, 103, 11}, {105, 107, 11}, {109, 111, 11}, {113, 115, 11}, {130, 133, 14}, {136, 140, 14},
+                 {143, 152, 11}, {154, 156, 12}, {157, 157, 11}, {165, 168, 14}, {209, 213, 14}, {218, 219, 13},
+                 {221, 221, 13}, {234, 236, 14}};
+    for (const auto& [first, last, pictures] : cells) {
+        for (int number = first; number <= last; ++number) {
+            EXPECT_EQ(elements[number].kind, ElementKind::Icon) << number;
+            EXPECT_EQ(elements[number].imageCount, pictures) << number;
+        }
+    }
+}
+
 TEST_F(Hud, ClrAFailureAndAStowedCombinerBlankIt) {
     LineUp();
     Press(CommandId::HudClear);
@@ -420,7 +453,10 @@ TEST_F(Hud, TapesAndBugsShowTheirTrueValues) {
     const auto tickNear = [this](int scale, int x, double y) { return SeenAt(scale, {x, y - 8, 3, 16}).y; };
     EXPECT_NEAR(tickNear(13, 350, kTapeMiddle), kTapeMiddle, 0.6);
     EXPECT_NEAR(SeenAt(22).y, tickNear(13, 350, kTapeMiddle - 84), 1);
-    EXPECT_NEAR(SeenAt(43, {350, 464, 6, 244}).y, tickNear(13, 350, kTapeMiddle + 84), 1);
+    // The REF bug's picture is 10 high, so over the frame's 244 pixels it travels 234 for its 108 knots: a little
+    // faster than the scale, and 40 knots down it lies between two and three pixels below its tick.
+    constexpr double kRefBugMiddle = 464 + 5 + (40.0 + 54) / 108 * (244 - 10);
+    EXPECT_NEAR(SeenAt(43, {350, 464, 6, 244}).y, kRefBugMiddle, 0.6);
     EXPECT_DOUBLE_EQ(Input(53, &Element::y), 20) << "VREF + 20 in the 737-800";
     EXPECT_NEAR(tickNear(56, 914, kTapeMiddle), kTapeMiddle, 0.6);
     EXPECT_NEAR(SeenAt(70).y, tickNear(56, 914, kTapeMiddle - 72), 1);

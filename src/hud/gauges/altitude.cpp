@@ -85,7 +85,7 @@ Widget RollingDigit(const Place& place, const int& digit) {
         return ToInt(HudAltitudeFt()) / feet % 10 + 1 + (std::fmod(HudAltitudeFt(), 100) - 100) / kDrumStepFt;
     };
     return Group({
-        HudDigit(place.size, place.digitAt, &digit).When(std::not_fn(rolling)),
+        HudDigit(place.size, place.digitAt, &digit, std::max(kDigitBlank, place.zero)).When(std::not_fn(rolling)),
         HudDigitDrum(place.size, place.drumWindow, place.drumLength, rolled, place.zero).When(rolling),
     });
 }
@@ -152,7 +152,7 @@ Widget Settings() {
         HudFixedDigit(Small, {877, 705}, 0),
         HudLabel({935, 722, 35, 13}, "STD").When(standard),
         Group({HudWords({960, 738, 32, 13}, {"IN.", "HPA"}, inHectopascals),
-               HudDigits(Small, {907, 737}, g_HudReadouts.baroSetting)})
+               HudDigits(Small, {907, 737}, g_HudReadouts.baroSetting, kHudPoint)})
             .When([standard] { return !*standard; }),
     });
 }

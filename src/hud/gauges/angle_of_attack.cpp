@@ -43,9 +43,9 @@ Widget HudAngleOfAttackDial() {
                      HudFigure({844, 387, 60, 68}, kCenter, Face()),
                      Rotor(kCenter, {{33, 3}, HudLines(Polyline({{0, 0}, {kRadius, 0}}), {0, 1})}, {0, 1}, NeedleDeg),
                      Rotor(kCenter, {{41, 7}, HudLines(limitMark, {0, 3})}, {0, 3}, LimitDeg),
-                     HudDigits(Small, {825, 423}, digits.first(2)),
+                     HudDigits(Small, {825, 423}, digits.first(2), kHudSmallMinus),
                      HudFixedDigit(Small, {845, 423}, kHudPoint),
-                     HudDigits(Small, {855, 423}, digits.last(1)),
+                     HudDigits(Small, {855, 423}, digits.last(1), kHudSmallMinus),
                  })
         .When([] { return HudShowsFlightSymbols() && AnyAirDataValid(); });
 }

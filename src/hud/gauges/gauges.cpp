@@ -61,10 +61,12 @@ Gauge HudGauge() {
         HudLandingSymbols(),
         HudAngleOfAttackDial(),
         Flags(),
-        HudDigits(HudDigitSize::Large, {482, 554}, g_HudReadouts.digitalSpeed).When(std::not_fn(HudInPri)),
+        HudDigits(HudDigitSize::Large, {482, 554}, g_HudReadouts.digitalSpeed, kHudLargeMinus)
+            .When(std::not_fn(HudInPri)),
         HudFlag({847, 407}, "AOA").When([] { return HudShowsFlightSymbols() && !AnyAirDataValid(); }),
     });
-    // The black background is never hidden. The gauge is as large as a screen, so it needs no finer bitmaps.
+    // The black background is never hidden. It spans the whole layout, whose symbols reach x 1000 and y 900, so no
+    // background smaller than that could hold them; as large as a screen, the gauge needs no finer bitmaps.
     return {.name = "HUD",
             .size = {1280, 1024},
             .background = [](const Easel& easel) { easel.canvas.Fill(easel.box, kBlack); },

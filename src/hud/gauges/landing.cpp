@@ -119,7 +119,8 @@ Widget DeviationLines() {
         .When([] { return (InAiii() || g_HudActiveMode == HudMode::Imc) && RadioHeightFt() > kDeviationLinesAboveFt; });
 }
 
-// On the entered glideslope, the aiming point lies on this line.
+// On the entered glideslope, the aiming point lies on this line. It lies along the horizon, so its picture is wide
+// and flat, as the horizon's are.
 Widget GlideslopeReferenceLine() {
     const auto paint = [](const Easel& easel) {
         easel.canvas.Stroke(WithMirrorImage(Polyline({{66, 0}, {170, 0}})), Pen(kHudGreen).Dashed({14, 8}));
@@ -134,7 +135,7 @@ Widget ApproachModeReadouts() {
         GlideslopeReferenceLine().When(HudAttitudeValid),
         HudWords({442, 366, 94, 26}, {"", "NO AIII", "AIII", "IMC", "VMC"}, &g_HudSymbologyModeCode),
         HudLabel({825, 705, 14, 18}, "B"),
-        HudDigits(Large, {732, 704}, g_HudReadouts.digitalAltitude),
+        HudDigits(Large, {732, 704}, g_HudReadouts.digitalAltitude, kHudLargeMinus),
     });
 }
 
@@ -148,7 +149,9 @@ bool IdleCalled() {
 Widget HudLandingSymbols() {
     return Group({
         FlareCues().When(HudAttitudeValid),
-        HudDigits(Large, {612, 581}, g_HudReadouts.radioAltitude).When(HudShowsFlightSymbols).When(&g_HudRadioAltShown),
+        HudDigits(Large, {612, 581}, g_HudReadouts.radioAltitude, kHudLargeMinus)
+            .When(HudShowsFlightSymbols)
+            .When(&g_HudRadioAltShown),
         TakeoffSymbols().When(HudAttitudeValid),
         SpeedErrorTape().When(HudAttitudeValid),
         HudLabel({677, 582, 32, 18}, "DH").When(DecisionHeightShown),

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "autoflight/sensors.h"
 #include "common/numeric.h"
@@ -132,15 +133,20 @@ Widget LocalizerScale() {
 
 Widget HudNavigationReadouts() {
     return Group({
-        Group({HudLabel({476, 737, 38, 13}, "DME"), HudDigits(Large, {517, 731}, g_HudReadouts.dme)}).When(DmeShown),
+        Group({HudLabel({476, 737, 38, 13}, "DME"), HudDigits(Large, {517, 731}, g_HudReadouts.dme, kHudLargeMinus)})
+            .When(DmeShown),
         HudWords({476, 773, 102, 18}, {"", "VOR 1", "VOR 2", "ILS 1", "ILS 2", "VOR/ILS"}, NavSource).When([] {
             return g_HudActiveMode != HudMode::Vmc;
         }),
-        Group({HudLabel({825, 730, 32, 18}, "VS"), HudDigits(Large, {746, 730}, g_HudReadouts.verticalSpeed)}).When([] {
-            return HudShowsFlightSymbols() && HudVerticalSpeedValid();
-        }),
+        Group({HudLabel({825, 730, 32, 18}, "VS"),
+               HudDigits(Large, {746, 730}, g_HudReadouts.verticalSpeed, kHudLargeMinus)})
+            .When([] { return HudShowsFlightSymbols() && HudVerticalSpeedValid(); }),
         VnavPathScale().When(VnavPathShown),
-        Group({HudLabel({860, 810, 26, 13}, "NM"), HudDigits(Small, {818, 809}, g_HudReadouts.waypointDistance)})
+        Group({
+                  HudLabel({860, 810, 26, 13}, "NM"),
+                  HudDigits(Small, {818, 809}, std::span(g_HudReadouts.waypointDistance).first<3>(), kHudPoint),
+                  HudDigit(Small, {848, 809}, &g_HudReadouts.waypointDistance[3]),
+              })
             .When([] { return ShowsFmcData() && HudWaypointDistanceNm(); }),
         HudWords({819, 830, 56, 13}, {"FMC L", "FMC R"}, HudFmc),
     });

@@ -108,15 +108,15 @@ Widget HudFixedDigit(HudDigitSize size, Point at, int picture) {
                        [=](const Easel& easel) { PaintHudDigit(easel, size, picture, easel.box.Center()); });
 }
 
-Widget HudDigit(HudDigitSize size, Point at, Reading picture) {
+Widget HudDigit(HudDigitSize size, Point at, Reading picture, int lastPicture) {
     const auto paint = [size](const Easel& easel) { PaintHudDigit(easel, size, easel.frame, easel.box.Center()); };
-    return Icon({at, kDigitFonts[size].cell}, kDigitFonts[size].minus + 1, paint, std::move(picture));
+    return Icon({at, kDigitFonts[size].cell}, lastPicture + 1, paint, std::move(picture));
 }
 
-Widget HudDigits(HudDigitSize size, Point at, std::span<const int> pictures) {
+Widget HudDigits(HudDigitSize size, Point at, std::span<const int> pictures, int lastPicture) {
     std::vector<Widget> cells;
     for (const int& picture : pictures) {
-        cells.push_back(HudDigit(size, at, &picture));
+        cells.push_back(HudDigit(size, at, &picture, lastPicture));
         at.x += kDigitFonts[size].cell.width;
     }
     return Group(std::move(cells));

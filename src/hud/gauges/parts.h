@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gauge/widgets/elements.h"
+#include "state/systems/indicators.h"
 
 // The kinds of row in the head-up display's table. All are drawn in the one green of the combiner.
 
@@ -43,8 +44,9 @@ enum class HudDigitSize { Small, Large };
 
 void PaintHudDigit(const Easel& easel, HudDigitSize size, int picture, Point center);
 Widget HudFixedDigit(HudDigitSize size, Point at, int picture);
-Widget HudDigit(HudDigitSize size, Point at, Reading picture);
-Widget HudDigits(HudDigitSize size, Point at, std::span<const int> pictures);
+// A cell has the pictures of its set up to the last that it can show.
+Widget HudDigit(HudDigitSize size, Point at, Reading picture, int lastPicture = kDigitBlank);
+Widget HudDigits(HudDigitSize size, Point at, std::span<const int> pictures, int lastPicture = kDigitBlank);
 
 // The tapes and their bugs have their middle on this line, and show this much of their scales.
 inline constexpr double kHudTapeMiddle = 586;

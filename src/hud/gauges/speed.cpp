@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,11 +39,12 @@ constexpr double kTrendSeconds = 10;
 constexpr double kLeastTrendKt = 1.5;
 constexpr double kLongestTrendKt = 55;
 
-// Bugs and bars share the height of the frame. A bug's picture is so high that it keeps pace with the scale.
+// Bugs and bars share the height of the frame.
 constexpr double kFrameTop = 464;
 constexpr double kFrameHeight = 244;
 constexpr double kBugTravelKt = 54;
-constexpr double kBugHeight = 17;
+constexpr double kPointerBugHeight = 15; // those that point with a triangle, the selected speed's included
+constexpr double kLabelledBugHeight = 10;
 constexpr double kBugParkedKt = 60;         // out of sight
 constexpr double kSelectedBugParkedKt = 57; // half in view
 constexpr double kBarUnitsPerKt = 4.1;      // two to a pixel
@@ -112,35 +114,38 @@ Widget LimitBar(const double& limitKt, BarSide side, BarLook look) {
 // None while the bug is not shown.
 using BugSpeed = std::function<std::optional<double>()>;
 
-Widget Bug(int x, int width, Painter paint, BugSpeed speedKt, double parkedKt = kBugParkedKt) {
+Widget Bug(Rect picture, Painter paint, BugSpeed speedKt, double parkedKt = kBugParkedKt) {
     const auto reading = [=] {
         const std::optional<double> knots = speedKt();
         return knots ? ClampMagnitude(HudAirspeedKt() - std::min(*knots, kFastestKt), parkedKt) : -parkedKt;
     };
-    return HudVerticalMover({x, kFrameTop, width, kFrameHeight}, kBugHeight, std::move(paint),
+    return HudVerticalMover({picture.x, kFrameTop, picture.width, kFrameHeight}, picture.height, std::move(paint),
                             {-kBugTravelKt, kBugTravelKt}, reading)
         .When([speedKt] { return speedKt().has_value(); });
 }
 
-Painter BugLines(Path figure) { return HudLines(std::move(figure), {0, kBugHeight / 2}); }
+// The figure's origin comes to the middle of the picture's left edge.
+Painter BugLines(Path figure, double height) { return HudLines(std::move(figure), {0, height / 2}); }
 
 Widget SelectedSpeedPointer() {
     const Path figure = Polygon({{1, 0}, {11, -6}, {27, -6}, {27, 6}, {11, 6}});
-    return Bug(348, 29, BugLines(figure), SelectedSpeedBug, kSelectedBugParkedKt);
+    return Bug({348, kFrameTop, 29, kPointerBugHeight}, BugLines(figure, kPointerBugHeight), SelectedSpeedBug,
+               kSelectedBugParkedKt);
 }
 
 Widget PlainBug(BugSpeed speedKt) {
-    return Bug(348, 20, BugLines(Polygon({{8, 0}, {18, -3.5}, {18, 3.5}})), std::move(speedKt));
+    const Path figure = Polygon({{8, 0}, {18, -3.5}, {18, 3.5}});
+    return Bug({348, kFrameTop, 20, kPointerBugHeight}, BugLines(figure, kPointerBugHeight), std::move(speedKt));
 }
 
 Widget LabelledBug(int width, const std::string& label, BugSpeed speedKt) {
     const auto paint = [label](const Easel& easel) {
         constexpr double kTickLength = 9;
         const double room = easel.box.width - kTickLength;
-        BugLines(Polyline({{0, 0}, {kTickLength, 0}}))(easel);
-        WriteHudText(easel, label, {kTickLength + room / 2, kBugHeight / 2}, 12, room);
+        BugLines(Polyline({{0, 0}, {kTickLength, 0}}), kLabelledBugHeight)(easel);
+        WriteHudText(easel, label, {kTickLength + room / 2, kLabelledBugHeight / 2}, 12, room);
     };
-    return Bug(350, width, paint, std::move(speedKt));
+    return Bug({350, kFrameTop, width, kLabelledBugHeight}, paint, std::move(speedKt));
 }
 
 BugSpeed TakeoffBug(VSpeed speed) {
@@ -205,7 +210,8 @@ Widget Bugs() {
         bugs.push_back(LabelledBug(setting.bugWidth, std::to_string(flaps), [flaps] { return ManeuverBug(flaps); }));
     }
     bugs.push_back(LabelledBug(28, "UP", FlapsUpBug));
-    bugs.push_back(Bug(356, 9, BugLines(Polyline({{0, 0}, {9, 0}})), AboveVrefBug));
+    bugs.push_back(Bug({356, kFrameTop, 9, kLabelledBugHeight},
+                       BugLines(Polyline({{0, 0}, {9, 0}}), kLabelledBugHeight), AboveVrefBug));
     bugs.push_back(PlainBug(TakeoffRollBug));
     return Group(std::move(bugs));
 }
@@ -238,7 +244,11 @@ bool MachShown() { return TapeShown() && g_HudMachShown && !OnGround(); }
 Widget HudSpeedSymbols() {
     return Group({
         SpeedTape().When(TapeShown),
-        HudDigits(Large, {310, 440}, g_HudReadouts.selectedSpeed).When(HudHasSelections),
+        Group({
+                  HudDigit(Large, {310, 440}, &g_HudReadouts.selectedSpeed[0], kHudPoint),
+                  HudDigits(Large, {324, 440}, std::span(g_HudReadouts.selectedSpeed).last<2>()),
+              })
+            .When(HudHasSelections),
         HudLabel({291, 443, 73, 13}, "SEL SPD").When(std::not_fn(HudHasSelections)),
         HudFixedDigit(Large, {296, 713}, kHudPoint).When(MachShown),
         HudDigits(Large, {310, 713}, g_HudReadouts.mach).When(MachShown),
