@@ -295,7 +295,7 @@ TEST_F(Cockpit3d, MovingPartsFollowAtTheirOwnPace) {
     EXPECT_NEAR(values("Throttle_1_SW", 1).back(), 0.7 * 50 + 0.3 * 25, 0.01);
 }
 
-TEST_F(Cockpit3d, EnteringTheCockpitLeavesTheTrimWheelWhereItStands) {
+TEST_F(Cockpit3d, EnteringTheCockpitSetsTheTrimWheelToItsPendingTurn) {
     Start();
     g_ViewKind = ViewKind::Outside;
     RunTicks(1);
@@ -303,10 +303,11 @@ TEST_F(Cockpit3d, EnteringTheCockpitLeavesTheTrimWheelWhereItStands) {
     RunTicks(2);
     ASSERT_EQ(Shown("STAB_TRIM_WHEEL"), 20);
 
-    // The first entry writes everything again; the wheel goes on from where it stands.
+    // The first entry writes everything again, the wheel as the 10 still to turn, and then turns it by them.
     g_ViewKind = ViewKind::VirtualCockpit;
     RunTicks(1);
-    EXPECT_EQ(Shown("STAB_TRIM_WHEEL"), 30);
+    EXPECT_EQ(Shown("STAB_TRIM_WHEEL"), 20);
+    EXPECT_EQ(g_TrimWheelAngle, 0);
 }
 
 TEST_F(Cockpit3d, WindowsStayShutInFlightAndARemovedSeatIsParked) {

@@ -64,10 +64,8 @@ double MoveToeBrake(Side side, double shown) {
     return SimParkingBrakeSet() ? std::max(shown - kReleasePerTick, 0.0) : ToeBrake(side);
 }
 
-// Where the wheel stands. A registration writes it again as it is: the turn still to come is no place on the wheel,
-// and written as one it would put the wheel there until the trim next ran.
-double g_TrimWheelShown = 0;
-
+// The wheel turns through the movement that the trim has left pending, a little at a time. A registration writes the
+// pending movement itself as the wheel's angle; the wheel's angle carries no reading.
 double TurnTrimWheel(double shown) {
     constexpr double kMostPerTick = 10;
     constexpr double kFullTurn = 100;
@@ -75,8 +73,7 @@ double TurnTrimWheel(double shown) {
     if (turn == 0) return shown;
     g_TrimWheelAngle -= turn;
     const double turned = shown + turn;
-    g_TrimWheelShown = turned > kFullTurn ? turned - kFullTurn : turned < 0 ? turned + kFullTurn : turned;
-    return g_TrimWheelShown;
+    return turned > kFullTurn ? turned - kFullTurn : turned < 0 ? turned + kFullTurn : turned;
 }
 
 void AddOverheadPanel(VcPanel& panel) {
@@ -109,7 +106,7 @@ void AddTrim(VcPanel& panel) {
         .Click(24, StabTrimOverrideSwitchClick);
     panel.Show("VC_Stabilizer_Trim_Indicator_VAL", &g_StabTrimIndicator, Push::AtOnce);
     panel.Show(
-        "VC_STAB_TRIM_WHEEL_VAL", [] { return g_TrimWheelShown; }, Push::AtOnce, TurnTrimWheel);
+        "VC_STAB_TRIM_WHEEL_VAL", [] { return g_TrimWheelAngle; }, Push::AtOnce, TurnTrimWheel);
     panel.Show("VC_AILERON_Trim_SW_VAL", &g_AileronTrimSwitch).Steps(19, AileronTrimSwitchHold);
     panel.Show("VC_RUDDER_Trim_SW_VAL", &g_RudderTrimKnob).Steps(21, RudderTrimKnobHold);
     panel.Show("VC_RUDDER_Trim_Needle_VAL", [] { return AboutCentre(g_RudderTrimIndication / kFullRudderTrim); });
