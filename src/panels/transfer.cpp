@@ -8,6 +8,8 @@
 void VhfNavTransferSwitchStep(Step step) { StepSwitch(g_VhfNavTransferSwitch, step); }
 void IrsTransferSwitchStep(Step step) { StepSwitch(g_IrsTransferSelector, step); }
 
+// The aircraft has one FMC source selector or none, so the 2D panel has it where the 3D cockpit and the commands do:
+// not on the 737-600, 737-700 and 737-700ER.
 bool FmcTransferSwitchFitted() { return Variant().businessJet || Variant().IsLongBody(); }
 void FmcTransferSwitchStep(Step step) { FmcTransferSwitchSet(NextPosition(g_FmcTransferSwitch, step)); }
 
