@@ -77,11 +77,13 @@ double AnticipationNm(const RouteLeg& leg, const RouteLeg& next) {
 }
 
 double CourseChangeDeg(const RouteLeg& before, const RouteLeg& leg, const RouteLeg& next, LatLon pathStart) {
-    const double inbound = leg.pathType == PathType::GreatCircle ? InitialCourse(leg.fix, before.fix) + 180
-                                                                 : leg.shownCourse - MagVarAt(pathStart);
+    // Beside a lateral offset the turn is still the route's own, sized from where the route has its fixes.
+    const double inbound = leg.pathType == PathType::GreatCircle
+                               ? InitialCourse(leg.StoredFix(), before.StoredFix()) + 180
+                               : leg.shownCourse - MagVarAt(pathStart);
     // Under a large variation the true inbound course lies below 0 or past 360; adding 360 once to a negative change
     // would then leave a small right turn at 360 and more, which builds no turn at all.
-    return Wrap360(InitialCourse(leg.fix, next.fix) - inbound);
+    return Wrap360(InitialCourse(leg.StoredFix(), next.StoredFix()) - inbound);
 }
 
 Turn TurnFrom(LatLon start, double trueCourse, double sweepDeg, double radiusNm) {

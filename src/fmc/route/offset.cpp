@@ -40,6 +40,11 @@ RouteLeg* FirstOffsetLeg(RouteList& route, const Offset& offset) {
 
 bool MovesTheFlownPath(const Offset& offset) { return offset.movedFix == &RouteLeg::fix; }
 
+void MoveFix(RouteLeg& leg, const Offset& offset, LatLon to) {
+    if (MovesTheFlownPath(offset)) leg.fixBeforeOffset = leg.fix;
+    leg.*offset.movedFix = to;
+}
+
 // The point that the offset path starts from lies straight beside the route, and the path leaves it at once: a hold
 // there is not flown. The preview keeps the hold, since its route is the one the crew edits. A FROM record made here
 // has no position to move.
@@ -60,7 +65,7 @@ void MoveStartPoint(RouteList& route, RouteLeg* start, const Offset& offset, dou
 
     start->flyOver = start->conditional = false;
     if (MovesTheFlownPath(offset)) start->hold.reset();
-    if (start->HasFix()) start->*offset.movedFix = DestinationPoint(start->fix, sidewaysTrue, std::abs(offset.rightNm));
+    if (start->HasFix()) MoveFix(*start, offset, DestinationPoint(start->fix, sidewaysTrue, std::abs(offset.rightNm)));
 }
 
 // The fix moves along the bisector of its corner, so that the legs on both sides stay parallel to the route.
@@ -71,8 +76,8 @@ void MoveLeg(RouteList& route, RouteLeg& leg, const Offset& offset, bool isFirst
     const double halfTurnDeg = leg.next->HasFix() ? Wrap180(leg.next->course - leg.course) / 2 : 0;
 
     if (isFirst) MoveStartPoint(route, leg.prev, offset, sidewaysTrue);
-    leg.*offset.movedFix =
-        DestinationPoint(leg.fix, sidewaysTrue + halfTurnDeg, std::abs(offset.rightNm / CosDeg(halfTurnDeg)));
+    MoveFix(leg, offset,
+            DestinationPoint(leg.fix, sidewaysTrue + halfTurnDeg, std::abs(offset.rightNm / CosDeg(halfTurnDeg))));
     if (followsFix && !IsOneOf(leg.pathType, PathType::TurnArc, PathType::DmeArc, PathType::RadiusArc)) {
         leg.course = WrapCourse(InitialCourse(leg.prev->fix, leg.fix) + magVar);
     }

@@ -103,6 +103,7 @@ struct RouteLeg : LegLinks, LegCoding {
     LegTag tag = NewLegTag();
     LatLon fix;
     LatLon offsetFix;               // the fix moved sideways by a pending lateral offset
+    LatLon fixBeforeOffset;         // where the route has the fix, while the flown offset path has moved `fix`
     std::optional<HoldRecord> hold; // of a Hold leg only
 
     double shownCourse = 0; // `course` as last drawn
@@ -137,6 +138,8 @@ struct RouteLeg : LegLinks, LegCoding {
     }
 
     bool HasFix() const { return IsValidPosition(fix); }
+    // The turns at the fixes are sized from these, so that an offset path turns as the route does.
+    LatLon StoredFix() const { return IsValidPosition(fixBeforeOffset) ? fixBeforeOffset : fix; }
     int ConstraintAltitude() const { return altType == AltType::AtOrAbove ? altLower : altUpper; }
     bool IsVector() const { return EndsAt(ConditionKind::Vector); }
     bool IsOpenAirway() const { return kind == LegKind::Airway && ident.empty(); }

@@ -7,6 +7,7 @@
 #include "autoflight/sensors.h"
 #include "common/files.h"
 #include "common/numeric.h"
+#include "fmc/route/offset.h"
 #include "fmc/route/turns.h"
 #include "nav/geodesy.h"
 #include "nav/magnetic_variation.h"
@@ -163,6 +164,26 @@ TEST_F(Path, ATurnOntoACourseNearItsFixIsAsTightToTheLeftAsToTheRight) {
             EXPECT_GE(GreatCircleDistanceNm(turn->arc.centre, next.fix), turn->arc.radiusNm - 0.001);
         }
     }
+}
+
+// Far north the legs of an offset path are no longer quite parallel to the route; their turns are the route's own.
+TEST_F(Path, BesideAnOffsetAFixIsFlownByAsTheRouteTurnsThere) {
+    const LatLon a{70, 0};
+    const LatLon b = DestinationPoint(a, 80, 150);
+    const LatLon c = DestinationPoint(b, InitialCourse(b, a) + 180 + 12.05, 150);
+    AddFix("A", a);
+    AddFix("B", b);
+    AddFix("C", c);
+    AddFix("D", DestinationPoint(c, InitialCourse(c, b) + 180, 150));
+    FlyFromFirstFix();
+    g_LateralOffset.active = 40;
+    ComputeOffsetPath(OffsetPath::Flown);
+
+    const RouteLeg& corner = *g_GuidanceRoute.First();
+    const double radiusNm = TurnRadius(12.05, TurnTasKt(corner));
+    g_PresentPosition = corner.fix;
+    EXPECT_NEAR(ComputeCrossTrack(), -radiusNm * (1 / CosDeg(12.05 / 2) - 1), 0.002)
+        << "a turn of 12.05 degrees to the right cuts the corner";
 }
 
 TEST_F(Path, ADmeArcIsJoinedByATurnThatTouchesIt) {
