@@ -13,6 +13,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "nav/file_problems.h"
+#include "nav/number_fields.h"
 #include "platform/process.h"
 #include "state/nav/database.h"
 
@@ -33,9 +34,9 @@ constexpr Refusal kBadIdentifier = "an identifier has a character other than A t
 constexpr Refusal kRefusalsOfAMark[] = {kBadLatitude, kBadLongitude, kBadIdentifier};
 constexpr Refusal kTableFull = "the table is full";
 
-// Cuts a file, block by block, into lines that end with CR and one more character, and hands each data line to
-// `accept` until it refuses one. Comments stand only at the top of the file. A line may run across blocks, and only its
-// first characters count.
+// Cuts a file, block by block, into lines that end with CR and one more character, and hands each data line with its
+// number to `accept` until it refuses one. Comments stand only at the top of the file. A line may run across blocks,
+// and only its first characters count.
 template <typename Accept>
 class DataLines {
 public:
@@ -43,10 +44,14 @@ public:
 
     // False once a line has been refused.
     bool Take(std::string_view block) {
-        if (std::exchange(m_skipsFirst, false)) block.remove_prefix(1);
+        if (std::exchange(m_skipsFirst, false)) {
+            NoteSkipped(block.front());
+            block.remove_prefix(1);
+        }
         for (std::size_t end; (end = block.find('\r')) != std::string_view::npos;) {
             if (!TakeLine(Carried(block.substr(0, end)))) return false;
             m_skipsFirst = end + 1 == block.size();
+            if (!m_skipsFirst) NoteSkipped(block[end + 1]);
             block = Slice(block, end + 2);
         }
         Carry(block);
@@ -71,6 +76,27 @@ public:
     int LineNumber() const { return m_lineNumber; }
     Refusal Why() const { return m_refusal; }
 
+    // Why, with what the user may not know of the line: that it was no comment, or that it lost its first character.
+    std::string Cause() const {
+        std::string cause(m_refusal);
+        if (m_refusedComment) {
+            cause += Format(
+                "; it begins with ;, but a comment is one only above the first data line, line %d, and "
+                "so it is read as data",
+                m_firstDataLine);
+        }
+        if (m_refusedLostFirst) {
+            cause += Format(
+                "; line %d ends with CR alone, not CR LF, and the character after a CR is skipped: here "
+                "the first of this line",
+                m_lineNumber - 1);
+        }
+        return cause;
+    }
+
+    // The first line that ends with CR alone, of a file that was read to its end.
+    std::optional<int> LineEndedByCrAlone() const { return m_firstEndedByCrAlone; }
+
 private:
     // The start of a line from the blocks before, if any, and its end from this one.
     std::string_view Carried(std::string_view end) {
@@ -88,17 +114,33 @@ private:
     bool TakeLine(std::string_view line) {
         ++m_lineNumber;
         const bool data = !line.empty() && !(m_inHeader && line.front() == ';');
-        if (data) m_refusal = m_accept(line);
+        if (data && m_inHeader) m_firstDataLine = m_lineNumber;
+        if (data) m_refusal = m_accept(line, m_lineNumber);
+        if (!m_refusal.empty()) {
+            m_refusedComment = !m_inHeader && line.front() == ';';
+            m_refusedLostFirst = m_lostFirst;
+        }
         m_inHeader = m_inHeader && !data;
         m_start.clear();
         m_restHasText = m_restHasLineFeed = false;
         return m_refusal.empty();
     }
 
+    // The character after the CR that ended the line before, which is skipped whatever it is.
+    void NoteSkipped(char skipped) {
+        m_lostFirst = skipped != '\n';
+        if (m_lostFirst && !m_firstEndedByCrAlone) m_firstEndedByCrAlone = m_lineNumber;
+    }
+
     Accept m_accept;
     int m_lineNumber = 0;
     Refusal m_refusal;
     bool m_inHeader = true;
+    int m_firstDataLine = 0;
+    bool m_refusedComment = false;
+    bool m_refusedLostFirst = false;
+    bool m_lostFirst = false; // by the line now read
+    std::optional<int> m_firstEndedByCrAlone;
     bool m_skipsFirst = false; // the character after a CR that ended the block before
     std::string m_start;
     bool m_restHasText = false;
@@ -110,7 +152,7 @@ std::filesystem::path DatabasePath(std::string_view fileName) {
 }
 
 // A database that one file makes invalid says nothing more to the crew, so a developer is told which file and line.
-bool Refused(const std::filesystem::path& path, int lineNumber, Refusal why) {
+bool Refused(const std::filesystem::path& path, int lineNumber, std::string_view why) {
     const std::string where = lineNumber > 0 ? ", line " + std::to_string(lineNumber) : "";
     const std::string what =
         "the navigation database is invalid from " + path.string() + where + ": " + std::string(why);
@@ -122,7 +164,7 @@ bool Refused(const std::filesystem::path& path, int lineNumber, Refusal why) {
 // when it is why that line was refused. Otherwise a byte-order mark is told of apart, since it changed what line 1 read
 // as.
 bool RefusedAsEncoded(const std::filesystem::path& path, TextEncoding encoding, int lineNumber, bool markIsWhy,
-                      Refusal why) {
+                      std::string_view why) {
     if (encoding == TextEncoding::Utf16) return Refused(path, 0, EncodingProblem(encoding));
     if (encoding == TextEncoding::Utf8ByteOrderMark && lineNumber == 1 && markIsWhy)
         return Refused(path, lineNumber, EncodingProblem(encoding));
@@ -160,7 +202,7 @@ bool ReadDataLines(std::string_view fileName, std::span<const Refusal> markRefus
         }
         if (!lines.Take(bytes)) {
             const bool markIsWhy = markMakesData || std::ranges::find(markRefusals, lines.Why()) != markRefusals.end();
-            return RefusedAsEncoded(path, encoding, lines.LineNumber(), markIsWhy, lines.Why());
+            return RefusedAsEncoded(path, encoding, lines.LineNumber(), markIsWhy, lines.Cause());
         }
         left -= static_cast<std::uintmax_t>(wanted);
     }
@@ -170,6 +212,11 @@ bool ReadDataLines(std::string_view fileName, std::span<const Refusal> markRefus
     if (const std::optional<int> unended = lines.LineLeftUnended()) {
         ReportNavFileProblem(path.string() + ", line " + std::to_string(*unended),
                              "it is not read, since it does not end with CR LF");
+    }
+    if (const std::optional<int> crAlone = lines.LineEndedByCrAlone()) {
+        ReportNavFileProblem(path.string() + ", line " + std::to_string(*crAlone),
+                             "it ends with CR alone, not CR LF, and the character after a CR, the first of the next "
+                             "line, is skipped");
     }
     return true;
 }
@@ -192,15 +239,20 @@ Refusal PlaceRefusal(std::string_view ident, LatLon position) {
 Refusal PlaceRefusal(const RunwayEntry& runway) { return PlaceRefusal(runway.airport, runway.threshold); }
 Refusal PlaceRefusal(const auto& place) { return PlaceRefusal(place.ident, place.position); }
 
-bool LoadTable(auto& table, std::string_view fileName, std::string_view records, auto decode) {
+bool LoadTable(auto& table, std::string_view fileName, std::string_view records, auto decode,
+               std::span<const NumberField> numbers) {
     table.Clear();
-    const bool loaded = ReadDataLines(fileName, kRefusalsOfAMark, [&](std::string_view line) {
+    NumberFaults faults;
+    const bool loaded = ReadDataLines(fileName, kRefusalsOfAMark, [&](std::string_view line, int lineNumber) {
         auto record = decode(line);
         if (!record) return kTooShort;
         if (const Refusal refusal = PlaceRefusal(*record); !refusal.empty()) return refusal;
-        return table.Append(std::move(*record)) ? kTaken : kTableFull;
+        if (!table.Append(std::move(*record))) return kTableFull;
+        faults.Check(line, lineNumber, numbers);
+        return kTaken;
     });
     table.IndexAppended();
+    faults.Report(DatabasePath(fileName).string());
     if (loaded) TellOfEmptyTable(table, fileName, records);
     return loaded;
 }
@@ -281,9 +333,19 @@ std::optional<FixRecord> DecodeFix(std::string_view line) {
                      .position = {LeadingDouble(line.substr(29, 10)), LeadingDouble(line.substr(39, 11))}};
 }
 
+// Where the decoders above read their numbers.
+using enum NumberForm;
+constexpr NumberField kNavaidNumbers[] = {{"latitude", 33, 10, Latitude}, {"longitude", 43, 11, Longitude}};
+constexpr NumberField kAirportNumbers[] = {{"latitude", 4, 10, Latitude}, {"longitude", 14, 11, Longitude}};
+constexpr NumberField kRunwayNumbers[] = {{"length", 31, 5, Digits},      {"heading", 36, 3, Digits},
+                                          {"latitude", 39, 10, Latitude}, {"longitude", 49, 11, Longitude},
+                                          {"ILS course", 66, 3, Digits},  {"elevation", 69, 5, Elevation}};
+constexpr NumberField kFixNumbers[] = {{"latitude", 29, 10, Decimal}, {"longitude", 39, 11, Decimal}};
+
 struct AirwayLine {
     std::string_view airway;
     FixRecord fix;
+    std::array<NumberField, 2> numbers; // the fix's latitude and longitude, where this line has them
 };
 
 // The file's own numbering of the fixes is of no use: their order is what counts.
@@ -299,21 +361,25 @@ std::optional<AirwayLine> DecodeAirwayLine(std::string_view line) {
         line.remove_prefix(end + 1);
     }
     fields[Longitude] = line;
+    const auto number = [&](std::string_view name, std::string_view field) {
+        return NumberField{name, static_cast<std::size_t>(field.data() - fields[Airway].data()), field.size(), Decimal};
+    };
     return AirwayLine{.airway = fields[Airway].substr(0, kNameWidth),
                       .fix = {.ident = std::string(fields[Fix].substr(0, kNameWidth)),
-                              .position = {LeadingDouble(fields[Latitude]), LeadingDouble(fields[Longitude])}}};
+                              .position = {LeadingDouble(fields[Latitude]), LeadingDouble(fields[Longitude])}},
+                      .numbers = {number("latitude", fields[Latitude]), number("longitude", fields[Longitude])}};
 }
 
 } // namespace
 
-bool LoadNavaids() { return LoadTable(g_NavaidDatabase, "wpNavAID.txt", "navaids", DecodeNavaid); }
+bool LoadNavaids() { return LoadTable(g_NavaidDatabase, "wpNavAID.txt", "navaids", DecodeNavaid, kNavaidNumbers); }
 
-bool LoadAirports() { return LoadTable(g_AirportDatabase, "airports.dat", "airports", DecodeAirport); }
+bool LoadAirports() { return LoadTable(g_AirportDatabase, "airports.dat", "airports", DecodeAirport, kAirportNumbers); }
 
-bool LoadRunways() { return LoadTable(g_RunwayDatabase, "wpNavAPT.txt", "runways", DecodeRunway); }
+bool LoadRunways() { return LoadTable(g_RunwayDatabase, "wpNavAPT.txt", "runways", DecodeRunway, kRunwayNumbers); }
 
 bool LoadFixes() {
-    const bool loaded = LoadTable(g_FixDatabase, "wpNavFIX.txt", "fixes", DecodeFix);
+    const bool loaded = LoadTable(g_FixDatabase, "wpNavFIX.txt", "fixes", DecodeFix, kFixNumbers);
     g_FixDatabaseCount = static_cast<int>(g_FixDatabase.size());
     return loaded;
 }
@@ -330,7 +396,8 @@ bool LoadAirways() {
     };
     constexpr std::string_view kFileName = "wpNavRTE.txt";
     // A byte-order mark is read as part of the first airway's name, which is taken as it stands.
-    const bool loaded = ReadDataLines(kFileName, {}, [&](std::string_view text) {
+    NumberFaults faults;
+    const bool loaded = ReadDataLines(kFileName, {}, [&](std::string_view text, int lineNumber) {
         auto line = DecodeAirwayLine(text);
         if (!line) return Refusal("it has fewer than five fields apart by single spaces");
         if (const Refusal refusal = PlaceRefusal(line->fix); !refusal.empty()) return refusal;
@@ -342,9 +409,11 @@ bool LoadAirways() {
             if (!g_AirwayDatabase.Add({.name = std::string(line->airway)})) return kTableFull;
         }
         fixes.push_back(std::move(line->fix));
+        faults.Check(text, lineNumber, line->numbers);
         return kTaken;
     });
     endAirway();
+    faults.Report(DatabasePath(kFileName).string());
     if (loaded) TellOfEmptyTable(g_AirwayDatabase, kFileName, "airways");
     return loaded;
 }

@@ -24,6 +24,15 @@ std::string Utf16(const std::string& text) {
     return wide;
 }
 
+// As an editor of the old Macintosh would save it.
+std::string CrAlone(const std::string& sample) {
+    std::string text;
+    for (const char c : sample) {
+        if (c != '\n') text += c;
+    }
+    return text;
+}
+
 std::string WithoutTheComment(const std::string& sample) { return sample.substr(sample.find('\n') + 1); }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -92,9 +101,58 @@ TEST(OwnNavigationData, EachFileThatTheModuleCannotUseIsNamedWithTheReason) {
         {"SIDS/KAAA.sid", [](const std::string&) { return std::string("ALDER1 09 ALDER 34.98 -96.75\r\n"); },
          "SIDS/KAAA.sid: it yields no procedure: no line of it holds the 21 fields of a leg\n"},
         {"SIDS/KAAA.sid", Utf16, "SIDS/KAAA.sid: it is UTF-16 text, not 8-bit text\n"},
+        {"airports.dat", [](const std::string& sample) { return sample + "KEEE 35.000000 -95.000000\r\n;ours\r\n"; },
+         "the navigation database is invalid from airports.dat, line 7: it is too short for its columns; it begins "
+         "with ;, but a comment is one only above the first data line, line 2, and so it is read as data\n"},
+        {"wpNavAID.txt", CrAlone,
+         "the navigation database is invalid from wpNavAID.txt, line 2: it is too short for its columns; line 1 "
+         "ends with CR alone, not CR LF, and the character after a CR is skipped: here the first of this line\n"},
+        {"wpNavRTE.txt", CrAlone,
+         "wpNavRTE.txt, line 1: it ends with CR alone, not CR LF, and the character after a CR, the first of the "
+         "next line, is skipped\n"},
     };
     for (const auto& [fileName, contents, complaints] : kCases) {
         EXPECT_EQ(Complaints(fileName, contents), complaints) << fileName;
+    }
+}
+
+// The module reads digits as they come and a decimal as far as it goes, and takes the line.
+TEST(OwnNavigationData, ANumberThatIsNoNumberIsNamedByItsLineAndColumn) {
+    const struct {
+        std::string fileName;
+        std::string sample, own;
+        std::string complaints;
+    } kCases[] = {
+        {"wpNavFIX.txt", "35.073148", "35.07x148",
+         "wpNavFIX.txt, line 3, column 36: the latitude \"35.07x148\" is no number; the module takes the line all "
+         "the same\n"},
+        {"airports.dat", "34.998691", "34,998691",
+         "airports.dat, line 2, column 8: the latitude \"34,998691\" is no number; the module takes the line all the "
+         "same\n"},
+        {"wpNavAPT.txt", "KAAA09 11000090", "KAAA09 11O00090",
+         "wpNavAPT.txt, line 2, column 34: the length \"11O00\" is no number; the module takes the line all the "
+         "same\n"},
+        {"wpNavRTE.txt", "DOVER 35.300000 -95.250000", "DOVER 35.300000 -95.25o000",
+         "wpNavRTE.txt, line 3, column 31: the longitude \"-95.25o000\" is no number; the module takes the line all "
+         "the same\n"},
+        {"wpNavFIX.txt",
+         "\r\nBIRCH                   BIRCH 35.073148 -96.450645\r\nCEDAR                   CEDAR 35.108406",
+         "\r\nBIRCH                   BIRCH 35.07x148 -96.450645\r\nCEDAR                   CEDAR 35.1O8406",
+         "wpNavFIX.txt, line 3, column 36: the latitude \"35.07x148\" is no number; the module takes the line all "
+         "the same, and 1 more with such a number\n"},
+        // What the formats allow.
+        {"airports.dat", "KAAA 34.998691 -96.981758", "KAAA -7.123456  -6.981758", ""},
+        {"airports.dat", "KAAA 34.998691 -96.981758", "KAAA-07.123456-096.981758", ""},
+        {"wpNavAPT.txt", "109.5009001200", "109.50090-0012", ""},
+        {"wpNavFIX.txt", "ALDER 34.982326 -96.756826", "ALDER   +34.98  -96.756826", ""},
+    };
+    for (const auto& [fileName, sample, own, complaints] : kCases) {
+        EXPECT_EQ(ComplaintsOf([&](const std::string& folder) {
+                      const std::string contents = Replaced(ReadFile(folder + fileName), sample, own);
+                      std::ofstream(folder + fileName, std::ios::binary | std::ios::trunc) << contents;
+                  }),
+                  complaints)
+            << own;
     }
 }
 
