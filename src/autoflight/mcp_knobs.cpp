@@ -206,10 +206,8 @@ void TurnMcpVsWheel(Step half, MouseFlags event) {
 }
 
 void StepMcpBankAngle(Step step) {
-    const int index = g_McpBankAngleIndex + Index(step);
-    if (index < 0 || index >= kMcpBankAngleCount) return;
-    PlaySound(Sound::Selector);
-    g_McpBankAngleIndex = index;
+    PlaySound(Sound::Selector); // the selector clicks against its end stops too
+    g_McpBankAngleIndex = Clamp(g_McpBankAngleIndex + Index(step), 0, kMcpBankAngleCount - 1);
 }
 
 void DialMcpCourse(Side side, int courseDeg) { SendCourse(side, ToInt(Wrap360(courseDeg))); }

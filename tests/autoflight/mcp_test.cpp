@@ -71,6 +71,21 @@ TEST_F(Mcp, EveryKnobTurnsByClickWheelAndCommand) {
     EXPECT_EQ(McpBankLimitDeg(), 20);
 }
 
+TEST_F(Mcp, TheBankAngleSelectorClicksOnEveryTurnEvenAgainstItsStops) {
+    Cruise();
+    Press(McpBankAngle30);
+    const int before = TimesPlayed(Sound::Selector);
+    Press(McpBankAngleIncrease);
+    ClickAt(290, 46);
+    EXPECT_EQ(McpBankLimitDeg(), 30);
+    Press(McpBankAngleDecrease);
+    EXPECT_EQ(McpBankLimitDeg(), 25);
+    Press(McpBankAngle10);
+    ClickAt(250, 46);
+    EXPECT_EQ(McpBankLimitDeg(), 10);
+    EXPECT_EQ(TimesPlayed(Sound::Selector), before + 4);
+}
+
 TEST_F(Mcp, EveryButtonAnswersItsClickAndItsCommand) {
     Cruise();
     Hold(Token::Nav1Frequency, 0x1030);
