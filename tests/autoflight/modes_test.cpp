@@ -27,6 +27,7 @@
 #include "state/route/route.h"
 #include "state/sim/frame_data.h"
 #include "state/sim/radios.h"
+#include "state/systems/equipment/autoflight.h"
 #include "state/systems/position.h"
 #include "state/systems/speed_limits.h"
 #include "tests/support/autoflight.h"
@@ -248,6 +249,7 @@ TEST_F(Modes, AltitudeInterventionDeletesAClimbConstraintOrRaisesTheCruise) {
     g_PitchMode = PitchMode::Vnav;
     g_FlightPhase = FlightPhase::Climb;
     g_CruiseAltitude.active = 20000;
+    g_McpInoperative = true; // the panel's own failure does not stop an intervention in VNAV
     Send(McpAltIntv);
     EXPECT_EQ(leg.altType, AltType::None);
 

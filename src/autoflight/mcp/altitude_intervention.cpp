@@ -98,7 +98,7 @@ void McpAltIntvClick() {
     PlaySound(Sound::Click);
     g_McpAltIntvButton.Press();
     g_SelectedAltitude = g_McpAltitude;
-    if (g_PitchMode != PitchMode::Vnav || g_AutothrottleInoperative || g_McpInoperative) return;
+    if (g_PitchMode != PitchMode::Vnav || g_AutothrottleInoperative) return;
     if (InClimbPhase()) return InterveneInClimb();
     if (InDescentPhase()) return InterveneInDescent();
     if (g_FlightPhase == FlightPhase::Cruise) InterveneInCruise();
