@@ -287,6 +287,40 @@ TEST_F(Modes, TwoChannelsGiveLand3AndFlyTheGoAround) {
     EXPECT_EQ(g_RollMode, RollMode::Cws);
 }
 
+TEST_F(Modes, AfterAGoAroundTheArrivalIsFlownAsLegsEnteredByHand) {
+    CaptureIlsOnCmdA();
+    RouteLeg& star = g_ActiveRoute.Append({});
+    star.kind = LegKind::Star;
+    star.segment = SegmentSource::Star;
+    RouteLeg& missed = g_ActiveRoute.Append({});
+    missed.kind = LegKind::MissedApproach;
+    missed.segment = SegmentSource::Approach;
+    RouteLeg& hold = g_ActiveRoute.Append({});
+    hold.kind = LegKind::Hold;
+    hold.segment = SegmentSource::Approach;
+
+    Press(Toga);
+    ASSERT_EQ(g_PitchMode, PitchMode::GoAround);
+    for (const RouteLeg& leg : g_ActiveRoute) EXPECT_EQ(leg.segment, SegmentSource::ByHand);
+    EXPECT_EQ(star.kind, LegKind::Direct);
+    EXPECT_EQ(missed.kind, LegKind::Direct);
+    EXPECT_EQ(hold.kind, LegKind::Hold);
+}
+
+TEST_F(Modes, APitchButtonAboveTheGoAroundsFloorEndsItsRollModeAndWhatWasArmed) {
+    FlyDualChannelApproach();
+    Press(Toga);
+    ASSERT_EQ(g_RollMode, RollMode::GoAround);
+    for (Side radio : kSides) Hold(kNavCourseNeedleToken[radio], 127); // far off the localizer
+    Press(McpVorLoc);
+    ASSERT_EQ(g_RequestedRollMode, RollMode::VorLoc);
+
+    Press(McpAltHold);
+    EXPECT_EQ(g_PitchMode, PitchMode::AltitudeHold);
+    EXPECT_EQ(g_RollMode, RollMode::Cws);
+    EXPECT_NE(g_RequestedRollMode, RollMode::VorLoc);
+}
+
 TEST_F(Modes, TheSecondAutopilotJoinsOnApuPowerOnlyWhenTheBusesHaveSeparateSources) {
     CaptureIlsOnCmdA();
     // Generator 2 is off its bus, and the APU feeds bus 2.

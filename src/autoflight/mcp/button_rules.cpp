@@ -24,6 +24,19 @@ void DropRollMode() {
     }
 }
 
+namespace {
+
+// Unlike a roll button's drop, this one does not wait for an armed VOR/LOC or localizer: the request replaces it.
+void EndGoAroundRoll() {
+    if (AnyChannelEngaged()) {
+        g_RequestedRollMode = RollMode::Cws;
+    } else {
+        g_RollMode = RollMode::None;
+    }
+}
+
+} // namespace
+
 bool PitchModeIsArmed() { return IsOneOf(g_RequestedPitchMode, PitchMode::VerticalSpeed, PitchMode::Glideslope); }
 
 void DropPitchMode() {
@@ -38,7 +51,7 @@ bool LeaveGoAround() {
     if (RadioHeightFt() <= kLowestModeChangeHeightFt) return false;
     g_LvlChgRetardState = LvlChgRetardState::None;
     QuickenServoInCommand();
-    if (g_RollMode == RollMode::GoAround) DropRollMode();
+    if (g_RollMode == RollMode::GoAround) EndGoAroundRoll();
     KeepOneCmd(g_FdMasterSide.value_or(Side::Right));
     return true;
 }

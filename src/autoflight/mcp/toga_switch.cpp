@@ -69,11 +69,11 @@ bool PressMeansGoAround() {
     return g_AirborneTicks > kTakeoffEndsTicks && SetUpForLanding();
 }
 
-// What is left of the arrival becomes an ordinary route, to be climbed along.
+// What is left of the arrival becomes an ordinary route, to be climbed along, as if entered by hand.
 void ForgetArrival(RouteList& route) {
     for (RouteLeg& leg : route) {
         if (leg.kind >= LegKind::Star && leg.kind != LegKind::Hold) leg.kind = LegKind::Direct;
-        if (leg.IsArrival()) leg.segment = SegmentSource::Sid;
+        if (leg.IsArrival()) leg.segment = SegmentSource::ByHand;
     }
 }
 
