@@ -86,6 +86,22 @@ TEST_F(SimKeys, OnlyAFirmPressByThePilotDisarmsTheAutobrake) {
     EXPECT_EQ(g_AutobrakeDisarmTimer.TicksLeft(), 18);
 }
 
+TEST_F(SimKeys, OurOwnBrakeEventIsRecognisedOnlyOnTheGroundAndThenThePedalCountsAsPressed) {
+    g_OwnBrakeEvent[Side::Left] = true;
+    SimKey(LeftBrakeAxis, 16000);
+    EXPECT_FALSE(g_OwnBrakeEvent[Side::Left]);
+    EXPECT_EQ(g_ToeBrakeTimer[Side::Left].TicksLeft(), 3);
+
+    Hold(Token::OnGround, 0);
+    RunTicks(1);
+    g_ToeBrakeTimer.Fill({});
+    g_OwnBrakeEvent[Side::Right] = true;
+    SimKey(RightBrakeAxis, 16000);
+    SimKey(RightBrakeAxis, 9000);
+    EXPECT_TRUE(g_OwnBrakeEvent[Side::Right]) << "kept until the wheels are on the ground";
+    EXPECT_FALSE(g_ToeBrakeTimer[Side::Right].Running());
+}
+
 TEST_F(SimKeys, BrakeKeysBuildUpPressureAndPedalsNeedSome) {
     g_BrakeCommand.Fill(0);
     g_ParkingBrakeLever = true;

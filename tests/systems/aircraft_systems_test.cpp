@@ -606,4 +606,32 @@ TEST_F(AircraftSystems, ARejectedTakeoffBrakesFullyUntilThrustIsAdvanced) {
     EXPECT_EQ(RunUntil([] { return g_AutobrakeDisarmLight; }), 17);
 }
 
+TEST_F(AircraftSystems, TheAutobrakeDisarmLightGoesOutWhenTheSelectorReachesOffFromEitherSide) {
+    StartReadyToTaxi();
+    const struct {
+        AutobrakeSetting from;
+        AutobrakeState* active;
+        KeyEvent key;
+        int value;
+    } roads[] = {
+        {AutobrakeSetting::Level1, &g_LandingAutobrakeState, KeyEvent::AutobrakeDown, 0},
+        {AutobrakeSetting::Rto, &g_RtoState, KeyEvent::AutobrakeUp, 0},
+        {AutobrakeSetting::Max, &g_LandingAutobrakeState, KeyEvent::AutobrakeSet, 1},
+    };
+    for (const auto& [from, active, key, value] : roads) {
+        SCOPED_TRACE(Index(from));
+        g_AutobrakeSelector = g_AutobrakeMode = from;
+        *active = AutobrakeState::Active;
+        SimKey(KeyEvent::LeftBrakeAxis, 12000);
+        RunUntil([] { return g_AutobrakeDisarmLight; });
+        RunSeconds(2);
+        ASSERT_TRUE(g_AutobrakeDisarmLight);
+
+        SimKey(key, value);
+        RunTicks(1);
+        EXPECT_EQ(g_AutobrakeSelector, AutobrakeSetting::Off);
+        EXPECT_FALSE(g_AutobrakeDisarmLight);
+    }
+}
+
 } // namespace

@@ -82,14 +82,17 @@ void OverrideAutobrake() {
 
 bool BrakePressureLost() { return g_BrakeAccumulator <= kEmptyBrakeAccumulatorPsi && !Any(g_HydPressurised); }
 
+// Our own brake event is recognised, and forgotten, only on the ground; in the air the mark waits for the next one
+// there, and meanwhile no pedal counts as a recent press.
 void OnToeBrake(Side side, int value) {
     const auto pressedUpTo = [value](int highest) { return value >= 0 && value <= highest ? value : 0; };
-    if (OnGround()) g_BrakePedalHold[side] = pressedUpTo(kFullTravel);
-    g_ToeBrakeValue[side] = pressedUpTo(kAxisFullScale);
-    if (!std::exchange(g_OwnBrakeEvent[side], false)) {
-        if (pressedUpTo(kAxisFullScale) > kDisarmingPedalValue) OverrideAutobrake();
-        g_ToeBrakeTimer[side].Start(kToeBrakeTicks);
+    if (OnGround()) {
+        g_BrakePedalHold[side] = pressedUpTo(kFullTravel);
+        const bool ownEvent = std::exchange(g_OwnBrakeEvent[side], false);
+        if (!ownEvent && pressedUpTo(kAxisFullScale) > kDisarmingPedalValue) OverrideAutobrake();
     }
+    g_ToeBrakeValue[side] = pressedUpTo(kAxisFullScale);
+    if (!g_OwnBrakeEvent[side]) g_ToeBrakeTimer[side].Start(kToeBrakeTicks);
     if (pressedUpTo(kFullTravel) > 0 && BrakePressureLost()) SendBrakeAxis(side, kBrakesReleased);
 }
 
@@ -139,8 +142,7 @@ void OnParkingBrakeToggle() {
 
 void OnAutobrakeKey(KeyEvent event, int value) {
     if (!MoveAutobrakeSelector(event, value)) return;
-    if (g_AutobrakeSelector == AutobrakeSetting::Off && event != KeyEvent::AutobrakeDown)
-        g_AutobrakeDisarmLatch = false;
+    if (g_AutobrakeSelector == AutobrakeSetting::Off) g_AutobrakeDisarmLatch = false; // from either side
     FollowAutobrakeSelector();
 }
 
