@@ -10,6 +10,7 @@
 #include "state/panels/irs.h"
 #include "state/sim/sounds.h"
 #include "state/sim/tokens.h"
+#include "state/systems/air_conditioning.h"
 #include "state/systems/apu.h"
 #include "state/systems/equipment/air_data.h"
 #include "state/systems/equipment/autoflight.h"
@@ -130,6 +131,14 @@ TEST_F(Cautions, OneMainTankPumpShowsOnlyOnRecall) {
     RunSeconds(2);
     EXPECT_TRUE(g_AnnunciatorPanelOutput.group[WarningKind::Fuel]);
     EXPECT_FALSE(g_AnnunciatorPanelOutput.group[WarningKind::Apu]);
+}
+
+TEST_F(Cautions, AZoneTripShownByItsZoneTempLightCallsNoAirConditioningCaution) {
+    Park();
+    g_ZoneTripClear[AirZone::ControlCabin] = false;
+    RunTicks(2);
+    ASSERT_TRUE(g_ZoneTempLight[AirZone::ControlCabin]);
+    EXPECT_EQ(g_WarningRequestCounts[WarningKind::AirConditioning], 0);
 }
 
 TEST_F(Cautions, TakeoffThrustWithTheFlapsUpSoundsTheHorn) {

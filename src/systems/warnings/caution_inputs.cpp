@@ -164,9 +164,10 @@ void WatchDoors() {
 }
 
 void WatchAirConditioning() {
-    // A tripped zone calls the caution whether or not its ZONE TEMP light can show it.
+    // A tripped zone calls the caution only while its ZONE TEMP light does not show the trip (the aft cabin's light has
+    // no caution companion, which stays clear).
     const auto zoneTemp = [](AirZone zone) {
-        return !g_ZoneTripClear[zone] || g_ZoneTempLight[zone] || g_ZoneTempCaution[zone];
+        return !g_ZoneTripClear[zone] && !g_ZoneTempLight[zone] && !g_ZoneTempCaution[zone];
     };
     Watch(WarningKind::AirConditioning,
           {zoneTemp(AirZone::ControlCabin), zoneTemp(AirZone::ForwardCabin), zoneTemp(AirZone::AftCabin),
