@@ -165,7 +165,8 @@ void TurnMcpSpeedKnob(Step half, MouseFlags event) {
     SetMcpSpeed(g_McpSpeedIsIas ? TurnedIas(turn) : TurnedMach(turn));
 }
 
-// A turn keeps its direction however far the bug is wound, unless the bug comes back across the nose.
+// A turn keeps its direction however far the bug is wound, unless the bug comes back across the nose. The crossing is
+// measured as an angle along the click, so a bug wound through north neither misses a nose at 359 nor sees one at 180.
 void TurnMcpHeadingKnob(Step half, MouseFlags event) {
     const Turn turn = TurnKnob(g_McpHeadingKnob, kCoarseKnobFrames, KnobStep(half, event), event);
     if (!ModeSelectionWorks()) return;

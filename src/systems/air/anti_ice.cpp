@@ -41,6 +41,7 @@ void TripWingAntiIceAtLiftOff() {
     }
 }
 
+// Failed wing valves are driven closed; a failed cowl valve stays where it is.
 void MoveWingValves() {
     g_WingAntiIceOpen = false;
     if (WingValvesUnpowered()) return;
