@@ -40,7 +40,9 @@ Cruise EstimateCruise() {
             thrustLbf * Variant().airframe->thrustSpecificFuelFlow * (1 + g_FuelFlowFactor) * kKgPerLb};
 }
 
-// From the active route's first fix to its last.
+// From the active route's first fix to its last. A route of one fix ends at that fix, and one of none has no end, so
+// that an alternate via the destination is then measured direct: from no position at all the distance would be a
+// meaningless number shown as a prediction.
 struct RouteStretch {
     double lengthNm = 0;
     const RouteLeg* end = nullptr;

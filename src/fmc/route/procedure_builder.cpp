@@ -203,6 +203,8 @@ const ProcedureLeg* ProcedureBuilder::RecentPlacedLeg() {
     return !placed.empty() && Earlier().size() - placed.size() < 2 ? &placed.back() : nullptr;
 }
 
+// A course worked out from the fixes is brought into (0, 360]: a northerly one would otherwise come out at or below 0,
+// which every later step reads as no course at all.
 void ProcedureBuilder::CompleteCourse(ProcedureLeg& leg) const {
     if (leg.course != 0) return AvoidExactReversal(leg);
 
@@ -275,6 +277,7 @@ void ProcedureBuilder::ResolveDmeArc(ProcedureLeg& leg) {
     if (leg.turnDirection == TurnDirection::None && Previous() && IsPlaced(*Previous())) {
         leg.turnDirection = ShorterWayRound(station->position, Previous()->position, leg.position);
     }
+    // The tangent is wrapped too, or an arc flown northwards would have no course.
     leg.course = WrapCourse(MagneticCourse(station->position, leg.position) + TowardsCentreDeg(leg.turnDirection));
     AvoidExactReversal(leg);
 }

@@ -28,6 +28,8 @@ bool IsFlownTheSame(const ProcedureLeg& a, const ProcedureLeg& b) {
            std::abs(a.position.lon - b.position.lon) < kSamePositionDeg;
 }
 
+// Only placed legs can lie together: two legs without a position are not one waypoint because their empty markers
+// measure no distance apart, and taking them for one would drop a leg from the route.
 bool IsSameWaypoint(const RouteLeg& a, const RouteLeg& b) {
     return a.ident == b.ident && a.kind != LegKind::Hold && b.kind != LegKind::Hold && a.HasFix() && b.HasFix() &&
            GreatCircleDistanceNm(a.fix, b.fix) < kSameWaypointNm;
