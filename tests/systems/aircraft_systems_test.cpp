@@ -632,6 +632,15 @@ TEST_F(AircraftSystems, TheAutobrakeDisarmLightGoesOutWhenTheSelectorReachesOffF
         EXPECT_EQ(g_AutobrakeSelector, AutobrakeSetting::Off);
         EXPECT_FALSE(g_AutobrakeDisarmLight);
     }
+
+    // Turned to OFF before the light of a disarm has come on.
+    g_AutobrakeSelector = g_AutobrakeMode = AutobrakeSetting::Level1;
+    g_LandingAutobrakeState = AutobrakeState::Active;
+    SimKey(KeyEvent::LeftBrakeAxis, 12000);
+    RunTicks(5);
+    SimKey(KeyEvent::AutobrakeDown);
+    RunSeconds(2);
+    EXPECT_FALSE(g_AutobrakeDisarmLight);
 }
 
 } // namespace

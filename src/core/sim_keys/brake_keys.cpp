@@ -142,7 +142,11 @@ void OnParkingBrakeToggle() {
 
 void OnAutobrakeKey(KeyEvent event, int value) {
     if (!MoveAutobrakeSelector(event, value)) return;
-    if (g_AutobrakeSelector == AutobrakeSetting::Off) g_AutobrakeDisarmLatch = false; // from either side
+    if (g_AutobrakeSelector == AutobrakeSetting::Off) {
+        // From either side. A disarm whose light is still on its way must not light it at OFF, where it would stay.
+        g_AutobrakeDisarmLatch = false;
+        g_AutobrakeDisarmTimer.Stop();
+    }
     FollowAutobrakeSelector();
 }
 
