@@ -23,6 +23,7 @@
 #include "state/panels/efis.h"
 #include "state/panels/gear.h"
 #include "state/panels/irs.h"
+#include "state/panels/radios.h"
 #include "state/panels/transfer.h"
 #include "state/panels/transponder.h"
 #include "state/panels/warnings.h"
@@ -338,16 +339,25 @@ TEST_F(NavigationDisplay, DrawsTunedStationsWithTheirLinesAndPointers) {
     EXPECT_TRUE(ShowsText(Nd(), "0350.0", {2, 378}, colors.cyan));
     EXPECT_TRUE(ShowsText(Nd(), "ADF2", {395, 376}, colors.amber));
 
-    // An ADF set to ANT keeps its station but gives no bearing, and so no pointer, whatever its wander.
+    // The ADF pointer stands at the bearing with its wander, corrected for the drift like the VOR's.
     g_AdfReception[Side::Left] = {.frequencyBcd = 0x03500, .signal = 1, .relativeBearing = 40};
     g_AdfBearingWander.Fill(5);
     const Path adfPointer = Spoke(kAircraft, 145 * 2.0664, 118 * 2.0664, 35);
     EXPECT_TRUE(ShowsStroke(Nd(), adfPointer, colors.cyan));
     g_AdfReception[Side::Left].signal = 0;
     const std::size_t withoutPointer = StrokesIn(Nd(), colors.cyan).size();
-    g_AdfReception[Side::Left].signal = 1;
-    g_AdfReception[Side::Left].relativeBearing = kNoAdfBearing;
-    EXPECT_EQ(StrokesIn(Nd(), colors.cyan).size(), withoutPointer);
+
+    // An ADF set to ANT gives the display neither signal nor bearing, whatever it hears, and so no pointer.
+    Hold(Token::Adf1Signal, 900);
+    Hold(Token::Adf1Bearing, 40);
+    const auto pointerStrokesWith = [&](AdfMode mode) {
+        g_AdfModeSelector.Fill(mode);
+        g_AdfHeadMode.Fill(mode);
+        RunTicks(1);
+        return StrokesIn(Nd(), colors.cyan).size();
+    };
+    EXPECT_GT(pointerStrokesWith(AdfMode::Adf), withoutPointer);
+    EXPECT_EQ(pointerStrokesWith(AdfMode::Antenna), withoutPointer);
 }
 
 TEST_F(NavigationDisplay, RunsFixRadialsToTheBorder) {

@@ -27,8 +27,8 @@ std::optional<double> VorBearingDeg(Side radio) {
     return NavRelativeBearingDeg(radio) + g_VorBearingWander[radio];
 }
 
-// An ADF whose mode selector is off ADF keeps its signal but gives the no-bearing marker. It is tested before the
-// wander is added: after that it would no longer match, and the pointer would stand at a meaningless angle.
+// A failed ADF, or one whose mode selector is away from ADF, comes from the refresh without signal and with the
+// no-bearing marker. The marker is looked for as it comes: the wander would move it off its value.
 std::optional<double> AdfBearingDeg(Side radio) {
     const AdfReception& adf = g_AdfReception[radio];
     if (g_AdfInvalid[radio] || adf.signal == 0 || adf.relativeBearing == kNoAdfBearing) return std::nullopt;
