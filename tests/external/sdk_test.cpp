@@ -528,7 +528,8 @@ TEST_F(Sdk, FuelFlowCommandsAndFieldCountFromUsed) {
     EXPECT_EQ(Int(1444), 2);
 }
 
-// The secondary engine indications go to the compact display when their page is blanked, and come back with it.
+// The page commands give the compact engine display up for the systems page and bring it up when the systems page is
+// blanked; the engine page leaves it as it is. The MFD keys keep their own rules.
 TEST_F(Sdk, TheLowerPageCommandsAndButtonsShowThePagesTheyAreNamedFor) {
     using enum DuFormat;
     options.selectableEngineCompact = 1;
@@ -538,12 +539,17 @@ TEST_F(Sdk, TheLowerPageCommandsAndButtonsShowThePagesTheyAreNamedFor) {
         DuFormat lower, upper;
         int page;
     } kPresses[] = {
-        {1217, Systems, EnginePrimary, 1},        {1218, EngineSecondary, EnginePrimary, 2},
-        {1219, Blank, EngineCompact, 0},          {1217, Systems, EngineCompact, 1},
-        {1219, Blank, EngineCompact, 0},          {1218, EngineSecondary, EnginePrimary, 2},
-        {1217, Systems, EnginePrimary, 1},        {1219, Blank, EnginePrimary, 0},
-        {501, Systems, EnginePrimary, 1},         {501, Blank, EnginePrimary, 0},
-        {502, EngineSecondary, EnginePrimary, 2}, {502, Blank, EngineCompact, 0},
+        {1217, Systems, EnginePrimary, 1},
+        {1219, Blank, EngineCompact, 0},
+        {1218, EngineSecondary, EngineCompact, 2},
+        {1219, Blank, EngineCompact, 0},
+        {1217, Systems, EnginePrimary, 1},
+        {1218, EngineSecondary, EnginePrimary, 2},
+        {1219, Blank, EnginePrimary, 0},
+        {501, Systems, EnginePrimary, 1},
+        {501, Blank, EnginePrimary, 0},
+        {502, EngineSecondary, EnginePrimary, 2},
+        {502, Blank, EngineCompact, 0},
     };
     for (const auto& [command, lower, upper, page] : kPresses) {
         Command(command);

@@ -65,13 +65,13 @@ void SetSpdRef(SpdRefPosition position) {
         g_SpdRefEntryActive = false;
 }
 
-// The secondary engine indications are either on their page or in the compact display: showing their page takes them
-// out of the compact one, and blanking it from their page puts them there, as ENG does. The systems page leaves the
-// compact display as it is, as SYS does.
+// Outside programs trade the systems page for the compact engine display: showing the systems page takes the compact
+// display away, and blanking the systems page brings it up. The engine page and blanking another page leave it as it
+// is.
 void ShowLowerPage(LowerDuPage page) {
     using enum LowerDuPage;
-    if (page == EngineSecondary) g_LowerDuCompactEngine = false;
-    if (page == Blank && g_LowerDuPage == EngineSecondary) g_LowerDuCompactEngine = true;
+    if (page == Systems) g_LowerDuCompactEngine = false;
+    if (page == Blank && g_LowerDuPage == Systems) g_LowerDuCompactEngine = true;
     g_LowerDuPage = page;
 }
 
