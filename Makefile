@@ -12,10 +12,12 @@ SOURCES = $(shell find $(wildcard src host artwork data tests bench) -name '*.h'
 all: $(BUILD)/build.ninja | packages
 	cmake --build --preset $(PRESET)
 
+# Each variant leaves its pictures in a folder of its own, so that one flight does not overwrite another's.
+FLIGHT := $(BUILD)/flight/$(VARIANT)
 fly: all
-	@mkdir -p $(BUILD)/flight
-	@cd $(BUILD)/flight && ../bin/vyrn-host --variant $(VARIANT) "$(CURDIR)/flights/sample.flight"
-	@echo "The flight's pictures are in $(BUILD)/flight"
+	@mkdir -p $(FLIGHT)
+	@cd $(FLIGHT) && "$(CURDIR)/$(BUILD)/bin/vyrn-host" --variant $(VARIANT) "$(CURDIR)/flights/sample.flight"
+	@echo "The flight's pictures are in $(FLIGHT)"
 
 # Rigwright works on an installation of its own, copied from the sample at its first run, so that what it saves never
 # reaches the sample that make fly and the tests start from. The modules and the program are brought up to date each time.
