@@ -3,7 +3,8 @@
 #include "fmc/route/modification.h"
 
 RouteEntryGuard::~RouteEntryGuard() {
-    if (!m_keep && g_RouteModPending) ExecuteOrEraseModification(ModEnd::Erase);
+    if (m_keep || (m_rule == EraseRule::WhatTheEntryBegan && !g_RouteModPending)) return;
+    ExecuteOrEraseModification(ModEnd::Erase);
 }
 
 void RouteEntryGuard::Accept() {

@@ -4,12 +4,18 @@
 #include "fmc/route/entries.h"
 #include "state/route/route_status.h"
 
+// Which failed entries end in an ERASE. The RTE, LEGS and LATERAL OFFSET pages erase after every failed entry that
+// found nothing pending, whether or not it began a modification; the HOLD page erases only a modification that its
+// entry began, so that an entry which began nothing leaves the RTA check and a direct-to as they were.
+enum class EraseRule { WhenNothingWasPending, WhatTheEntryBegan };
+
 // An entry that fails leaves no modification of its own behind, and never erases one that was pending before it. Make
-// the guard before the entry touches the route; at the end of its scope it erases what the entry began unless the entry
-// was accepted. An entry that began nothing erases nothing: an ERASE would still restart the RTA check.
+// the guard before the entry touches the route; at the end of its scope it erases by its rule unless the entry was
+// accepted.
 class RouteEntryGuard {
 public:
-    explicit RouteEntryGuard(const LineSelect& select) : m_select(select) {}
+    explicit RouteEntryGuard(const LineSelect& select, EraseRule rule = EraseRule::WhenNothingWasPending)
+        : m_select(select), m_rule(rule) {}
     RouteEntryGuard(const RouteEntryGuard&) = delete;
     RouteEntryGuard& operator=(const RouteEntryGuard&) = delete;
     ~RouteEntryGuard();
@@ -21,6 +27,7 @@ public:
 
 private:
     LineSelect m_select;
+    EraseRule m_rule;
     bool m_keep = g_RouteModPending;
 };
 

@@ -250,10 +250,17 @@ TEST(CduKeys, ARouteEntryKeepsTheModificationThatItBeganOnlyWhenAccepted) {
     }
 }
 
-TEST(CduKeys, ARouteEntryThatBeganNothingErasesNothing) {
-    g_RtaCheckCountdown.Start(5);
-    { RouteEntryGuard guard({kLeft, L1}); }
-    EXPECT_EQ(g_RtaCheckCountdown.TicksLeft(), 5);
+// Before a route is activated an entry begins no modification. A failed one on the route pages still ends in an ERASE,
+// which restarts the RTA check and ends a direct-to; one on the HOLD page erases only what it began, so nothing.
+TEST(CduKeys, AFailedRouteEntryThatBeganNothingErasesByItsPagesRule) {
+    for (const auto& [rule, erased] :
+         {std::pair{EraseRule::WhenNothingWasPending, true}, {EraseRule::WhatTheEntryBegan, false}}) {
+        g_RtaCheckCountdown.Start(5);
+        g_DirectToPending = true;
+        { RouteEntryGuard guard({kLeft, L1}, rule); }
+        EXPECT_EQ(g_RtaCheckCountdown.TicksLeft(), erased ? 90 : 5);
+        EXPECT_EQ(g_DirectToPending, !erased);
+    }
 }
 
 TEST_F(CduPages, MenuLeadsToTheFmcAndToTheSimulatorsPages) {

@@ -84,7 +84,7 @@ bool ReadConstraints(RouteLeg& leg, std::string_view entry) {
 
 void EditHold(const LineSelect& select, bool (*read)(RouteLeg&, std::string_view), std::string_view refusal) {
     if (select.IsEmpty()) return;
-    RouteEntryGuard guard(select);
+    RouteEntryGuard guard(select, EraseRule::WhatTheEntryBegan);
     BeginRouteEdit(select.cdu);
     RouteLeg* leg = ShownHoldLeg(select.cdu);
     // A hold gone from under the page refuses nothing, so the modification just begun stays for EXEC or ERASE.

@@ -68,8 +68,7 @@ std::optional<int> ReadAllowedFeet(std::string_view text, CruiseCeiling ceiling)
     const std::optional<int> feet = ReadFeet(text);
     if (!feet || *feet < kLowestConstraintFt || *feet > kHighestConstraintFt) return std::nullopt;
     if (ceiling == CruiseCeiling::OnceEntered && g_CruiseAltitude.active <= 0) return feet;
-    // Without a cruise altitude the active one rests at its empty marker, which no altitude but the lowest is not
-    // above.
+    // Without a cruise altitude the active one rests at its empty marker, -1000 ft, so only the lowest is taken.
     return *feet > g_CruiseAltitude.active ? std::nullopt : feet;
 }
 
