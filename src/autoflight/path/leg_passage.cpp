@@ -45,7 +45,10 @@ void RecordCrossing(RouteLeg& leg) {
     leg.eta = ZuluSecondsOfDay();
     if (!leg.EndsAtAltitudeOrStation() && !(leg.next && leg.next->IsVector())) return;
     leg.fix = g_PresentPosition;
-    if (!g_GuidanceRoute.Empty()) g_GuidanceRoute.First()->fix = g_PresentPosition;
+    if (g_GuidanceRoute.Empty()) return;
+    // The route has the fix here now, beside an offset as well.
+    g_GuidanceRoute.First()->fix = g_PresentPosition;
+    g_GuidanceRoute.First()->fixBeforeOffset = kNoPosition;
 }
 
 // The leg just flown needs a length to have a course.

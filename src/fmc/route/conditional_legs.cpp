@@ -67,6 +67,7 @@ void MoveRecord(RouteLeg& record, LatLon position) {
     record.pathType = PathType::FixedCourse;
     record.flyOver = true;
     record.fix = position;
+    record.fixBeforeOffset = kNoPosition; // the route has the record there too, beside an offset as well
 }
 
 void AlignWithAircraft(RouteLeg& record) { record.course = record.shownCourse = g_IrsHeading; }

@@ -186,6 +186,29 @@ TEST_F(Path, BesideAnOffsetAFixIsFlownByAsTheRouteTurnsThere) {
         << "a turn of 12.05 degrees to the right cuts the corner";
 }
 
+// Crossed early, the altitude ends the leg where the aircraft is, and the route goes on from there.
+TEST_F(Path, BesideAnOffsetALegEndedEarlyIsLeftFromWhereItEnded) {
+    AddFix("A", Nm(0, -50));
+    AddCondition(ConditionKind::Altitude, Nm(0, 10), 90);
+    const LatLon c = Nm(-10, 10 + 20 * std::sqrt(0.75));
+    AddFix("C", c);
+    AddFix("D", Nm(-30, 60));
+    FlyFromFirstFix();
+    g_LateralOffset.active = 2;
+    ComputeOffsetPath(OffsetPath::Flown);
+
+    const LatLon crossed = Nm(0, -30);
+    g_PresentPosition = crossed;
+    ResetLegTransition();
+    ASSERT_EQ(g_GuidanceRoute.First()->name, "C");
+    // From where the altitude was reached C lies 10 degrees right of the course flown, too little for a turn; from
+    // where the leg was planned to end it would take 30.
+    ASSERT_LT(InitialCourse(crossed, c) - 90, 12);
+    const LatLon onwards = g_GuidanceRoute.First()->fix;
+    g_PresentPosition = DestinationPoint(crossed, InitialCourse(crossed, onwards), 3);
+    EXPECT_NEAR(ComputeCrossTrack(), 0, 0.01) << "the path runs straight on towards C";
+}
+
 TEST_F(Path, ADmeArcIsJoinedByATurnThatTouchesIt) {
     const RouteLeg& earlier = AddFix("A", Nm(0, -30));
     RouteLeg& before = AddFix("B", Nm(0, -12));
