@@ -458,19 +458,41 @@ TEST_F(NavigationDisplay, TellsTheStateOfTcas) {
     EXPECT_FALSE(ShowsText(Nd(), "TRAFFIC"));
 }
 
-// A failed TCAS computer leaves the map without traffic; the texts follow the transponder, which still replies.
-TEST_F(NavigationDisplay, TellsTheTcasStateByTheTransponder) {
-    const auto status = [] { return TextsIn(Nd(), {0, 330, 10, 25}); };
-    g_Failures[Failure::Tcas].active = true;
-    RunSeconds(1);
-    ASSERT_TRUE(g_TcasInoperative);
-    EXPECT_FALSE(g_XpdrFailed[g_XpdrSelect]);
-    EXPECT_THAT(status(), ElementsAre("TFC"));
+// Whatever stops the TCAS, the map says TCAS FAIL: TFC over a map that can show no traffic, or a self-test that looks
+// like a pass, would tell the crew that a failed TCAS works.
+TEST_F(NavigationDisplay, TellsOfAFailedTcasWhateverStopsIt) {
+    const struct {
+        const char* cause;
+        Failure failure;
+        Side transponder;
+        Side display;
+    } cases[] = {
+        {"the selected transponder", Failure::Transponder2, Side::Right, kCaptain},
+        {"the TCAS computer behind a working transponder", Failure::Tcas, Side::Left, kCaptain},
+        // The first officer's map runs on the right IRS, and transponder 2 on it still replies.
+        {"the left ADIRU", Failure::IrsLeft, Side::Right, Side::Right},
+    };
+    for (const auto& failed : cases) {
+        SCOPED_TRACE(failed.cause);
+        g_XpdrSelect = failed.transponder;
+        g_Failures[failed.failure].active = true;
+        RunSeconds(1);
+        ASSERT_TRUE(g_TcasInoperative);
+        ASSERT_EQ(g_XpdrFailed[g_XpdrSelect], failed.failure == Failure::Transponder2);
+        const auto nd = [&] {
+            Canvas canvas({427, 412}, TypefaceOf(FontFamily::DisplayUnit));
+            DrawNavigationDisplay(canvas, kInboardDu[failed.display], failed.display, Full);
+            return canvas;
+        };
+        EXPECT_THAT(TextsIn(nd(), {0, 330, 10, 25}), ElementsAre("TCAS", "FAIL"));
 
-    g_TcasTestCountdown.Start(0);
-    EXPECT_THAT(status(), ElementsAre("TCAS TEST"));
-    EXPECT_TRUE(ShowsText(Nd(), "TRAFFIC", {427, 174}, colors.red));
-    EXPECT_TRUE(ShowsText(Nd(), "+02", {270.4, 315}, colors.red));
+        g_TcasTestCountdown.Start(0);
+        EXPECT_THAT(TextsIn(nd(), {0, 330, 10, 25}), ElementsAre("TCAS TEST", "TCAS", "FAIL"));
+        EXPECT_FALSE(ShowsText(nd(), "TRAFFIC"));
+        EXPECT_FALSE(ShowsText(nd(), "+02"));
+        g_TcasTestCountdown.Stop();
+        g_Failures[failed.failure].active = false;
+    }
 }
 
 TEST_F(NavigationDisplay, MarksWhereTheAircraftIsAndWillBe) {

@@ -14,6 +14,7 @@
 #include "state/sim/link.h"
 #include "state/systems/electrical.h"
 #include "state/systems/equipment/radios.h"
+#include "state/systems/equipment/warning_computers.h"
 #include "state/systems/position.h"
 #include "state/systems/tcas.h"
 
@@ -50,9 +51,10 @@ constexpr TestTarget kTestPattern[] = {
     {30, 3.6, {TrafficClass::Proximate, -10, -kLevelWithinFpm}},
 };
 
-// The TCAS texts go by the selected transponder. Whatever else stops the TCAS empties the traffic list, so the map
-// then shows no traffic that no longer moves.
-bool TransponderFailed() { return g_XpdrFailed[g_XpdrSelect]; }
+// The TCAS texts go by the selected transponder, and as well by whatever else stops the TCAS: a failed TCAS computer,
+// a radio altimeter without power or a lost left ADIRU. Each of those empties the traffic list, so by the transponder
+// alone the map would show TFC over a map on which no traffic can appear, and a self-test that looks like a pass.
+bool TcasFailed() { return g_XpdrFailed[g_XpdrSelect] || g_TcasInoperative; }
 
 bool IsThreat(TrafficClass advisory) { return advisory >= TrafficClass::TrafficAdvisory; }
 bool TcasTestRunning() { return !g_TcasTestCountdown.Idle(); }
@@ -147,12 +149,12 @@ void DrawTcasRangeRing(Canvas& canvas, const NdFrameContext& nd) {
 
 void DrawTrafficAnnunciation(Canvas& canvas, const NdFrameContext& nd) {
     const TrafficClass advisory = TcasTestRunning() ? TrafficClass::ResolutionAdvisory : g_TcasHighestAdvisory;
-    if (TransponderFailed() || !IsThreat(advisory)) return;
+    if (TcasFailed() || !IsThreat(advisory)) return;
     DrawTextOnBlack(canvas, "TRAFFIC", AlertLine(nd, 1), {12, TrafficColor(nd, advisory)}, Anchor::TopRight);
 }
 
 void DrawTrafficAdvisoryLines(Canvas& canvas, const NdFrameContext& nd) {
-    if (TransponderFailed() || !LiveTrafficShown(nd)) return;
+    if (TcasFailed() || !LiveTrafficShown(nd)) return;
     int line = 2;
     for (TrafficClass advisory : {TrafficClass::ResolutionAdvisory, TrafficClass::TrafficAdvisory}) {
         if (advisory == TrafficClass::ResolutionAdvisory ? g_TcasRaInhibit : g_TcasTaInhibit) continue;
@@ -184,10 +186,10 @@ void DrawTcasAnnunciations(Canvas& canvas, const NdFrameContext& nd) {
     };
     const bool trafficWanted = g_EfisTraffic[nd.side] && nd.MapViewShown();
 
-    if (TcasTestRunning() && !TransponderFailed()) {
+    if (TcasTestRunning() && !TcasFailed()) {
         show(0, "TCAS TEST", nd.colors.cyan);
         DrawTcasTestPattern(canvas, nd);
-    } else if (TransponderFailed() || !nd.IrsInNav() || !g_SimConnectOpen) {
+    } else if (TcasFailed() || !nd.IrsInNav() || !g_SimConnectOpen) {
         if (!nd.MapViewShown()) return;
         if (TcasTestRunning()) show(0, "TCAS TEST", nd.colors.cyan);
         show(0, "TCAS", nd.colors.amber);
