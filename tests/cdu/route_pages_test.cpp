@@ -2,6 +2,7 @@
 #include "cdu/keys.h"
 #include "common/text.h"
 #include "fmc/route/dep_arr_lists.h"
+#include "fmc/route/editing.h"
 #include "fmc/route/modification.h"
 #include "nav/geodesy.h"
 #include "nav/lookup.h"
@@ -139,19 +140,28 @@ TEST_F(RoutePagesTest, AnAirwayTakenAgainHasItsOwnRowAndEveryRowCanBeReached) {
     EXPECT_EQ(Row(0), "      RTE            2/2");
 }
 
+constexpr char kEnRoute[] = "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | ";
+
+class ApproachRowsTest : public RoutePagesTest {
+protected:
+    // GROVE1 by FALLS, then ILS 09 without a transition: its first fix behind a discontinuity.
+    void EnterRouteToIls09() {
+        StartWithEnginesRunning();
+        Cdu("RTE 'KAAA' 1L 'KBBB' 1R NEXT 'CEDAR' 1R 'J10' 2L 'FALLS' 2R DEPARR 2R");
+        Pick("GROVE1", "L");
+        Pick("FALLS", "L");
+        Cdu("1R");
+        ASSERT_EQ(LegNames(g_ActiveRoute), std::string(kEnRoute) + "JUNEE KELLY RW09 (1500) LARCH hold");
+    }
+};
+
 // The runway ends the approach's row whatever its VIA, and the missed approach starts the next one. The fix before
 // the runway is then the end of a row, which a TO entry flies to.
-TEST_F(RoutePagesTest, AnApproachWithoutATransitionShowsItsRunwayOnARowOfItsOwn) {
-    StartWithEnginesRunning();
-    Cdu("RTE 'KAAA' 1L 'KBBB' 1R NEXT 'CEDAR' 1R 'J10' 2L 'FALLS' 2R DEPARR 2R");
-    Pick("GROVE1", "L");
-    Pick("FALLS", "L");
-    Cdu("1R");
-    ASSERT_EQ(LegNames(g_ActiveRoute),
-              "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | JUNEE KELLY RW09 (1500) LARCH hold");
+TEST_F(ApproachRowsTest, AnApproachWithoutATransitionShowsItsRunwayOnARowOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(EnterRouteToIls09());
 
     Cdu("RTE NEXT");
-    EXPECT_EQ(Row(10), "I09                JUNEE");
+    EXPECT_EQ(Row(10), "DIRECT             JUNEE");
     Cdu("NEXT");
     EXPECT_EQ(Row(0), "      RTE            3/3");
     EXPECT_EQ(Row(2), "I09                KELLY");
@@ -165,6 +175,39 @@ TEST_F(RoutePagesTest, AnApproachWithoutATransitionShowsItsRunwayOnARowOfItsOwn)
     Cdu("PREV");
     EXPECT_EQ(Enter("KELLY", "5R"), "");
     EXPECT_EQ(LegNames(g_ActiveRoute), "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | KELLY RW09");
+}
+
+// DELETE takes the row pressed and no row after it, though the approach's rows share one VIA; the runway, flown
+// direct once the row before it is gone, is still the end of the approach.
+TEST_F(ApproachRowsTest, DeleteTakesOnlyThePressedRowOfAnApproach) {
+    ASSERT_NO_FATAL_FAILURE(EnterRouteToIls09());
+    Cdu("RTE 6R EXEC");
+    ASSERT_TRUE(g_RouteActivated);
+
+    const struct {
+        const char* page;
+        const char* key;
+        const char* legs;
+    } cases[] = {
+        {"NEXT", "5L", "KELLY RW09 (1500) LARCH hold"},
+        {"NEXT NEXT", "1L", "JUNEE | RW09 (1500) LARCH hold"},
+        {"NEXT NEXT", "2L", "JUNEE KELLY | (1500) LARCH hold"},
+        {"NEXT NEXT", "3L", "JUNEE KELLY RW09"},
+    };
+    for (const auto& [page, key, legs] : cases) {
+        Cdu(std::string("RTE ") + page);
+        EXPECT_EQ(Enter("DELETE", key), "") << key;
+        EXPECT_EQ(LegNames(g_ModRoute), kEnRoute + std::string(legs)) << key;
+        Cdu("RTE 6L");
+        ASSERT_FALSE(g_RouteModPending);
+    }
+
+    Cdu("RTE NEXT NEXT");
+    Enter("DELETE", "1L");
+    ASSERT_TRUE(FindNamedLeg(g_ModRoute, "RW09"));
+    EXPECT_EQ(FindNamedLeg(g_ModRoute, "RW09")->kind, LegKind::ApproachEnd);
+    EXPECT_EQ(Row(4), "DIRECT              RW09");
+    EXPECT_EQ(Row(6), "I09                LARCH");
 }
 
 TEST_F(RoutePagesTest, WrongEntriesLeaveTheRouteUnmodified) {

@@ -110,10 +110,7 @@ void ChooseLanding(Side cdu, RouteEnd end, const std::string& name) {
     if (route.Find(LegKind::ApproachEnd)) EraseAll(BelongsToOldApproach);
     ClearApproachEndMark();
     if (RouteLeg* first = AppendLanding(end)) {
-        // Flown direct from the discontinuity, the approach's first leg still belongs to the approach.
-        const std::string via = first->via;
         SetOffFromRouteBefore(*first);
-        first->via = via;
         ShowOnLegsPage(cdu, *first);
     }
     if (end == RouteEnd::Origin) ReturnToOrigin(cdu);

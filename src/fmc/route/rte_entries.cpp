@@ -32,22 +32,26 @@ PressedRow RowOnLine(Side cdu, int line) {
             .before = number > 0 ? rows[number - 1].last : nullptr};
 }
 
-// An open airway after the row goes with it, having no fix of its own; a discontinuity after it stays one, where
-// turning it into a DIRECT leg would leave a waypoint with no position in the route.
-void DeleteRow(RouteList& route, const RouteLeg& first) {
-    const RouteLeg* const before = first.prev;
-    RouteLeg* rest = first.next;
-    while (rest && ((rest->via == first.via && first.via != kDirectVia) || rest->IsOpenAirway())) rest = rest->next;
-    route.Erase(&first, rest);
+// Only the pressed row goes. The rows after it that share its VIA (the runway and the missed approach behind an
+// approach's fixes, an airway's fixes behind the first one after a discontinuity) stay: they are rows the crew can
+// see and did not delete. An open airway after the row goes with it, having no fix of its own; a discontinuity after
+// it stays one, where turning it into a DIRECT leg would leave a waypoint with no position in the route. A runway
+// flown direct stays the end of the approach.
+void DeleteRow(RouteList& route, const RteRow& row) {
+    const RouteLeg* const before = row.first->prev;
+    RouteLeg* rest = row.last->next;
+    while (rest && rest->IsOpenAirway()) rest = rest->next;
+    route.Erase(row.first, rest);
     if (!rest || IsDiscontinuity(rest)) return MergeDiscontinuities(route);
 
-    ChangeKind(*rest, LegKind::Direct, kDirectVia);
+    ChangeKind(*rest, rest->kind == LegKind::ApproachEnd ? LegKind::ApproachEnd : LegKind::Direct, kDirectVia);
     if (g_RouteActivated) rest->marks.insertedWhileActive = true;
     if (before) return InsertDiscontinuity(route, before, rest);
     route.InsertBefore(rest, NewDiscontinuity()).marks.insertedWhileActive = g_RouteActivated;
 }
 
-// False when no row from `first` on ends at that fix.
+// False when no row from `first` on ends at that fix. The fix before a runway that shares its VIA ends its row, as the
+// page shows it, and is flown to like any row's end; a fix inside a row is not one the page shows, and is added anew.
 bool ShortenRouteTo(RouteList& route, RouteLeg* first, std::string_view ident) {
     RouteLeg* target = first;
     while (target && (target->ident != ident || ContinuesVia(*target))) target = target->next;
@@ -147,7 +151,7 @@ RouteEntryResult SelectRteViaLine(Side cdu, int line) {
     }
     if (entry == kDeleteEntry) {
         if (!pressed.row.first) return NothingToDo;
-        DeleteRow(route, *pressed.row.first);
+        DeleteRow(route, pressed.row);
         return Accepted;
     }
     return pressed.before ? JoinAirway(route, *pressed.before, entry) : InvalidEntry;

@@ -479,7 +479,7 @@ TEST_F(RouteEditing, AnArrivalOrApproachBehindADiscontinuityIsFlownDirectToItsFi
     PickRunway("I09");
     ASSERT_EQ(LegNames(g_ActiveRoute), "MID | PINES OAKEN | JUNEE RW09");
 
-    for (const auto& [name, via] : {std::pair{"PINES", "DIRECT"}, {"JUNEE", "I09"}}) {
+    for (const auto& [name, via] : {std::pair{"PINES", "DIRECT"}, {"JUNEE", "DIRECT"}}) {
         const RouteLeg& first = Leg(name);
         EXPECT_EQ(first.via, via) << name;
         EXPECT_EQ(first.pathType, PathType::GreatCircle) << name;
