@@ -453,10 +453,7 @@ TEST_F(Hud, TapesAndBugsShowTheirTrueValues) {
     const auto tickNear = [this](int scale, int x, double y) { return SeenAt(scale, {x, y - 8, 3, 16}).y; };
     EXPECT_NEAR(tickNear(13, 350, kTapeMiddle), kTapeMiddle, 0.6);
     EXPECT_NEAR(SeenAt(22).y, tickNear(13, 350, kTapeMiddle - 84), 1);
-    // The REF bug's picture is 10 high, so over the frame's 244 pixels it travels 234 for its 108 knots: a little
-    // faster than the scale, and 40 knots down it lies between two and three pixels below its tick.
-    constexpr double kRefBugMiddle = 464 + 5 + (40.0 + 54) / 108 * (244 - 10);
-    EXPECT_NEAR(SeenAt(43, {350, 464, 6, 244}).y, kRefBugMiddle, 0.6);
+    EXPECT_NEAR(SeenAt(43, {350, 464, 6, 244}).y, tickNear(13, 350, kTapeMiddle + 84), 1);
     EXPECT_DOUBLE_EQ(Input(53, &Element::y), 20) << "VREF + 20 in the 737-800";
     EXPECT_NEAR(tickNear(56, 914, kTapeMiddle), kTapeMiddle, 0.6);
     EXPECT_NEAR(SeenAt(70).y, tickNear(56, 914, kTapeMiddle - 72), 1);
@@ -483,6 +480,24 @@ TEST_F(Hud, TapesAndBugsShowTheirTrueValues) {
              {0, {}}, {818, {44, 52}}, {819, {45, 52}}, {6144, {48, 52}}, {16384, {51, 52}}}) {
         Sim(Token::LeftFlap).value = travel;
         EXPECT_EQ(ShownFrom(44, 52), bugs) << travel;
+    }
+}
+
+// The pictures of the bugs are of two heights; each bug stands at its own speed on the scale all the same, out to the
+// ends of its travel, where a picture that ran faster or slower than the scale would show another speed.
+TEST_F(Hud, SpeedBugsStandAtTheirSpeedsOnTheScale) {
+    Cruise();
+    Sim(Token::Airspeed).value = 200;
+    g_McpSpeed = 250;
+    g_SelectedVref = 150;
+    UpdateHudSymbology();
+    const struct {
+        int number, x;
+        double knotsAbove;
+    } bugs[] = {{22, 348, 50}, {43, 350, -50}, {53, 356, -30}};
+    for (const auto& [number, x, knotsAbove] : bugs) {
+        const double tick = SeenAt(13, {350, kTapeMiddle - knotsAbove * 2.1 - 8, 3, 16}).y;
+        EXPECT_NEAR(SeenAt(number, {x, 464, 6, 244}).y, tick, 0.5) << number;
     }
 }
 

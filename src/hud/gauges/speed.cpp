@@ -39,12 +39,19 @@ constexpr double kTrendSeconds = 10;
 constexpr double kLeastTrendKt = 1.5;
 constexpr double kLongestTrendKt = 55;
 
-// Bugs and bars share the height of the frame.
+// Bugs and bars hang from the top of the frame, and the bars share its height.
 constexpr double kFrameTop = 464;
 constexpr double kFrameHeight = 244;
 constexpr double kBugTravelKt = 54;
 constexpr double kPointerBugHeight = 15; // those that point with a triangle, the selected speed's included
 constexpr double kLabelledBugHeight = 10;
+// A bug keeps pace with the scale, so that it stands at its speed out to the ends of its travel, whatever the height of
+// its picture: its window is higher than the picture by what the scale moves over the bug's range, and its pointer
+// lies where it meets the frame's middle at the current speed.
+constexpr double kBugTravel = 227; // the scale's 2.1 pixels a knot over 2 x 54 knots, to the pixel
+constexpr double kBugPointerY = kHudTapeMiddle - kFrameTop - kBugTravel / 2; // below the top of the picture
+static_assert(kBugTravel - 2 * kBugTravelKt * kPixelsPerKt < 0.5 && 2 * kBugTravelKt * kPixelsPerKt - kBugTravel < 0.5);
+static_assert(kBugPointerY < kLabelledBugHeight);
 constexpr double kBugParkedKt = 60;         // out of sight
 constexpr double kSelectedBugParkedKt = 57; // half in view
 constexpr double kBarUnitsPerKt = 4.1;      // two to a pixel
@@ -119,30 +126,29 @@ Widget Bug(Rect picture, Painter paint, BugSpeed speedKt, double parkedKt = kBug
         const std::optional<double> knots = speedKt();
         return knots ? ClampMagnitude(HudAirspeedKt() - std::min(*knots, kFastestKt), parkedKt) : -parkedKt;
     };
-    return HudVerticalMover({picture.x, kFrameTop, picture.width, kFrameHeight}, picture.height, std::move(paint),
-                            {-kBugTravelKt, kBugTravelKt}, reading)
+    return HudVerticalMover({picture.x, kFrameTop, picture.width, picture.height + kBugTravel}, picture.height,
+                            std::move(paint), {-kBugTravelKt, kBugTravelKt}, reading)
         .When([speedKt] { return speedKt().has_value(); });
 }
 
-// The figure's origin comes to the middle of the picture's left edge.
-Painter BugLines(Path figure, double height) { return HudLines(std::move(figure), {0, height / 2}); }
+// The figure's origin comes to the pointer, on the picture's left edge.
+Painter BugLines(Path figure) { return HudLines(std::move(figure), {0, kBugPointerY}); }
 
 Widget SelectedSpeedPointer() {
     const Path figure = Polygon({{1, 0}, {11, -6}, {27, -6}, {27, 6}, {11, 6}});
-    return Bug({348, kFrameTop, 29, kPointerBugHeight}, BugLines(figure, kPointerBugHeight), SelectedSpeedBug,
-               kSelectedBugParkedKt);
+    return Bug({348, kFrameTop, 29, kPointerBugHeight}, BugLines(figure), SelectedSpeedBug, kSelectedBugParkedKt);
 }
 
 Widget PlainBug(BugSpeed speedKt) {
     const Path figure = Polygon({{8, 0}, {18, -3.5}, {18, 3.5}});
-    return Bug({348, kFrameTop, 20, kPointerBugHeight}, BugLines(figure, kPointerBugHeight), std::move(speedKt));
+    return Bug({348, kFrameTop, 20, kPointerBugHeight}, BugLines(figure), std::move(speedKt));
 }
 
 Widget LabelledBug(int width, const std::string& label, BugSpeed speedKt) {
     const auto paint = [label](const Easel& easel) {
         constexpr double kTickLength = 9;
         const double room = easel.box.width - kTickLength;
-        BugLines(Polyline({{0, 0}, {kTickLength, 0}}), kLabelledBugHeight)(easel);
+        BugLines(Polyline({{0, 0}, {kTickLength, 0}}))(easel);
         WriteHudText(easel, label, {kTickLength + room / 2, kLabelledBugHeight / 2}, 12, room);
     };
     return Bug({350, kFrameTop, width, kLabelledBugHeight}, paint, std::move(speedKt));
@@ -210,8 +216,7 @@ Widget Bugs() {
         bugs.push_back(LabelledBug(setting.bugWidth, std::to_string(flaps), [flaps] { return ManeuverBug(flaps); }));
     }
     bugs.push_back(LabelledBug(28, "UP", FlapsUpBug));
-    bugs.push_back(Bug({356, kFrameTop, 9, kLabelledBugHeight},
-                       BugLines(Polyline({{0, 0}, {9, 0}}), kLabelledBugHeight), AboveVrefBug));
+    bugs.push_back(Bug({356, kFrameTop, 9, kLabelledBugHeight}, BugLines(Polyline({{0, 0}, {9, 0}})), AboveVrefBug));
     bugs.push_back(PlainBug(TakeoffRollBug));
     return Group(std::move(bugs));
 }
