@@ -40,6 +40,7 @@
 #include "state/systems/equipment/air_data.h"
 #include "state/systems/failures.h"
 #include "state/systems/position.h"
+#include "state/systems/speed_limits.h"
 #include "state/vc/link.h"
 #include "tests/support/autoflight.h"
 #include "tests/support/displays.h"
@@ -483,22 +484,30 @@ TEST_F(Hud, TapesAndBugsShowTheirTrueValues) {
     }
 }
 
-// The pictures of the bugs are of two heights; each bug stands at its own speed on the scale all the same, out to the
-// ends of its travel, where a picture that ran faster or slower than the scale would show another speed.
-TEST_F(Hud, SpeedBugsStandAtTheirSpeedsOnTheScale) {
+// The pictures of the bugs are of two heights, and those of the limit bars twice the frame's; each bug and each bar's
+// edge stands at its own speed on the scale all the same, out to the ends of its travel, where a picture that ran
+// faster or slower than the scale would show another speed.
+TEST_F(Hud, SpeedBugsAndLimitBarsStandAtTheirSpeedsOnTheScale) {
     Cruise();
     Sim(Token::Airspeed).value = 200;
     g_McpSpeed = 250;
     g_SelectedVref = 150;
+    g_MaxOperatingSpeed = 250;
+    g_StickShakerSpeed = 150;
     UpdateHudSymbology();
+    const auto tick = [this](double knotsAbove) {
+        return SeenAt(13, {350, kTapeMiddle - knotsAbove * 2.1 - 8, 3, 16}).y;
+    };
     const struct {
         int number, x;
         double knotsAbove;
     } bugs[] = {{22, 348, 50}, {43, 350, -50}, {53, 356, -30}};
     for (const auto& [number, x, knotsAbove] : bugs) {
-        const double tick = SeenAt(13, {350, kTapeMiddle - knotsAbove * 2.1 - 8, 3, 16}).y;
-        EXPECT_NEAR(SeenAt(number, {x, 464, 6, 244}).y, tick, 0.5) << number;
+        EXPECT_NEAR(SeenAt(number, {x, 464, 6, 244}).y, tick(knotsAbove), 0.5) << number;
     }
+    // The first block of a chequered bar, 6 pixels high, begins at the limit.
+    EXPECT_NEAR(SeenAt(23, {356, tick(50) - 6, 7, 12}).y, tick(50) - 3, 0.5);
+    EXPECT_NEAR(SeenAt(24, {356, tick(-50) - 6, 7, 12}).y, tick(-50) + 3, 0.5);
 }
 
 TEST_F(Hud, FlagsReplaceWhatHasFailed) {

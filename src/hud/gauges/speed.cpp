@@ -39,7 +39,7 @@ constexpr double kTrendSeconds = 10;
 constexpr double kLeastTrendKt = 1.5;
 constexpr double kLongestTrendKt = 55;
 
-// Bugs and bars hang from the top of the frame, and the bars share its height.
+// Bugs and bars hang from the top of the frame.
 constexpr double kFrameTop = 464;
 constexpr double kFrameHeight = 244;
 constexpr double kBugTravelKt = 54;
@@ -54,7 +54,15 @@ static_assert(kBugTravel - 2 * kBugTravelKt * kPixelsPerKt < 0.5 && 2 * kBugTrav
 static_assert(kBugPointerY < kLabelledBugHeight);
 constexpr double kBugParkedKt = 60;         // out of sight
 constexpr double kSelectedBugParkedKt = 57; // half in view
-constexpr double kBarUnitsPerKt = 4.1;      // two to a pixel
+constexpr double kBarUnitsPerKt = 4.1;
+// A bar's picture is twice as high as its range of units. Its edge keeps pace with the scale as the bugs do: its window
+// is as much lower than the picture as makes 4.1 units 2.1 pixels, and the edge lies where that puts it on the frame's
+// middle when the limit is the current speed.
+constexpr double kBarPictureHeight = 2 * kFrameHeight;
+constexpr double kBarWindowHeight = 238;
+constexpr double kBarEdgeY = kHudTapeMiddle - kFrameTop + (kBarPictureHeight - kBarWindowHeight) / 2;
+constexpr double kBarPixelsPerKt = kBarUnitsPerKt * (kBarPictureHeight - kBarWindowHeight) / kBarPictureHeight;
+static_assert(kBarPixelsPerKt - kPixelsPerKt < 0.005 && kPixelsPerKt - kBarPixelsPerKt < 0.005);
 
 bool AirspeedValid() {
     return AirDataGaugeWorks(Token::AirspeedFailed, Failure::Airspeed) &&
@@ -103,18 +111,18 @@ double FallingTrendKt() {
 enum class BarSide { Above, Below };
 enum class BarLook { Chequered, Hollow };
 
-// The bar fills one half of its picture.
+// The bar fills its picture from the edge to the end on its side.
 Widget LimitBar(const double& limitKt, BarSide side, BarLook look) {
     const auto paint = [=](const Easel& easel) {
-        easel.canvas.Translate({0, kFrameHeight});
+        const double length = side == BarSide::Above ? kBarEdgeY : kBarPictureHeight - kBarEdgeY;
+        easel.canvas.Translate({0, kBarEdgeY});
         easel.canvas.Scale(1, side == BarSide::Above ? -1 : 1);
-        if (look == BarLook::Hollow)
-            return easel.canvas.Stroke(Polyline({{0, 1}, {5, 1}, {5, kFrameHeight}}), kHudGreen);
-        for (int y = 0; y < kFrameHeight; y += 12) easel.canvas.Fill(Rect{0, y, 7, 6}, kHudGreen);
+        if (look == BarLook::Hollow) return easel.canvas.Stroke(Polyline({{0, 1}, {5, 1}, {5, length}}), kHudGreen);
+        for (int y = 0; y < length; y += 12) easel.canvas.Fill(Rect{0, y, 7, 6}, kHudGreen);
     };
     const auto reading = [&limitKt] { return ClampMagnitude((limitKt - AirspeedKt()) * kBarUnitsPerKt, kFrameHeight); };
-    return HudVerticalMover({356, kFrameTop, 12, kFrameHeight}, 2 * kFrameHeight, paint, {-kFrameHeight, kFrameHeight},
-                            reading)
+    return HudVerticalMover({356, kFrameTop, 12, kBarWindowHeight}, kBarPictureHeight, paint,
+                            {-kFrameHeight, kFrameHeight}, reading)
         .When([&limitKt] { return !OnGround() && limitKt != kNoSpeedLimit; });
 }
 
