@@ -75,10 +75,11 @@ MouseFlags TakeMouseEvent(ScriptLine& line) {
 void PrintNumber(ScriptLine& line, double value) { line.output << Format("%.15g\n", value); }
 
 // A place off the earth would be flown as if it were on it, and a heading past north turns the aircraft for nothing.
+// The value is told in full: rounded, 360.0001 would read as a heading of 360 that lies outside 0 to 360.
 double Angle(ScriptLine& line, const char* what, double lowest, double highest) {
     const double degrees = line.Number();
     if (degrees >= lowest && degrees <= highest) return degrees;
-    throw std::invalid_argument(Format("%g is no %s: it lies outside %g to %g", degrees, what, lowest, highest));
+    throw std::invalid_argument(Format("%.15g is no %s: it lies outside %g to %g", degrees, what, lowest, highest));
 }
 
 // The aircraft flies slower than sound, and the host's air data hold only there.
@@ -107,7 +108,7 @@ void Place(ScriptLine& line) {
     if (altitudeFt >= groundFt) return;
     aircraft.PlaceOnGround(latitude, longitude, heading);
     simulator.Tell(
-        Format("the ground there lies at %.0f ft, above the %g ft given: the aircraft stands on it, at rest, "
+        Format("the ground there lies at %.0f ft, above the %.15g ft given: the aircraft stands on it, at rest, "
                "and not in flight at %g kt",
                groundFt, altitudeFt, airspeedKt));
 }
@@ -157,10 +158,15 @@ std::string Written(const OptionValues& values) {
 // The module takes any value, and what it does with one that has no meaning is nobody's intent.
 void Option(ScriptLine& line) {
     Simulator& simulator = line.session.Scene();
-    const std::string key = line.Text();
+    const std::string written = line.Text();
     const int value = line.Integer();
-    const OptionRow* const option = FindOption(key);
-    if (!option) throw std::invalid_argument("there is no option " + key);
+    // The module matches the keys of its option files without regard to case, as the profile functions do.
+    const auto rows = OptionTable();
+    const auto row =
+        std::ranges::find_if(rows, [&](const OptionRow& row) { return EqualsIgnoringCase(row.key, written); });
+    if (row == rows.end()) throw std::invalid_argument("there is no option " + written);
+    const OptionRow* const option = &*row;
+    const std::string key(option->key);
     if (!option->values.Holds(value)) {
         throw std::invalid_argument(Format("%d is no value of %s: it takes ", value, key.c_str()) +
                                     Written(option->values));

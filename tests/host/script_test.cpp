@@ -120,12 +120,15 @@ TEST_F(Script, ABadLineEndsTheRunWithItsNumberAndTheReason) {
          "\"\""},
         {"print sdk 4358", "offset 4358 lies outside"},
         {"place 35 -97 400", "400 is no heading: it lies outside 0 to 360"},
+        {"place 35 -97 360.0001", "360.0001 is no heading: it lies outside 0 to 360"},
+        {"place 90.00001 -97 95", "90.00001 is no latitude: it lies outside -90 to 90"},
         {"place 35 -97 -5 10000 250", "-5 is no heading: it lies outside 0 to 360"},
         {"place 35 -97 95 10000 -250", "-250 kt is less than none"},
         {"place 35 -97 95 10000 2500", "2500 kt at 10000 ft is faster than sound, which is 566 kt there"},
         {"option StartupState 7", "7 is no value of StartupState: it takes 0, 1 or 2; write: option KEY VALUE"},
         {"option IRS -1", "-1 is no value of IRS: it takes 0, 1, 2 or 3"},
         {"option RisingRunway 2", "2 is no value of RisingRunway: it takes 0 or 1"},
+        {"option gs 2", "2 is no value of GS: it takes 0 or 1"},
         {"option JoystickSensitivity 1600", "1600 is no value of JoystickSensitivity: it takes 200 to 1500"},
         {"print var NOSUCHVAR",
          "no gauge has registered NOSUCHVAR, nor has the script written it; the closest names "
@@ -276,6 +279,15 @@ TEST(ScriptOptions, ReachTheFileThatTheModuleReadsForTheAircraft) {
     }
     const IniFile own = IniFile::Load(installation.Root() + "/Vyrn/737VE/MyConfig/Vyrn738_0.ini");
     EXPECT_EQ(own.GetInt("Styles", "AutoRadioTuning", -1), 1);
+}
+
+// As the module matches the keys of an option file.
+TEST(ScriptOptions, TakeAKeyInAnyCase) {
+    const host::TemporaryInstallation installation;
+    host::Session session{{.variant = &kVariant800, .root = installation.Root()}};
+    EXPECT_EQ(RunIn(session, "option autoradiotuning 1"), "");
+    session.Running().Tick(36);
+    EXPECT_EQ(session.Scene().companion.Main().optionWords[FindOption("AutoRadioTuning")->blockWord], 1);
 }
 
 TEST(ScriptOnTheFreighter, FliesItsEntryWithTheModuleOfThe700WhichReadsNoOptionsForIt) {
