@@ -40,7 +40,9 @@ Path RingSector(Point centre, double outerRadius, double innerRadius, double sta
         .Close();
 }
 
-// The icon is at its widest when the aircraft is well inside the windshear.
+// The sine of the ratio would narrow the icon again once the ratio passes a quarter turn, and turn it inside out
+// beyond a half; over the windshear's centre the ratio has no value at all. So the icon stays at its widest when the
+// aircraft is well inside the windshear.
 double HalfWidthDeg(double radiusNm, double distanceNm) {
     constexpr double kWidest = kPi / 2;
     return Degrees(std::sin(radiusNm < kWidest * distanceNm ? radiusNm / distanceNm : kWidest));
