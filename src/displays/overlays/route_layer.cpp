@@ -43,7 +43,8 @@ std::vector<RouteLeg*> DrawnLegs(RouteList& route) {
     return legs;
 }
 
-// A vector ends nowhere, so the leg after it takes the course on which it is left.
+// A vector ends nowhere, so the leg after it takes the course on which it is left. After a leg without a position
+// there is no place to measure a course from, and the leg keeps none rather than one from a position that is not one.
 void FillMissingCourses(const std::vector<RouteLeg*>& legs) {
     for (std::size_t i = 1; i < legs.size(); ++i) {
         const RouteLeg& before = *legs[i - 1];
