@@ -208,6 +208,11 @@ TEST_F(ApproachRowsTest, DeleteTakesOnlyThePressedRowOfAnApproach) {
     EXPECT_EQ(FindNamedLeg(g_ModRoute, "RW09")->kind, LegKind::ApproachEnd);
     EXPECT_EQ(Row(4), "DIRECT              RW09");
     EXPECT_EQ(Row(6), "I09                LARCH");
+
+    // Another approach then takes the place of what is left of this one, rather than following it.
+    Cdu("DEPARR 2R");
+    Pick("RNAV 27", "R");
+    EXPECT_EQ(LegNames(g_ModRoute), kEnRoute + std::string("SPRUS ROWAN QUILL RW27 (1500) KELLY hold"));
 }
 
 TEST_F(RoutePagesTest, WrongEntriesLeaveTheRouteUnmodified) {

@@ -36,7 +36,8 @@ PressedRow RowOnLine(Side cdu, int line) {
 // approach's fixes, an airway's fixes behind the first one after a discontinuity) stay: they are rows the crew can
 // see and did not delete. An open airway after the row goes with it, having no fix of its own; a discontinuity after
 // it stays one, where turning it into a DIRECT leg would leave a waypoint with no position in the route. A runway
-// flown direct stays the end of the approach.
+// flown direct keeps its kind: it is still the end of the approach, which another approach chosen later replaces
+// whole, where a plain waypoint would leave the rest of this one in front of the new one.
 void DeleteRow(RouteList& route, const RteRow& row) {
     const RouteLeg* const before = row.first->prev;
     RouteLeg* rest = row.last->next;
