@@ -56,6 +56,7 @@ namespace {
 
 using enum NdLayout;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Side kCaptain = Side::Left;
 constexpr Side kNav1 = Side::Left;
@@ -472,6 +473,8 @@ TEST_F(NavigationDisplay, TellsOfAFailedTcasWhateverStopsIt) {
         // The first officer's map runs on the right IRS, and transponder 2 on it still replies.
         {"the left ADIRU", Failure::IrsLeft, Side::Right, Side::Right},
     };
+    // A working TCAS at TA ONLY would say so on the map and off it.
+    g_XpdrModeSelector.position = XpdrMode::TaOnly;
     for (const auto& failed : cases) {
         SCOPED_TRACE(failed.cause);
         g_XpdrSelect = failed.transponder;
@@ -491,6 +494,10 @@ TEST_F(NavigationDisplay, TellsOfAFailedTcasWhateverStopsIt) {
         EXPECT_FALSE(ShowsText(nd(), "TRAFFIC"));
         EXPECT_FALSE(ShowsText(nd(), "+02"));
         g_TcasTestCountdown.Stop();
+
+        Select(EfisMode::Plan);
+        EXPECT_THAT(TextsIn(nd(), {0, 330, 10, 25}), IsEmpty()) << "no TA ONLY in PLAN";
+        Select(EfisMode::Map);
         g_Failures[failed.failure].active = false;
     }
 }

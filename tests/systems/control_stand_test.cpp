@@ -16,6 +16,7 @@
 #include "state/systems/bleed_air.h"
 #include "state/systems/clocks.h"
 #include "state/systems/equipment/instruments.h"
+#include "state/systems/failures.h"
 #include "state/systems/flaps.h"
 #include "state/systems/parking_brake.h"
 #include "state/systems/radio_displays.h"
@@ -135,6 +136,10 @@ TEST_F(Instruments, RadiosAndStandbyGaugesShowTheSimulatorsValues) {
 
     g_TcasTestCountdown.Start(234);
     EXPECT_EQ(RunUntil([&] { return TimesPlayed(Sound::TcasTestOk) == 1; }), 234);
+    g_Failures[Failure::Tcas].active = true;
+    g_TcasTestCountdown.Start(234);
+    EXPECT_EQ(RunUntil([&] { return TimesPlayed(Sound::TcasTestFail) == 1; }), 234) << "a failed TCAS fails its test";
+    EXPECT_EQ(TimesPlayed(Sound::TcasTestOk), 1);
 }
 
 // The needles turn on the face, over a card that turns with the heading, so each reads its station from the nose.
