@@ -577,6 +577,18 @@ TEST_F(RoutePagesTest, AnAmbiguousNameIsChosenFromEveryRoutePage) {
     EXPECT_EQ(Scratchpad(), kInvalid);
 }
 
+TEST_F(RoutePagesTest, AHoldCrossingListsItsSecondPlaceFromWhereTheRouteNowEnds) {
+    StartWithRoute();
+    Cdu("HOLD 6L 'TWINS090/TWINS355' 6L");
+    EXPECT_EQ(Title(), "SELECT DESIRED WPT 1/1");
+    EXPECT_EQ(Row(2), "       N34°54.0W093°12.0"); // nearest the route's end in the east
+
+    Cdu("RTE 'KAAA' 1L", Side::Right); // a new route, still empty
+    Cdu("1L");
+    EXPECT_EQ(Title(), "SELECT DESIRED WPT 1/1");
+    EXPECT_EQ(Row(2), "       N35°36.0W096°00.0"); // now nearest the aircraft at KAAA
+}
+
 TEST_F(RoutePagesTest, AChosenPlaceReachesTheReferencePages) {
     StartWithEnginesRunning();
     const auto choose = [this](const char* ident, SelectPurpose purpose, int line) {

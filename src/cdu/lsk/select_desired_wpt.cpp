@@ -8,6 +8,7 @@
 #include "state/pages/ref_nav_data.h"
 #include "state/perf/alternates.h"
 #include "state/perf/nav_tuning.h"
+#include "state/route/route.h"
 #include "state/systems/position.h"
 
 namespace {
@@ -30,7 +31,19 @@ void ResumeLegsEntry(const LineSelect& select, LatLon chosen) {
     }
 }
 
+// The second place of a hold's crossing is looked up from where the route ends when the first is chosen: the other
+// CDU may have changed the route since the entry was made.
+void ReferToRouteEnd() {
+    const RouteList& route = ShownRoute();
+    if (route.Empty()) {
+        g_PendingEntry.referencePosition = g_PresentPosition;
+    } else if (const RouteLeg* end = LastWithFix(route.Last())) {
+        g_PendingEntry.referencePosition = end->fix;
+    }
+}
+
 void ResumeHoldEntry(const LineSelect& select, LatLon chosen) {
+    if (g_PendingEntry.purpose == SelectPurpose::HoldFirstPlace) ReferToRouteEnd();
     if (const auto point = ResumeOnLegsPage(select, chosen)) OfferHoldAt(select.cdu, *point);
     if (ShownPage(select.cdu) == InitRefPage::SelectDesiredWpt) select.Accept();
 }
