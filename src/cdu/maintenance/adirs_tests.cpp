@@ -114,6 +114,7 @@ void DrawAttitude(const PageWriter& page) {
         DrawReading(page, row, label, 14, WholeFigure(test ? testDeg : liveDeg), DegreeSign());
     };
     angle(4, "PITCH ANG", 5, -IndicatorPitchDownDeg());
+    // The simulator gives the bank as 0 to 360; taken as it comes, a small bank to the right would read -350.
     angle(5, "ROLL ANG", 45, -IndicatorBankLeftDeg());
     angle(6, "TRU HDG", 10, TrueHeadingDeg());
     angle(7, "TRK ANG", 0, g_DriftAngle);
