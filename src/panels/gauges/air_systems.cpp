@@ -122,6 +122,8 @@ Widget BleedAir() {
         PackAndBleed(Left, 23, 50),
         PackAndBleed(Right, 177, 141),
         Button({98, 478, 40, 33}, "TRIP RESET").ClickedIn({104, 486, 28, 25}).Click(AirSystemsTripResetButton),
+        // The APU bleed joins the left side's duct, so its switch glows with the left lamp, and as the engine
+        // switches do: while that lamp is lit.
         ShoneOn(apuBleed, Amber, &g_BleedTripOffLight[Left]).Click(AirSystemsApuBleedSwitchToggle),
     });
 }
