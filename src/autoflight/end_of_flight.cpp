@@ -94,7 +94,9 @@ void ResetRoute() {
     g_RouteActivated = false;
     g_LateralOffset.ClearBoth();
     for (auto* text : {&g_RouteOrigin, &g_RouteDestination, &g_RouteOriginRunway}) text->ClearBoth();
+    // The next flight starts on the FMC's own RNP, whatever the crew entered on this one.
     g_Rnp = kDefaultRnpNm;
+    g_RnpEntered = false;
 }
 
 void ResetPerfInit() {
@@ -125,6 +127,7 @@ void ResetClimbPage() {
     SetBoth(g_ClimbSelectedCas, 280);
     SetBoth(g_ClimbSelectedMach, 0.65);
     SetBoth(g_ClimbEngOutCas, 215);
+    SetBoth(g_ClimbEngOutMach, 0.65);
     g_MaxRateClimbCas = 200;
     g_MaxAngleClimbCas = 210;
 }

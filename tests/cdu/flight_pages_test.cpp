@@ -24,6 +24,7 @@
 #include "state/perf/perf_init.h"
 #include "state/perf/prediction_run.h"
 #include "state/perf/profile.h"
+#include "state/perf/rnp.h"
 #include "state/perf/rta.h"
 #include "state/perf/thrust.h"
 #include "state/route/route.h"
@@ -495,6 +496,28 @@ TEST_F(InFlightPages, DeviationsAreLimitedAndTheRnpIsEntered) {
     EXPECT_EQ(Row(12), "0.30NM             250FT");
     Enter("DELETE", "2R");
     EXPECT_EQ(Looks(12), "WWWWWW             wwwww");
+}
+
+TEST_F(InFlightPages, AfterALandingTheRnpAndTheEngineOutClimbMachAreTheFmcsOwnAgain) {
+    const double startingEngineOutMach = g_ClimbEngOutMach.active;
+    FlyAt(15000, FlightPhase::Climb);
+    Cdu("CLB 5R '.70' 2L EXEC");
+    EXPECT_EQ(Title(), "ACT ENG OUT CLB");
+    EXPECT_EQ(FlownSpeed(), 0.7);
+    Open(ProgPage::Rnp);
+    Enter("0.3", "2L");
+    EXPECT_EQ(Looks(12).substr(0, 6), "WWWWWW");
+
+    Hold(Token::GroundSpeed, 70);
+    Hold(Token::OnGround, 1);
+    RunTicks(2);
+    Hold(Token::GroundSpeed, 5);
+    RunTicks(2);
+    ASSERT_FALSE(g_LandedFlag) << "the flight has ended";
+    EXPECT_EQ(Row(12).substr(0, 6), "2.00NM");
+    EXPECT_EQ(Looks(12).substr(0, 6), "wwwwww") << "the default RNP is shown small";
+    EXPECT_FALSE(g_RnpEntered);
+    EXPECT_EQ(g_ClimbEngOutMach.active, startingEngineOutMach);
 }
 
 TEST_F(InFlightPages, NavStatusTunesByFrequencyOrNameAndOptionsInhibitAStation) {
