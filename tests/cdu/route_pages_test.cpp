@@ -21,6 +21,7 @@
 #include "state/route/fix_info.h"
 #include "state/route/pending_entry.h"
 #include "state/route/route.h"
+#include "state/route/route_status.h"
 #include "state/sim/engines.h"
 #include "state/sim/tokens.h"
 #include "state/systems/position.h"
@@ -364,6 +365,49 @@ TEST_F(RoutePagesTest, AKeyOnAHoldGoneFromUnderThePageKeepsTheModification) {
     OnHoldKey({Side::Left, CduKey::L2});
     EXPECT_FALSE(g_RouteModPending);
     EXPECT_THAT(g_FmcMessages[Side::Left][MessageClass::EntryError], testing::ElementsAre(kInvalid));
+}
+
+// Before the route is activated an entry edits it directly and begins no modification. One that fails on RTE, LEGS or
+// LATERAL OFFSET, or only copies, still ends in an ERASE, which ends a direct-to made meanwhile; a refused HOLD entry
+// erases only a modification that it began.
+TEST_F(RoutePagesTest, AFailedEntryOnARouteNotYetActivatedEndsADirectToUnlessMadeOnTheHoldPage) {
+    StartWithEnginesRunning();
+    EnterUsualRoute();
+    RunSeconds(1.5);
+    ASSERT_FALSE(g_RouteActivated);
+    Open(InitRefPage::LateralOffset);
+    ASSERT_EQ(Enter("R5", "2L"), "");
+
+    const struct {
+        PageId page;
+        const char* entry;
+        const char* key;
+        const char* shown; // null for a copy of the line
+        bool endsDirectTo;
+    } kEntries[] = {
+        {LegsPage::Legs, "999/", "2R", kInvalid, true},
+        {LegsPage::Legs, "", "4R", nullptr, true},
+        {LegsPage::Legs, "ZZZZZ", "2L", kUnknown, true},
+        {RtePage::Waypoints, "", "1L", nullptr, true},
+        {InitRefPage::LateralOffset, "ZZZZZ", "3L", "NOT IN FLIGHT PLAN", true},
+        {PageFamily::Hold, "361", "3L", kInvalid, false},
+        {PageFamily::Hold, "270", "2L", "INVALID QUAD", false},
+    };
+    const char* const kBroughtUp[] = {"DOVER", "MID", "ELMER", "FALLS", "GROVE", "HAVEN", "IVORY"};
+    g_RtePageNumber[Side::Left] = 2;
+    for (size_t i = 0; i < std::size(kEntries); ++i) {
+        const auto& [page, entry, key, shown, endsDirectTo] = kEntries[i];
+        Cdu("LEGS");
+        ASSERT_EQ(Enter(kBroughtUp[i], "1L"), "");
+        ASSERT_TRUE(g_DirectToPending) << kBroughtUp[i];
+        Open(page);
+        const std::string shownAfter = Enter(entry, key);
+        if (shown) {
+            EXPECT_EQ(shownAfter, shown) << entry << " on " << key;
+        }
+        EXPECT_EQ(g_DirectToPending, !endsDirectTo) << entry << " on " << key;
+        EXPECT_FALSE(g_RouteModPending);
+    }
 }
 
 TEST_F(RoutePagesTest, HoldsOffTheRouteAndAtThePresentPosition) {
