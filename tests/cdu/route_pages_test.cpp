@@ -633,6 +633,20 @@ TEST_F(RoutePagesTest, AHoldCrossingListsItsSecondPlaceFromWhereTheRouteNowEnds)
     EXPECT_EQ(Row(2), "       N35°36.0W096°00.0"); // now nearest the aircraft at KAAA
 }
 
+TEST_F(RoutePagesTest, AFixCrossingListsItsSecondPlaceFromWhereTheAircraftNowIs) {
+    StartWithEnginesRunning();
+    Cdu("FIX 'TWINS090/TWINS355' 1L");
+    EXPECT_EQ(Title(), "SELECT DESIRED WPT 1/1");
+    EXPECT_EQ(Row(2), "       N35°36.0W096°00.0"); // nearest the aircraft at KAAA
+
+    Hold(Token::Latitude, 35.25 / 360 * 40007000); // towed to KBBB while the page waits
+    Hold(Token::Longitude, -92.0 / 360 * 0x1p48);
+    RunSeconds(2);
+    Cdu("1L");
+    EXPECT_EQ(Title(), "SELECT DESIRED WPT 1/1");
+    EXPECT_EQ(Row(2), "       N34°54.0W093°12.0"); // now nearest the aircraft at KBBB
+}
+
 TEST_F(RoutePagesTest, AChosenPlaceReachesTheReferencePages) {
     StartWithEnginesRunning();
     const auto choose = [this](const char* ident, SelectPurpose purpose, int line) {

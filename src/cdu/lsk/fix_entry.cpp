@@ -174,6 +174,9 @@ void ResumeFixEntry(const LineSelect& select, const CandidateEntry& chosen) {
     select.Show(PageFamily::Fix);
     if (purpose == SelectPurpose::FixIdent) return SetDatabaseFix(select, chosen);
 
+    // The second place of a crossing is listed nearest where the aircraft is when the first is chosen, which the page
+    // may have waited for a long way.
+    if (purpose == SelectPurpose::FixFirstPlace) g_PendingEntry.referencePosition = g_PresentPosition;
     const PlaceLookup point = ResumePlaceLookup(select.cdu, chosen.position);
     if (point.status == LookupStatus::Invalid) {
         if (purpose == SelectPurpose::FixSecondPlace) FinishEntry(select);
