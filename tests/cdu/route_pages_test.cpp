@@ -647,6 +647,22 @@ TEST_F(RoutePagesTest, AFixCrossingListsItsSecondPlaceFromWhereTheAircraftNowIs)
     EXPECT_EQ(Row(2), "       N34°54.0W093°12.0"); // now nearest the aircraft at KBBB
 }
 
+TEST_F(RoutePagesTest, AChoiceWaitingOnOneCduKeepsItsEntryWhileTheOtherWorks) {
+    StartWithRoute();
+    Cdu("LEGS 'TWINS' 5L");
+    Cdu("FIX 'N35W095' 1L", Side::Right);
+    Cdu("2L");
+    EXPECT_EQ(Data("5L"), "TWINS");
+    EXPECT_EQ(g_ModRoute.Listed(4)->fix, kFarTwin);
+
+    Cdu("FIX 'TWINS090/10' 1L");
+    Cdu("LEGS 1L", Side::Right); // copies the first waypoint's name
+    Cdu("2L");
+    EXPECT_EQ(Title(), "FIX INFO 1/6");
+    EXPECT_EQ(g_FixInfo[0].fixName, "TWINS090/10");
+    EXPECT_NEAR(GreatCircleDistanceNm(g_FixInfo[0].position, kFarTwin), 10, 0.1);
+}
+
 TEST_F(RoutePagesTest, AChosenPlaceReachesTheReferencePages) {
     StartWithEnginesRunning();
     const auto choose = [this](const char* ident, SelectPurpose purpose, int line) {

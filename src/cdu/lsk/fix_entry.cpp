@@ -103,6 +103,13 @@ bool EnterRouteWaypoint(const LineSelect& select) {
     return leg;
 }
 
+// Only an entry that looks a place up is kept for SELECT DESIRED WPT: the other CDU may be showing that page for an
+// entry of its own, which an entry that needs no lookup must leave as it is.
+void KeepForLookup(const std::string& entry) {
+    g_PendingEntry.text = entry;
+    g_PendingEntry.referencePosition = g_PresentPosition;
+}
+
 bool EnterIdentifier(const LineSelect& select) {
     const LookupStatus status = LookUpPlace(select.cdu, select.Entry(), SelectPurpose::FixIdent).status;
     if (status == LookupStatus::Found) SetDatabaseFix(select, g_Candidates.front());
@@ -112,6 +119,7 @@ bool EnterIdentifier(const LineSelect& select) {
 
 bool EnterBearingAndDistance(const LineSelect& select, const PlaceBearingDistance& from) {
     if (from.bearing > kHighestBearingDeg) return false;
+    KeepForLookup(select.Entry());
     const PlaceLookup point =
         LookUpBearingDistance(select.cdu, from.place, from.bearing, from.distanceNm, SelectPurpose::FixBearingDistance);
     if (point.status == LookupStatus::Ambiguous) select.Accept();
@@ -139,9 +147,10 @@ bool EnterFromNumberedWaypoint(const LineSelect& select) {
 
 bool EnterPlace(const LineSelect& select) {
     const std::string entry = select.Entry();
-    g_PendingEntry.text = entry;
-    g_PendingEntry.referencePosition = g_PresentPosition;
-    if (entry.size() <= kLongestPlace) return EnterIdentifier(select);
+    if (entry.size() <= kLongestPlace) {
+        KeepForLookup(entry);
+        return EnterIdentifier(select);
+    }
     if (g_Options.fixPage == FixPageStyle::Standard) return false;
 
     if (HasStrictLatLonShape(entry)) {
@@ -152,6 +161,7 @@ bool EnterPlace(const LineSelect& select) {
         return EnterBearingAndDistance(select, *from);
     }
     if (const auto bearings = ReadTwoPlaceBearings(entry, kLongestPlace)) {
+        KeepForLookup(entry);
         return TakeLookup(select, LookUpCrossing(select.cdu, *bearings, SelectPurpose::FixFirstPlace),
                           SymbolKind::Intersection);
     }

@@ -128,8 +128,7 @@ RouteEntryResult InsertWaypoint(Side cdu, int line, const std::string& entry) {
 } // namespace
 
 RouteEntryResult SelectLegsLine(Side cdu, int line) {
-    const std::string entry = g_PendingEntry.text = g_Scratchpad[cdu];
-    g_PendingEntry.createsWaypoint = false;
+    const std::string entry = g_Scratchpad[cdu];
     RouteList& route = BeginRouteEdit(cdu);
     RouteLeg* const selected = LegOnLegsLine(cdu, line);
 
@@ -149,6 +148,10 @@ RouteEntryResult SelectLegsLine(Side cdu, int line) {
         return Accepted;
     }
 
+    // Only an entry that goes on to a new waypoint is kept for SELECT DESIRED WPT: the other CDU may be showing that
+    // page for an entry of its own, which a copy or a deletion here must leave as it is.
+    g_PendingEntry.text = entry;
+    g_PendingEntry.createsWaypoint = false;
     g_PendingEntry.line = line;
     g_PendingEntry.referencePosition = LookupReference(selected);
     return InsertWaypoint(cdu, line, entry);
