@@ -196,6 +196,10 @@ TEST_F(MaintPages, InertialTestEndsInItsValuesAndHoldsThemUntilStopped) {
     EXPECT_EQ(Text(8), "PPOS LONG    N22.5\u00B0");
     Cdu("5R PREV");
     EXPECT_EQ(Text(5), "ROLL ANG      0\u00B0");
+    Sim(Token::IndicatorBank).value = 350; // ten degrees to the right
+    EXPECT_EQ(Text(5), "ROLL ANG     10\u00B0");
+    Sim(Token::IndicatorBank).value = 10;
+    EXPECT_EQ(Text(5), "ROLL ANG    -10\u00B0");
     Sim(Token::IndicatorPitch).value = 0.3; // a little nose down reads as a little below zero
     EXPECT_EQ(Text(4), "PITCH ANG    -0\u00B0");
     EXPECT_EQ(Text(10), "<TEST START");
