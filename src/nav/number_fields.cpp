@@ -109,7 +109,8 @@ void NumberFaults::Check(std::string_view line, int lineNumber, std::span<const 
 
 void NumberFaults::Report(std::string_view path) const {
     if (!m_first) return;
-    const std::string where = Format(", line %d, column %zu", m_first->lineNumber, m_first->column + 1);
+    const std::string where =
+        Format(", line %d, column %d", m_first->lineNumber, static_cast<int>(m_first->column) + 1);
     std::string what =
         "the " + m_first->name + " \"" + m_first->text + "\" is no number; the module takes the line " + "all the same";
     if (m_moreLines > 0) what += Format(", and %d more with such a number", m_moreLines);
