@@ -661,6 +661,15 @@ TEST_F(RoutePagesTest, AChoiceWaitingOnOneCduKeepsItsEntryWhileTheOtherWorks) {
     EXPECT_EQ(Title(), "FIX INFO 1/6");
     EXPECT_EQ(g_FixInfo[0].fixName, "TWINS090/10");
     EXPECT_NEAR(GreatCircleDistanceNm(g_FixInfo[0].position, kFarTwin), 10, 0.1);
+
+    Cdu("FIX 'TWINS180/10' 1L"); // the FIX key turns to the second page
+    ClearScratchpad(Side::Right);
+    Cdu("'N95W095' 5L", Side::Right); // refused, with nothing looked up
+    EXPECT_EQ(Row(13, Side::Right), "INVALID ENTRY           ");
+    Cdu("2L");
+    EXPECT_EQ(Title(), "FIX INFO 2/6");
+    EXPECT_EQ(g_FixInfo[1].fixName, "TWINS180/10");
+    EXPECT_NEAR(GreatCircleDistanceNm(g_FixInfo[1].position, kFarTwin), 10, 0.1);
 }
 
 TEST_F(RoutePagesTest, AChosenPlaceReachesTheReferencePages) {

@@ -5,6 +5,7 @@
 #include "fmc/route/leg_geometry.h"
 #include "fmc/route/place_lookup.h"
 #include "fmc/route/route_lists.h"
+#include "state/cdu/page.h"
 #include "state/cdu/scratchpad.h"
 #include "state/route/route.h"
 #include "state/systems/position.h"
@@ -148,11 +149,14 @@ RouteEntryResult SelectLegsLine(Side cdu, int line) {
         return Accepted;
     }
 
-    // Only an entry that goes on to a new waypoint is kept for SELECT DESIRED WPT: the other CDU may be showing that
-    // page for an entry of its own, which a copy or a deletion here must leave as it is.
+    // Only an entry that goes on to SELECT DESIRED WPT is kept for it: the other CDU may be showing that page for an
+    // entry of its own, which a copy, a deletion or an entry that needs no choice here must leave as it is.
+    const PendingEntry waiting = g_PendingEntry;
     g_PendingEntry.text = entry;
     g_PendingEntry.createsWaypoint = false;
     g_PendingEntry.line = line;
     g_PendingEntry.referencePosition = LookupReference(selected);
-    return InsertWaypoint(cdu, line, entry);
+    const RouteEntryResult result = InsertWaypoint(cdu, line, entry);
+    if (ShownPage(cdu) != InitRefPage::SelectDesiredWpt) g_PendingEntry = waiting;
+    return result;
 }
