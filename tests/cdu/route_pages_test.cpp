@@ -178,9 +178,9 @@ TEST_F(ApproachRowsTest, AnApproachWithoutATransitionShowsItsRunwayOnARowOfItsOw
     EXPECT_EQ(LegNames(g_ActiveRoute), "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | KELLY RW09");
 }
 
-// DELETE takes the row pressed and no row after it, though the approach's rows share one VIA; the runway, flown
-// direct once the row before it is gone, is still the end of the approach.
-TEST_F(ApproachRowsTest, DeleteTakesOnlyThePressedRowOfAnApproach) {
+// DELETE takes the pressed row and every leg after it of the same VIA: the approach's rows behind the one pressed
+// go with it, and the leg after them is flown direct behind a discontinuity.
+TEST_F(ApproachRowsTest, DeleteTakesTheRestOfItsViaFromThePressedRow) {
     ASSERT_NO_FATAL_FAILURE(EnterRouteToIls09());
     Cdu("RTE 6R EXEC");
     ASSERT_TRUE(g_RouteActivated);
@@ -191,8 +191,8 @@ TEST_F(ApproachRowsTest, DeleteTakesOnlyThePressedRowOfAnApproach) {
         const char* legs;
     } cases[] = {
         {"NEXT", "5L", "KELLY RW09 (1500) LARCH hold"},
-        {"NEXT NEXT", "1L", "JUNEE | RW09 (1500) LARCH hold"},
-        {"NEXT NEXT", "2L", "JUNEE KELLY | (1500) LARCH hold"},
+        {"NEXT NEXT", "1L", "JUNEE"},
+        {"NEXT NEXT", "2L", "JUNEE KELLY"},
         {"NEXT NEXT", "3L", "JUNEE KELLY RW09"},
     };
     for (const auto& [page, key, legs] : cases) {
@@ -202,18 +202,28 @@ TEST_F(ApproachRowsTest, DeleteTakesOnlyThePressedRowOfAnApproach) {
         Cdu("RTE 6L");
         ASSERT_FALSE(g_RouteModPending);
     }
+    Cdu("RTE NEXT");
+    EXPECT_EQ(Enter("DELETE", "5L"), "");
+    EXPECT_EQ(FindNamedLeg(g_ModRoute, "KELLY")->kind, LegKind::Direct);
+    EXPECT_TRUE(FindNamedLeg(g_ModRoute, "KELLY")->marks.insertedWhileActive);
+}
 
-    Cdu("RTE NEXT NEXT");
-    Enter("DELETE", "1L");
-    ASSERT_TRUE(FindNamedLeg(g_ModRoute, "RW09"));
-    EXPECT_EQ(FindNamedLeg(g_ModRoute, "RW09")->kind, LegKind::ApproachEnd);
-    EXPECT_EQ(Row(4), "DIRECT              RW09");
-    EXPECT_EQ(Row(6), "I09                LARCH");
+// Behind an approach transition's row the runway keeps the VIA of its approach, so DELETE there leaves the runway,
+// which is then a waypoint flown direct like any leg left behind a deleted row.
+TEST_F(ApproachRowsTest, DeleteOnAnApproachTransitionLeavesTheRunwayFlownDirect) {
+    ASSERT_NO_FATAL_FAILURE(EnterRouteToIls09());
+    Pick("IVORY", "R");
+    ASSERT_EQ(LegNames(g_ActiveRoute),
+              "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY JUNEE KELLY RW09 (1500) LARCH hold");
+    Cdu("RTE 6R EXEC RTE NEXT");
+    EXPECT_EQ(Row(8), "IVORY.I09          KELLY");
 
-    // Another approach then takes the place of what is left of this one, rather than following it.
-    Cdu("DEPARR 2R");
-    Pick("RNAV 27", "R");
-    EXPECT_EQ(LegNames(g_ModRoute), kEnRoute + std::string("SPRUS ROWAN QUILL RW27 (1500) KELLY hold"));
+    EXPECT_EQ(Enter("DELETE", "4L"), "");
+    EXPECT_EQ(LegNames(g_ModRoute), "CEDAR DOVER MID ELMER FALLS GROVE HAVEN | RW09 (1500) LARCH hold");
+    EXPECT_EQ(FindNamedLeg(g_ModRoute, "RW09")->kind, LegKind::Direct);
+    EXPECT_EQ(Row(10), "DIRECT              RW09");
+    Cdu("NEXT");
+    EXPECT_EQ(Row(2), "I09                LARCH");
 }
 
 TEST_F(RoutePagesTest, WrongEntriesLeaveTheRouteUnmodified) {

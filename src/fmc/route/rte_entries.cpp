@@ -32,20 +32,22 @@ PressedRow RowOnLine(Side cdu, int line) {
             .before = number > 0 ? rows[number - 1].last : nullptr};
 }
 
-// Only the pressed row goes. The rows after it that share its VIA (the runway and the missed approach behind an
-// approach's fixes, an airway's fixes behind the first one after a discontinuity) stay: they are rows the crew can
-// see and did not delete. An open airway after the row goes with it, having no fix of its own; a discontinuity after
-// it stays one, where turning it into a DIRECT leg would leave a waypoint with no position in the route. A runway
-// flown direct keeps its kind: it is still the end of the approach, which another approach chosen later replaces
-// whole, where a plain waypoint would leave the rest of this one in front of the new one.
-void DeleteRow(RouteList& route, const RteRow& row) {
-    const RouteLeg* const before = row.first->prev;
-    RouteLeg* rest = row.last->next;
+// The pressed row's first leg starts the run that goes: every leg after it of the same VIA, unless that VIA is
+// DIRECT. So DELETE on an approach's row also takes its rows behind it, the runway and the missed approach, and on an
+// airway's first fix behind a discontinuity the rest of the airway. An open airway after the run goes with it, having
+// no fix of its own; a discontinuity after it stays one, where turning it into a DIRECT leg would leave a waypoint with
+// no position in the route.
+void DeleteRow(RouteList& route, RouteLeg& first) {
+    const RouteLeg* const before = first.prev;
+    RouteLeg* rest = first.next;
+    if (first.via != kDirectVia) {
+        while (rest && rest->via == first.via && !IsDiscontinuity(rest)) rest = rest->next;
+    }
     while (rest && rest->IsOpenAirway()) rest = rest->next;
-    route.Erase(row.first, rest);
+    route.Erase(&first, rest);
     if (!rest || IsDiscontinuity(rest)) return MergeDiscontinuities(route);
 
-    ChangeKind(*rest, rest->kind == LegKind::ApproachEnd ? LegKind::ApproachEnd : LegKind::Direct, kDirectVia);
+    ChangeKind(*rest, LegKind::Direct, kDirectVia);
     if (g_RouteActivated) rest->marks.insertedWhileActive = true;
     if (before) return InsertDiscontinuity(route, before, rest);
     route.InsertBefore(rest, NewDiscontinuity()).marks.insertedWhileActive = g_RouteActivated;
@@ -152,7 +154,7 @@ RouteEntryResult SelectRteViaLine(Side cdu, int line) {
     }
     if (entry == kDeleteEntry) {
         if (!pressed.row.first) return NothingToDo;
-        DeleteRow(route, pressed.row);
+        DeleteRow(route, *pressed.row.first);
         return Accepted;
     }
     return pressed.before ? JoinAirway(route, *pressed.before, entry) : InvalidEntry;
@@ -164,6 +166,8 @@ RouteEntryResult EditRouteDeleteDirect(Side cdu, int line) {
 
     RouteList& route = BeginRouteEdit(cdu);
     const PressedRow pressed = RowOnLine(cdu, line);
+    // A row below the first free one takes nothing and says nothing. An empty route is the exception: its one free row
+    // is the first, where its first waypoint goes, and an entry on any other row is refused.
     if (pressed.outOfReach) return route.Empty() && !entry.empty() ? InvalidEntry : NothingToDo;
     if (entry.empty()) {
         if (pressed.row.last) CopyToScratchpad(cdu, pressed.row.last->ident);
