@@ -148,6 +148,7 @@ void ChooseApproachTransition(Side cdu, RouteEnd end, const std::string& name) {
     const ArrivalLists lists = ArrivalListsOf(end);
     const ProcedureRef transition = ChooseTransition(lists.approachTransitions, lists.approaches, name);
     if (!transition) return;
+    // The approach's own name: its first leg's VIA reads DIRECT behind the discontinuity in front of the approach.
     const std::string via = name + "." + transition->runwayOrProcedure;
     const ChainStyle style{via, LegKind::ApproachTransition, SegmentSource::ApproachTransition, ChainRule::Approach};
     const Chain chain = InsertChain(RelabelApproach(route, via), transition->legs, style);

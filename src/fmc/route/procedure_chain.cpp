@@ -104,6 +104,7 @@ RouteLeg* EraseWhile(RouteLeg* leg, bool (*matches)(const RouteLeg&)) {
     return leg;
 }
 
+// Legs that stood between two discontinuities leave them neighbours, which no route may hold: one stays.
 void EraseAll(bool (*matches)(const RouteLeg&)) {
     for (RouteLeg* leg = ShownRoute().First(); leg;) leg = matches(*leg) ? ShownRoute().Erase(*leg) : leg->next;
     MergeDiscontinuities(ShownRoute());
