@@ -47,7 +47,7 @@ void DrawRainEverywhere(benchmark::State& state, int rangeIndex) {
     RadarReturns returns;
     returns.rows = 150;
     for (int cell = 0; cell < 150 * 300; ++cell) returns.intensities.push_back(72 + cell * 7 % 150);
-    const RadarLevels levels = RadarReturnLevels();
+    const RadarLevels levels = returns.levels = RadarReturnLevels();
     for (auto _ : state) benchmark::DoNotOptimize(DrawRadarReturns(returns, levels, {target.map.centre, 5}, target));
 }
 BENCHMARK_CAPTURE(DrawRainEverywhere, 5nm, 0)->Unit(benchmark::kMillisecond);

@@ -81,7 +81,7 @@ TEST_F(WeatherRadar, DrawsTheReturnsWhereTheyAre) {
     EXPECT_EQ(g_RadarGridSize, 100);
 
     WeatherRadarModeStep(Step::Forward);
-    EXPECT_EQ(RadarPixel(285, 186), ToPixel(colors.dimMagenta));
+    EXPECT_EQ(RadarPixel(285, 186), ToPixel(colors.dimMagenta)) << "a square between cells is levelled as it is drawn";
     SavePicture(Map(), "weather_radar");
 
     const uint8_t nothing = 0;
@@ -89,7 +89,7 @@ TEST_F(WeatherRadar, DrawsTheReturnsWhereTheyAre) {
     RadarReturnCallback(0, &nothing);
     RadarReturnCallback(100, nullptr);
     g_EfisRangeIndex.Fill(6);
-    EXPECT_EQ(RadarPixel(231, 293), ToPixel(colors.dimMagenta));
+    EXPECT_EQ(RadarPixel(231, 293), ToPixel(colors.darkRed)) << "whole cells keep the levels they came with";
 
     for (int rows : {1, 150, 512}) {
         for (int rangeIndex : {0, kMaxEfisRangeIndex}) {
@@ -98,6 +98,19 @@ TEST_F(WeatherRadar, DrawsTheReturnsWhereTheyAre) {
             EXPECT_EQ(RadarPixel(5, 5), ToPixel(kTransparent));
         }
     }
+
+    // Until the next returns come, or the gain is changed.
+    g_EfisRangeIndex.Fill(6);
+    SendStorm(400);
+    EXPECT_EQ(RadarPixel(231, 293), ToPixel(colors.dimMagenta));
+    WeatherRadarModeStep(Step::Back);
+    EXPECT_EQ(RadarPixel(231, 293), ToPixel(colors.dimMagenta));
+    for (int i = 0; i < 9; ++i) WeatherRadarGainStep(Step::Forward);
+    EXPECT_EQ(RadarPixel(231, 293), ToPixel(colors.darkRed));
+    WeatherRadarModeStep(Step::Forward);
+    EXPECT_EQ(RadarPixel(231, 293), ToPixel(colors.darkRed));
+    SendStorm(400);
+    EXPECT_EQ(RadarPixel(231, 293), ToPixel(colors.dimMagenta));
 }
 
 TEST_F(WeatherRadar, TheGainMovesTheThresholds) {

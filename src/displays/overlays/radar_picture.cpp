@@ -18,7 +18,7 @@ constexpr double kHalfWidthPx = 220;
 // Places count from where they were received, with that heading up.
 class EchoSquares {
 public:
-    EchoSquares(const RadarReturns& returns, const RadarLevels& levels, const MapGeometry& map);
+    EchoSquares(const RadarReturns& returns, const RadarLevels& blendLevels, const MapGeometry& map);
 
     // The squares of thinned cells overlap, and the heaviest echo shows.
     int LevelAt(Point point) const;
@@ -52,7 +52,7 @@ int IntensityAt(const RadarReturns& returns, double row, double column) {
     return ToInt(Blend(along(top), along(std::min(top + 1, returns.rows - 1)), row - top));
 }
 
-EchoSquares::EchoSquares(const RadarReturns& returns, const RadarLevels& levels, const MapGeometry& map) {
+EchoSquares::EchoSquares(const RadarReturns& returns, const RadarLevels& blendLevels, const MapGeometry& map) {
     const double rangePx = map.ToPixels(kRadarRangeNm);
     const double cellPx = rangePx / returns.rows;
     double cellsPerSquare = 1;
@@ -70,6 +70,9 @@ EchoSquares::EchoSquares(const RadarReturns& returns, const RadarLevels& levels,
     m_columns = SquaresBetween(-kHalfWidthPx, kHalfWidthPx);
     m_rows.last = std::min(m_rows.last, ToInt(std::ceil(returns.rows / cellsPerSquare)) - 1);
     m_columns.last = std::min(m_columns.last, ToInt(std::ceil(2 * returns.rows / cellsPerSquare)) - 1);
+
+    // A square of a whole cell shows the level that the cell was given; one between cells is levelled as it is drawn.
+    const RadarLevels& levels = cellsPerSquare >= 1 ? returns.levels : blendLevels;
 
     for (int row = m_rows.first; row <= m_rows.last; ++row) {
         for (int column = m_columns.first; column <= m_columns.last; ++column) {
@@ -133,9 +136,9 @@ void DrawWindshearIcon(Canvas& canvas, const MapTarget& target) {
 } // namespace
 
 // Pixel by pixel, which takes the same time at every range.
-SharedImage DrawRadarReturns(const RadarReturns& returns, const RadarLevels& levels, RadarPlace place,
+SharedImage DrawRadarReturns(const RadarReturns& returns, const RadarLevels& blendLevels, RadarPlace place,
                              const MapTarget& target) {
-    const EchoSquares squares(returns, levels, target.map);
+    const EchoSquares squares(returns, blendLevels, target.map);
     const auto tiles = LevelTiles(target.colors);
     const Transform fromMap = Transform::Rotation(-place.angleDeg) * Transform::Translation(place.origin * -1);
 

@@ -11,6 +11,7 @@ struct RadarPlace {
     double angleDeg;
 };
 
-SharedImage DrawRadarReturns(const RadarReturns& returns, const RadarLevels& levels, RadarPlace place,
+// The levels are for the blends between cells; each whole cell keeps the level it was given.
+SharedImage DrawRadarReturns(const RadarReturns& returns, const RadarLevels& blendLevels, RadarPlace place,
                              const MapTarget& target);
 SharedImage DrawRadarTestPattern(bool withWindshear, const MapTarget& target);

@@ -73,6 +73,7 @@ void TakeRadarDelivery() {
     if (!returns) return;
     returns->position = g_PresentPosition;
     returns->heading = g_IrsHeading;
+    returns->levels = RadarReturnLevels();
     g_RadarGridSize = returns->rows;
     g_RadarReturns = std::make_shared<const RadarReturns>(std::move(*returns));
     g_RadarRedrawRequest.Fill(true);
@@ -89,6 +90,11 @@ std::shared_ptr<const RadarReturns> LatestRadarReturns() { return g_RadarReturns
 void SetRadarGainThresholds() {
     g_GainOffset =
         g_WeatherRadarGain == kRadarGainAuto ? 0 : kLowestGainOffset + (g_WeatherRadarGain - 1) * kOffsetPerGain;
+    if (g_RadarReturns) {
+        RadarReturns relevelled = *g_RadarReturns;
+        relevelled.levels = RadarReturnLevels();
+        g_RadarReturns = std::make_shared<const RadarReturns>(std::move(relevelled));
+    }
     g_RadarRedrawRequest.Fill(true);
 }
 

@@ -108,10 +108,10 @@ void StartPictures(Side side) {
         for (RadarJob& job : jobs) job.place = PlaceOf(*returns, job.target);
     }
     g_RadarRenderer[side].worker.Start(
-        [jobs, returns, levels = RadarReturnLevels(), withWindshear = g_Options.predictiveWindshear != 0] {
+        [jobs, returns, blendLevels = RadarReturnLevels(), withWindshear = g_Options.predictiveWindshear != 0] {
             std::vector<RadarJob> done = jobs;
             for (auto& [target, place, picture] : done)
-                picture = returns ? DrawRadarReturns(*returns, levels, place, target)
+                picture = returns ? DrawRadarReturns(*returns, blendLevels, place, target)
                                   : DrawRadarTestPattern(withWindshear, target);
             return done;
         },
