@@ -136,10 +136,11 @@ void SelectMode(Side side, EfisMode mode) {
 
 } // namespace
 
+// The selectors below set what the displays use even when they do not move, so that a panel that failed while it
+// was worked brings the displays back in line with its switches at the next press.
 void EfisVorAdfSwitchSet(Side side, Side pointer, BearingSource source) {
-    if (MoveSwitch(g_EfisVorAdfSwitch[side][pointer], source, Sound::Switch) && Serviceable(side)) {
-        g_EfisBearingPointer[side][pointer] = source;
-    }
+    MoveSwitch(g_EfisVorAdfSwitch[side][pointer], source, Sound::Switch);
+    if (Serviceable(side)) g_EfisBearingPointer[side][pointer] = g_EfisVorAdfSwitch[side][pointer];
     ShareIfSingleEfis(side);
 }
 
@@ -148,9 +149,8 @@ void EfisVorAdfSwitchStep(Side side, Side pointer, Step step) {
 }
 
 void EfisMinsSelectorSet(Side side, MinsReference reference) {
-    if (MoveSwitch(g_EfisMinsSelector[side], reference, Sound::Selector) && Serviceable(side)) {
-        g_EfisMinsReference[side] = reference;
-    }
+    MoveSwitch(g_EfisMinsSelector[side], reference, Sound::Selector);
+    if (Serviceable(side)) g_EfisMinsReference[side] = reference;
     ShareIfSingleEfis(side);
 }
 
@@ -168,7 +168,8 @@ void EfisMinsResetButton(Side side) {
 }
 
 void EfisBaroSelectorSet(Side side, BaroUnit unit) {
-    if (MoveSwitch(g_EfisBaroSelector[side], unit, Sound::Selector) && Serviceable(side)) g_EfisBaroUnit[side] = unit;
+    MoveSwitch(g_EfisBaroSelector[side], unit, Sound::Selector);
+    if (Serviceable(side)) g_EfisBaroUnit[side] = unit;
     ShareIfSingleEfis(side);
 }
 

@@ -127,6 +127,28 @@ TEST_F(ForwardPanels, AFailedEfisPanelsKnobsTurnWithoutEffect) {
     EXPECT_FALSE(g_EfisTerrain[Left]);
 }
 
+// Repaired, a panel puts the displays back in line with its selectors at the next press, even against a stop.
+TEST_F(ForwardPanels, ARepairedEfisPanelBringsItsSelectionsBackInLine) {
+    Start();
+    g_EfisPanelInoperative[Left] = true;
+    for (int i = 0; i < 2; ++i) EfisVorAdfSwitchStep(Left, Left, Step::Forward);
+    EfisMinsSelectorSet(Left, MinsReference::Baro);
+    EfisBaroSelectorSet(Left, BaroUnit::Hectopascals);
+    EXPECT_EQ(g_EfisBearingPointer[Left][Left], BearingSource::Vor);
+    EXPECT_EQ(g_EfisMinsReference[Left], MinsReference::Radio);
+    EXPECT_EQ(g_EfisBaroUnit[Left], BaroUnit::Inches);
+
+    g_EfisPanelInoperative[Left] = false;
+    const int switchSounds = TimesPlayed(Sound::Switch) + TimesPlayed(Sound::Selector);
+    EfisVorAdfSwitchStep(Left, Left, Step::Forward);
+    EfisMinsSelectorSet(Left, MinsReference::Baro);
+    EfisBaroSelectorSet(Left, BaroUnit::Hectopascals);
+    EXPECT_EQ(g_EfisBearingPointer[Left][Left], BearingSource::Adf);
+    EXPECT_EQ(g_EfisMinsReference[Left], MinsReference::Baro);
+    EXPECT_EQ(g_EfisBaroUnit[Left], BaroUnit::Hectopascals);
+    EXPECT_EQ(TimesPlayed(Sound::Switch) + TimesPlayed(Sound::Selector), switchSounds) << "nothing moved";
+}
+
 TEST_F(ForwardPanels, FirstOfficersLowerDuKnobIsMirrored) {
     Start();
     DisplaySelectLowerDuSelectorStep(Right, Step::Back);
