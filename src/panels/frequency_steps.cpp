@@ -37,6 +37,8 @@ constexpr DigitRun kTenths{1, 1};
 constexpr DigitRun kMhzAbove100{2, 2};
 constexpr DigitRun kWholeKhz{1, 4};
 constexpr DigitRun kHundredsOfKhz{3, 2};
+constexpr DigitRun kThousandsOfKhz{4, 1};
+constexpr DigitRun kBelowThousandsOfKhz{1, 3};
 
 } // namespace
 
@@ -60,11 +62,27 @@ int StepAdfDigit(int bcd, AdfDigit digit, Step step) {
     return DigitRun{Index(digit), 1}.Stepped(bcd, step, 0, 9);
 }
 
+// Digit by digit: a carry out of the hundreds makes the thousands 1 and no more, and a borrow takes one away from
+// them unless they are 0. So 1999 steps up to 1000, and 000 down to 999; only values below 100 go round to 1699.
 int StepAdfKhz(int bcd, Step step) {
     constexpr int kLowestKhz = 100;
     constexpr int kHighestKhz = 1699;
-    if (step == Step::Back && kWholeKhz.In(bcd) < kLowestKhz) return kWholeKhz.With(bcd, kHighestKhz);
-    return kWholeKhz.Stepped(bcd, step, kLowestKhz, kHighestKhz);
+    constexpr int kKhzPerThousand = 1000;
+    int thousands = kThousandsOfKhz.In(bcd);
+    int belowThousands = kBelowThousandsOfKhz.In(bcd);
+    if (step == Step::Forward) {
+        if (++belowThousands == kKhzPerThousand) {
+            belowThousands = 0;
+            thousands = std::max(thousands, 1);
+        }
+    } else if (--belowThousands < 0) {
+        belowThousands = kKhzPerThousand - 1;
+        thousands = std::max(thousands - 1, 0);
+    }
+    int khz = thousands * kKhzPerThousand + belowThousands;
+    if (step == Step::Forward && khz == kHighestKhz + 1) khz = kLowestKhz;
+    if (step == Step::Back && khz < kLowestKhz) khz = kHighestKhz;
+    return kWholeKhz.With(bcd, khz);
 }
 
 int MakeAdfSetValue(int bcd) { return static_cast<int>(static_cast<unsigned>(bcd) << 12); }

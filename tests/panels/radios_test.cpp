@@ -41,6 +41,17 @@ TEST(FrequencySteps, GoRoundTheirBands) {
         EXPECT_EQ(step(above, Back), below) << std::hex << above;
     }
     EXPECT_EQ(MakeAdfSetValue(0x12345), 0x12345000);
+
+    // An ADF frequency outside the band, as another program may leave it, is stepped digit by digit.
+    const struct {
+        int from;
+        Step step;
+        int to;
+    } kOutsideTheBand[] = {
+        {0x19993, Forward, 0x10003}, {0x17505, Forward, 0x17515}, {0x00000, Back, 0x09990},
+        {0x00505, Back, 0x16995},    {0x17000, Back, 0x16990},
+    };
+    for (const auto& [from, step, to] : kOutsideTheBand) EXPECT_EQ(StepAdfKhz(from, step), to) << std::hex << from;
 }
 
 class RadioControls : public Cockpit {
