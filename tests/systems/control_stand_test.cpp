@@ -5,6 +5,7 @@
 #include "common/countdown.h"
 #include "common/numeric.h"
 #include "common/side.h"
+#include "state/core/nd_data.h"
 #include "state/panels/electrical.h"
 #include "state/panels/radios.h"
 #include "state/panels/standby.h"
@@ -158,6 +159,16 @@ TEST_F(Instruments, TheRmiNeedlesPointAtTheirStationsFromTheNose) {
         EXPECT_TRUE(g_RmiPointerValid[pointer]);
         EXPECT_NEAR(g_RmiPointerAngle[pointer], 30, 1e-9);
     }
+
+    // A weak signal makes the map's ADF pointer wander, not this needle.
+    Hold(Token::Adf1Signal, 800);
+    bool mapPointerWandered = false;
+    for (int tick = 0; tick < 180; ++tick) {
+        RunTicks(1);
+        mapPointerWandered |= g_AdfBearingWander[Side::Left] != 0;
+        ASSERT_NEAR(g_RmiPointerAngle[Side::Left], 30, 1e-9) << tick;
+    }
+    EXPECT_TRUE(mapPointerWandered);
 }
 
 // The card and the NAV 1 needle share the standby bus with the RMI; NAV 2 has a supply of its own, so its needle

@@ -62,10 +62,11 @@ std::optional<double> VorPointer(Side radio) {
 
 // The needles turn on the face, not on the card, so a needle's angle is its station's bearing from the nose, as the
 // VOR needle's is. Adding the heading would give the bearing on the card and point the needle off by the heading.
+// The wander of a weak signal belongs to the map's ADF pointer; this needle reads the bearing as it comes.
 std::optional<double> AdfPointer(Side radio) {
     const AdfReception& adf = g_AdfReception[radio];
     if (g_AdfInvalid[Side::Left] || adf.signal == 0 || adf.relativeBearing == kNoAdfBearing) return std::nullopt;
-    return adf.relativeBearing + g_AdfBearingWander[radio];
+    return adf.relativeBearing;
 }
 
 } // namespace
