@@ -263,6 +263,18 @@ TEST_F(Hud, TheModeKeysSwapAndStepTheModes) {
     }
 }
 
+TEST_F(Hud, TogaMakesPriActiveAndTheModeItReplacesStandsBy) {
+    LineUp();
+    Click("HUD_Control", 40, 40);
+    Press(CommandId::HudMode);
+    ASSERT_EQ(g_HudActiveMode, HudMode::Imc);
+    ASSERT_EQ(g_HudStandbyMode, HudMode::Pri);
+    Press(CommandId::Toga);
+    EXPECT_EQ(g_HudActiveMode, HudMode::Pri);
+    EXPECT_EQ(g_HudStandbyMode, HudMode::Imc);
+    EXPECT_EQ(g_HudStandbyModeCode, HudStandbyModeText::Imc);
+}
+
 TEST_F(Hud, TheKeypadTakesARunwayLengthAndAnAngle) {
     LineUp();
     const struct {

@@ -43,6 +43,8 @@ void EngageToga(PitchMode pitch, RollMode roll) {
     g_AutothrottleMode = AutothrottleMode::Toga;
     g_PitchMode = pitch;
     g_RollMode = roll;
+    // The standby mode is never the active one: PRI standing by changes places with the mode that was active.
+    if (g_HudStandbyMode == HudMode::Pri) g_HudStandbyMode = g_HudActiveMode;
     g_HudActiveMode = HudMode::Pri;
 }
 
