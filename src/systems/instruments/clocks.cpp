@@ -19,7 +19,8 @@ constexpr int kBlinkCycleTicks = 18;
 constexpr int kBlankTicks = 10; // of the blink cycle; a little longer than the field is shown
 
 PerSide<int> g_BlinkCycle{};
-double g_PartTick = 0; // left over at a simulation rate below 1
+// Left over at a simulation rate below 1: counted in whole ticks alone, the clocks would stand still at half rate.
+double g_PartTick = 0;
 
 int TakeElapsedTicks() {
     constexpr double kTickCounterWrap = 65535;

@@ -68,6 +68,8 @@ void WarningInput::WatchWithoutMasterCaution(WarningKind kind, bool holds) {
     if (!wasLit) g_MasterCautionLight = false;
 }
 
+// MASTER CAUTION comes back only with a group that has something to show: lit by a recall with nothing to recall, it
+// would stay lit with no caution behind it until it was pushed out.
 void RecallCautions(int displayTicks) {
     g_AnnunciatorRecallCountdown.Start(displayTicks);
     for (WarningKind kind : kValuesOf<WarningKind>) {
