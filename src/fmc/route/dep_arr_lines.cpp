@@ -85,7 +85,9 @@ int CountApproachesFromStar(const ArrivalLists& lists, const Procedure& chosen) 
     return count;
 }
 
-// Every runway for which the STAR has a variant, as the page lists them.
+// Every runway for which the STAR has a variant, as the page lists them, and not only the runway of the variant that
+// was chosen: the page draws a line for each, and with the shorter count the title would leave out the last page and
+// the runways drawn there could not be reached.
 int CountRunwaysServed(DepArrView view, const Procedure& star) {
     const ProcedureFileType stars = ArrivalListsOf(view).stars;
     return static_cast<int>(std::ranges::count_if(RunwayTableOf(view), [&](const RunwayEntry& runway) {

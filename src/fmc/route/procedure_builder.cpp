@@ -187,6 +187,7 @@ void ProcedureBuilder::EnsureRunwayLeg() {
     leg.position = runway->threshold;
     leg.altType = AltType::At;
     leg.altUpper = runway->elevation;
+    // Wrapped like every course worked out from the fixes, so that a runway approached northwards has a course.
     leg.course = IsPlaced(*Previous()) ? WrapCourse(MagneticCourse(Previous()->position, leg.position)) : kNoValue;
     AvoidExactReversal(leg);
     m_procedure.legs.push_back(std::move(leg));

@@ -118,6 +118,7 @@ void UpdateVhfControlHeads() {
     for (Side head : kSides) {
         g_VhfTestTimer[head].Tick();
         g_VhfTestButton[head].Tick();
+        // The lamps are the head's own: its supply lights them, also over a radio that has failed.
         for (Side window : kSides) {
             const bool lit = LightsTestSelected() ? RadioTestBlinkOn() : window == g_VhfHeadTransfer[head];
             g_LampVhfActive[head][window] = lit && !g_VhfUnpowered[head];
