@@ -1,4 +1,5 @@
 #include "autoflight/command_bars.h"
+#include "autoflight/laws/roll_channel.h"
 #include "autoflight/modes/capture.h"
 #include "autoflight/monitors/approach.h"
 #include "autoflight/monitors/speed_protection.h"
@@ -28,6 +29,7 @@
 #include "state/sim/frame_data.h"
 #include "state/sim/radios.h"
 #include "state/systems/equipment/autoflight.h"
+#include "state/systems/equipment/radios.h"
 #include "state/systems/position.h"
 #include "state/systems/speed_limits.h"
 #include "tests/support/autoflight.h"
@@ -285,6 +287,34 @@ TEST_F(Modes, TwoChannelsGiveLand3AndFlyTheGoAround) {
     Press(McpAltHold);
     EXPECT_THAT(g_CmdEngaged.items, ElementsAre(true, false));
     EXPECT_EQ(g_RollMode, RollMode::Cws);
+}
+
+// Below 2 ft the rollout takes over from the localizer; with no beam to roll out on, the aircraft still in the air
+// gives way to CWS R as it does higher up, and once on the runway it stays in the approach mode.
+TEST_F(Modes, TheLastFeetOfAFailOperationalApproachWithoutABeamGoToCwsR) {
+    options.failOperationalAutoland = options.isfd = 1;
+    FlyDualChannelApproach();
+    g_Options = options;
+    g_McpStyle = McpStyle::Alternative;
+    Hold(Token::RadioHeight, 4); // 1 ft
+    RunTicks(3);
+    ASSERT_EQ(g_AfdsStatusShown.code, AfdsStatus::Land3);
+    ASSERT_TRUE(g_FailOperationalAvailable);
+    const struct {
+        bool onGround, beamLost, reverts;
+    } cases[] = {{false, false, false}, {false, true, true}, {true, true, false}};
+    for (const auto& [onGround, beamLost, reverts] : cases) {
+        Hold(Token::OnGround, onGround);
+        RunTicks(1);
+        g_RollMode = RollMode::Approach;
+        g_RequestedRollMode = RollMode::None;
+        g_GlideslopeInvalid.Fill(beamLost);
+        UpdateRollChannel();
+        EXPECT_EQ(g_RequestedRollMode == RollMode::Cws, reverts) << onGround << beamLost;
+        if (!onGround) {
+            EXPECT_EQ(g_RollFmaCode, reverts ? RollFma::Blank : RollFma::Rollout) << beamLost;
+        }
+    }
 }
 
 TEST_F(Modes, AfterAGoAroundTheArrivalIsFlownAsLegsEnteredByHand) {

@@ -137,14 +137,16 @@ double FacingForward(double courseDeg) {
     return CosDeg(courseDeg - g_IrsHeading) < 0 ? Wrap360(courseDeg + 180) : courseDeg;
 }
 
-void RollOutOnLocalizer(Side receiver) {
+// False when nothing was steered.
+bool RollOutOnLocalizer(Side receiver) {
     g_RollFmaCode = RollFma::Rollout;
     const NavStation& station = g_NavStation[receiver];
-    if (!RudderChannelsWork() || !NavIsLocalizer(receiver) || !IsValidPosition(station.position)) return;
+    if (!RudderChannelsWork() || !NavIsLocalizer(receiver) || !IsValidPosition(station.position)) return false;
     const double courseDeg = FacingForward(station.localizerCourse);
     const LatLon behind =
         DestinationPoint(station.position, courseDeg + 180 + MagneticVariationDeg(), kCentreLineLengthNm);
     SteerRollout(courseDeg, CrossTrackDistanceNm(behind, station.position, g_AircraftPosition));
+    return true;
 }
 
 void RollOutOnIanCourse() {
@@ -158,8 +160,10 @@ void FlyApproach() {
     TakeDriftClass();
     const std::optional<Side> receiver = IlsReceiver();
     if (g_FailOperationalAvailable && Land2Or3Shown() && (OnGround() || RadioHeightFt() < kRolloutBelowFt)) {
-        if (receiver) RollOutOnLocalizer(*receiver);
-        if (HasIanApproach()) RollOutOnIanCourse();
+        const bool steered = receiver && RollOutOnLocalizer(*receiver);
+        if (HasIanApproach()) return RollOutOnIanCourse();
+        // Still in the air with nothing to roll out on, the approach gives way to CWS R as it does higher up.
+        if (!steered && !OnGround()) RevertToCws();
         return;
     }
     if (OnGround()) return;
