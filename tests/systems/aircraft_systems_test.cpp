@@ -4,6 +4,7 @@
 #include "nav/geodesy.h"
 #include "state/core/aircraft_position.h"
 #include "state/pages/nav_options.h"
+#include "state/panels/cabin.h"
 #include "state/panels/control_stand.h"
 #include "state/panels/electrical.h"
 #include "state/panels/fuel.h"
@@ -25,6 +26,7 @@
 #include "state/systems/engine_control.h"
 #include "state/systems/engine_indication.h"
 #include "state/systems/engine_start.h"
+#include "state/systems/equipment/air.h"
 #include "state/systems/equipment/air_data.h"
 #include "state/systems/flight_controls.h"
 #include "state/systems/fuel.h"
@@ -40,6 +42,7 @@
 #include "systems/engine_control.h"
 #include "systems/equipment_status.h"
 #include "systems/failures.h"
+#include "systems/oxygen.h"
 #include "tests/support/cockpit.h"
 #include "tests/support/routes.h"
 
@@ -542,6 +545,34 @@ TEST_F(AircraftSystems, PositionsAreMixedAcrossTheDateLine) {
     EXPECT_EQ(g_PresentPositionSource, PositionSource::Irs);
     EXPECT_NEAR(GreatCircleDistanceNm(g_IrsMixedPosition, g_AircraftPosition), 1, 0.01);
     EXPECT_LT(GreatCircleDistanceNm(g_PresentPosition, g_AircraftPosition), 0.01);
+}
+
+TEST_F(AircraftSystems, TheMasksDropHighInTheAirOrByTheSwitchAndAtOnOnlyByTheSwitch) {
+    using enum PassOxygenPosition;
+    StartReadyToTaxi();
+    const struct {
+        PassOxygenPosition position;
+        bool manualInhibited, onGround;
+        double cabinFt;
+        bool deployed;
+    } cases[] = {
+        {Normal, false, false, 10500, true}, {Normal, false, true, 10500, false}, {Normal, false, false, 9500, false},
+        {On, false, true, 0, true},          {On, true, true, 0, false},          {On, true, false, 10500, false},
+        {Normal, true, false, 10500, true},
+    };
+    for (const auto& [position, manualInhibited, onGround, cabinFt, deployed] : cases) {
+        Hold(Token::OnGround, onGround);
+        RunTicks(1);
+        g_PassOxygenSwitch.Move(position);
+        g_OxygenDeployInhibit = false;
+        g_OxygenManualDeployInhibit = manualInhibited;
+        g_HighAltitudeLandingActive = false;
+        g_CabinAltitude = cabinFt;
+        g_PassengerOxygenDeployed = false;
+        UpdateOxygen();
+        EXPECT_EQ(g_PassengerOxygenDeployed, deployed)
+            << Index(position) << manualInhibited << onGround << " " << cabinFt;
+    }
 }
 
 TEST_F(AircraftSystems, TheStallWarningTestShakesOneColumn) {

@@ -18,7 +18,8 @@ constexpr double kEmptyPsi = 1;
 
 bool MasksCalledFor() {
     if (g_OxygenDeployInhibit) return false;
-    if (g_PassOxygenSwitch.position == PassOxygenPosition::On && !g_OxygenManualDeployInhibit) return true;
+    // At ON the switch decides alone: with its deployment inhibited, the cabin altitude does not drop the masks either.
+    if (g_PassOxygenSwitch.position == PassOxygenPosition::On) return !g_OxygenManualDeployInhibit;
     return !OnGround() && g_CabinAltitude > (g_HighAltitudeLandingActive ? kMasksDropAtHighAirportFt : kMasksDropFt);
 }
 
