@@ -84,6 +84,7 @@ void SmoothAirspeed(Refresh refresh) {
     airspeed.value = std::min(airspeed.value, kMaxAirspeedKt);
 }
 
+// The air/ground logic of both sides reads the same sensor and fails as one, so one flag stands for either side's.
 void SenseAirOrGround() { g_SensedOnGround = OnGround() && !g_AirGroundSensingLost; }
 
 void ReadAltimeters() {

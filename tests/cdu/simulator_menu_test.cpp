@@ -21,8 +21,10 @@
 #include "state/systems/fuel.h"
 #include "state/systems/ground_support.h"
 #include "systems/failure_catalogue.h"
+#include "systems/failures.h"
 #include "tests/support/cdu.h"
 #include "variants/names.h"
+#include "variants/profiles.h"
 
 namespace {
 
@@ -143,6 +145,18 @@ TEST_F(SimulatorMenu, TheListsReachEveryFailureThatIsFitted) {
     EXPECT_EQ(Enter("", "3L"), "DONE");
     EXPECT_TRUE(g_Failures[Failure::Gps].arming.Idle());
     EXPECT_EQ(Enter("", "2L"), "RANDOM FAILURES HAVE SET");
+}
+
+// A HUD failure in an aircraft without a HUD would have nothing to show.
+TEST_F(SimulatorMenu, RandomFailuresLeaveTheIsfdAloneAndTheHudWhereNoneIsFitted) {
+    for (const VariantProfile* variant : {&kVariant800, &kVariantBBJ}) {
+        UseVariant(*variant);
+        ClearAllFailures();
+        for (int round = 0; round < 60; ++round) ArmRandomFailures();
+        EXPECT_FALSE(g_Failures[Failure::Tcas].arming.Idle()) << variant->shortName;
+        EXPECT_TRUE(g_Failures[Failure::Isfd].arming.Idle()) << variant->shortName;
+        EXPECT_EQ(g_Failures[Failure::Hud].arming.Idle(), !variant->hudAlwaysFitted) << variant->shortName;
+    }
 }
 
 TEST_F(SimulatorMenu, ADeuListsAtMost31FaultsAndNoneWithoutPower) {

@@ -24,6 +24,7 @@
 #include "state/persistence/options.h"
 #include "state/route/procedures.h"
 #include "state/route/route.h"
+#include "state/systems/cabin_calls.h"
 #include "state/systems/hydraulics.h"
 #include "state/systems/irs.h"
 #include "tests/support/cdu.h"
@@ -314,6 +315,18 @@ TEST_F(StateFiles, ValuesOutsideTheirRangesLoadAsTheirDefaults) {
         ASSERT_TRUE(LoadLines(lines));
         lines = Saved();
         EXPECT_EQ(Value(lines, marker, number), expected + ",") << marker << number;
+    }
+}
+
+// The lamps agree with the loaded switch before the next tick, as the other panels' lights do.
+TEST_F(StateFiles, ALoadedEmergencyLightsSwitchShowsOnItsLampAtOnce) {
+    UseVariant(kVariant800);
+    StartWithEnginesRunning();
+    Lines lines = Saved();
+    for (const auto& [position, notArmed] : {std::pair{"1", true}, {"2", false}, {"3", true}}) {
+        Value(lines, "[Emergency_Light]", 1) = std::string(position) + ",";
+        ASSERT_TRUE(LoadLines(lines));
+        EXPECT_EQ(g_EmergencyLightPanelLight, notArmed) << position;
     }
 }
 

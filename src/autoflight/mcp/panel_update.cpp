@@ -56,7 +56,8 @@ void ReadVerticalSpeed() {
     }
 }
 
-// The simulator keeps only hundredths of a Mach number; our thousandths stay as long as those agree.
+// The simulator keeps only hundredths of a Mach number; our thousandths stay as long as those agree. Whatever the
+// simulator holds, the speed taken is one that the window's three digits can show.
 void ReadSpeed() {
     const double mach = Sim(Token::ApMach).value;
     if (g_McpSpeedIsIas) {
