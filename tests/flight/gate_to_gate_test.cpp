@@ -245,6 +245,23 @@ TEST_F(WholeFlight, ADescentLevelAtItsNextAltitudeIsNotUnableToMeetIt) {
     ExpectDescentOnItsAltitudes({{"GROVE", 9000}, {"HAVEN", 9000}});
 }
 
+// Below the path VNAV comes down at 1000 ft/min to the floor of GROVE, and stays on it while the path comes down too.
+TEST_F(WholeFlight, ADescentBegunEarlyLevelsAtTheNextFloorAndHoldsIt) {
+    flight.FlyTo("Direct to MID");
+    flight.Run(R"(
+        command SetMcpAltitude 12000
+        cdu 1 DES 6R EXEC
+        wait 30
+        expect pitch is "VNAV PTH"
+        until altitude below 12050 within 1200
+        wait 30)");
+    constexpr int kTenMinutesS = 600;
+    for (int second = 0; second < kTenMinutesS; ++second) {
+        flight.Run("wait 1");
+        ASSERT_NEAR(session.Scene().aircraft.flight.altitudeFt, 12000, 30) << second << " s on";
+    }
+}
+
 // The business jets have the mode control panel that it takes.
 class FailOperationalFlight : public WholeFlight {
 protected:

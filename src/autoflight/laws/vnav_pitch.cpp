@@ -89,8 +89,24 @@ void DescendGently() {
     AnnunciateSpeedHeldByThrust();
 }
 
+// The descent's own law holds the altitude only on the ticks on which it is about to reach it. Level there it would
+// push over toward -1000 ft/min again, and so it would a little below, climbing back too slowly to be five seconds
+// away: between the two laws the aircraft sank away from the altitude, and once 200 ft below it, went on down through
+// it. So a capture is kept, and the altitude held as every other level-off of VNAV holds it, until the target changes.
+void DescendEarly() {
+    if (g_VnavAltitudeLatched) {
+        AltitudeHoldLaw(g_TargetAltitude);
+    } else {
+        g_VnavAltitudeLatched = VerticalSpeedLaw(g_TargetAltitude, kCruiseDescentFpm);
+    }
+    if (g_VnavAltitudeLatched) g_SelectedAltitudeTracking = false;
+    g_VnavOnAltitudeOrPath = true;
+    g_PitchTarget = g_VnavAltitudeLatched ? PathForAltitude(g_TargetAltitude) : PathForVerticalSpeed(kCruiseDescentFpm);
+    AnnunciateSpeedHeldByThrust();
+}
+
 void FlyEarlyDescent() {
-    if (g_VnavPathDeviation < kPathJoinedFt || g_CruiseAltitudeChangeTicks.Running()) return DescendGently();
+    if (g_VnavPathDeviation < kPathJoinedFt || g_CruiseAltitudeChangeTicks.Running()) return DescendEarly();
     if (g_SelectedAltitude != g_CruiseAltitude.active) g_VnavEarlyDescent = false;
     AnnunciateSpeedHeldByThrust();
 }
