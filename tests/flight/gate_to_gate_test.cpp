@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/numeric.h"
+#include "host/script/readings.h"
 #include "nav/geodesy.h"
 #include "platform/module_exports.h"
+#include "state/autoflight/fma.h"
+#include "state/autoflight/lnav.h"
+#include "state/autoflight/mcp.h"
+#include "state/autoflight/toga.h"
 #include "state/perf/messages.h"
 #include "state/perf/path_points.h"
 #include "state/route/route.h"
@@ -20,6 +28,7 @@
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Lt;
 using testing::Pair;
@@ -172,6 +181,72 @@ TEST_F(WholeFlight, AGoAroundFollowsTheMissedApproachIntoItsHold) {
     const int predictedAt = g_ActiveRoute.First()->etaCorrection;
     flight.Run("wait 30");
     EXPECT_GT(g_ActiveRoute.First()->etaCorrection, predictedAt);
+}
+
+// As a crew flies it: TO/GA at 500 ft, flaps 15 and gear up, then LNAV and VNAV as soon as the go-around allows them.
+// The runway is behind the go-around, so VNAV climbs by the missed approach's altitudes on climb thrust and at about
+// the speed of the go-around, not down to the runway's altitude at idle.
+TEST_F(WholeFlight, AGoAroundUnderLnavAndVnavClimbsOnItsThrustAndSpeedIntoTheHold) {
+    StartEnginesAndWatch();
+    flight.FlyTo("Glideslope");
+    flight.Run(R"(
+        until height below 2200
+        command GearDown
+        wait 10
+        command Flaps15
+        command SetMcpSpeed 160
+        until height below 1500
+        command Flaps30
+        command SetMcpSpeed vref+5
+        until height below 500
+        command Toga
+        wait 4
+        command Flaps15
+        until height above 400 within 20
+        command GearUp
+        command McpLnav
+        until roll is LNAV within 5)");
+    for (int second = 0; g_GoAroundPhase != GoAroundPhase::Speed; ++second) {
+        ASSERT_LT(second, 20);
+        flight.Run("tick 18");
+    }
+    const double goAroundKt = session.Scene().aircraft.flight.airspeedKt;
+    constexpr double kAccelerationHeightFt = 1500;
+    flight.Run("command McpVnav");
+
+    double slowestKt = goAroundKt;
+    double fastestKt = goAroundKt;
+    std::vector<std::string> waypoints{g_ActiveRoute.First()->name};
+    bool flapsRetracted = false;
+    int retardTicks = 0;
+    std::string firstRetard;
+    for (int tick = 0; g_HoldState == HoldState::NotHolding; ++tick) {
+        ASSERT_LT(tick, 18 * 600) << "no hold";
+        flight.Run("tick 1");
+        if (g_ActiveRoute.First()->name != waypoints.back()) waypoints.push_back(g_ActiveRoute.First()->name);
+        if (g_AtFmaShown.code == AtFma::Retard && retardTicks++ == 0)
+            firstRetard = host::ReportLine(session.Scene(), "");
+        // Above the acceleration height VNAV speeds up for the flaps to come in.
+        const host::FlightState& flown = session.Scene().aircraft.flight;
+        if (flown.altitudeFt - flown.groundElevationFt < kAccelerationHeightFt) {
+            slowestKt = std::min(slowestKt, flown.airspeedKt);
+            fastestKt = std::max(fastestKt, flown.airspeedKt);
+        } else if (!flapsRetracted && flown.airspeedKt > goAroundKt + 10) {
+            flight.Run("command Flaps5");
+            flapsRetracted = true;
+        }
+    }
+    flight.Run(R"(report "In the hold")");
+    EXPECT_EQ(retardTicks, 0) << firstRetard;
+    EXPECT_NEAR(slowestKt, goAroundKt, 10);
+    EXPECT_NEAR(fastestKt, goAroundKt, 10);
+    EXPECT_THAT(waypoints, ElementsAre("(1500)", "LARCH"));
+    EXPECT_TRUE(IsOneOf(g_PitchFmaShown.code, PitchFma::VnavPath, PitchFma::VnavAltitude));
+    EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 4000, 100);
+    EXPECT_EQ(watch->touchdowns, 0);
+    // Close to the top of the descent to the destination that the predictions see, the crew is asked for a lower
+    // altitude; nothing else.
+    EXPECT_THAT(watch->alerts, Each(testing::Key("RESET MCP ALT")));
 }
 
 TEST_F(WholeFlight, AfterAnEngineFailureInCruiseTheAutopilotDriftsDownAlongTheRoute) {

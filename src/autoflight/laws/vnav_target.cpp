@@ -5,6 +5,7 @@
 #include "state/autoflight/channels.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/pitch.h"
+#include "state/autoflight/vnav.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/profile.h"
 #include "state/route/route.h"
@@ -117,4 +118,10 @@ VnavTarget LimitedByMcpAltitude(VnavTarget target) {
     return {.altitudeFt = static_cast<double>(g_SelectedAltitude),
             .constrainedLeg = target.constrainedLeg,
             .isMcpAltitude = true};
+}
+
+// The thrust is chosen before the pitch on each tick, so on the tick on which VNAV engages it would follow what VNAV
+// flew the last time, such as the descent before an approach: RETARD for a moment at the start of a climb.
+void TakeUpVnavTarget() {
+    g_VnavDescending = MasterAltitudeFt() > LimitedByMcpAltitude(RouteTargetAltitude()).altitudeFt;
 }

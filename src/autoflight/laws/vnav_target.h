@@ -16,3 +16,6 @@ VnavTarget RouteTargetAltitude();
 
 // VNAV does not fly through the selected altitude.
 VnavTarget LimitedByMcpAltitude(VnavTarget target);
+
+// As VNAV engages: whether it begins with its target below the aircraft.
+void TakeUpVnavTarget();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "autoflight/laws/vnav_target.h"
 #include "autoflight/mcp/button_rules.h"
 #include "autoflight/mcp_buttons.h"
 #include "autoflight/mcp_values.h"
@@ -137,6 +138,7 @@ void SelectVnav() {
         Request(Vnav, AutothrottleMode::Vnav);
     } else if (RadioHeightFt() >= kLowestModeChangeHeightFt && !AltitudeHoldBlocksVnav()) {
         PrepareVnav();
+        TakeUpVnavTarget();
         EngageDirectly(Vnav);
     }
 }

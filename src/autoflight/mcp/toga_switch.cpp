@@ -3,6 +3,7 @@
 #include "autoflight/mcp_buttons.h"
 #include "autoflight/monitors/disconnect_warning.h"
 #include "autoflight/monitors/vnav_deviation.h"
+#include "autoflight/path/leg_passage.h"
 #include "fmc/perf/page_modifications.h"
 #include "outputs/sounds.h"
 #include "state/autoflight/autothrottle.h"
@@ -98,6 +99,26 @@ void CruiseAtMissedApproachAltitude() {
     RequestNewPredictions();
 }
 
+// The legs that a go-around leaves behind: the approach ahead up to its runway, when a missed approach follows it. None
+// when a leg on the way is the crew's own, a hold or a gap, which stay for the crew to fly or to clear.
+int LegsToTheMissedApproach() {
+    if (!g_RouteActivated) return 0;
+    int count = 0;
+    for (const RouteLeg& leg : g_ActiveRoute) {
+        if (!leg.IsArrival() || IsOneOf(leg.kind, LegKind::Hold, LegKind::Discontinuity)) return 0;
+        ++count;
+        if (leg.kind == LegKind::ApproachEnd) return leg.next && leg.next->kind != LegKind::Discontinuity ? count : 0;
+    }
+    return 0;
+}
+
+// The runway is behind a go-around. Left ahead as a plain leg, it would be what VNAV aims at: a target below the
+// aircraft, and the thrust pulled to idle in the climb. So the approach is passed now, as it would be over the runway,
+// and the missed approach begins with its own altitudes.
+void LeaveApproachBehind() {
+    for (int count = LegsToTheMissedApproach(); count > 0; --count) ResetLegTransition();
+}
+
 void BeginGoAround(PitchMode pitch, RollMode roll) {
     g_TogaIsGoAround = true;
     g_GoAroundFullThrust = IsSecondPress();
@@ -106,6 +127,7 @@ void BeginGoAround(PitchMode pitch, RollMode roll) {
     g_GoAroundPhase = GoAroundPhase::PitchUp;
     EngageToga(pitch, roll);
 
+    LeaveApproachBehind();
     for (RouteList* route : {&g_ActiveRoute, &g_ModRoute, &g_GuidanceRoute}) ForgetArrival(*route);
     ForgetDescent();
     CruiseAtMissedApproachAltitude();

@@ -1,4 +1,5 @@
 #include "autoflight/laws/ian.h"
+#include "autoflight/laws/vnav_target.h"
 #include "autoflight/modes/refusals.h"
 #include "autoflight/modes/requests.h"
 #include "autoflight/modes/transitions.h"
@@ -57,6 +58,7 @@ Verdict JudgeVnav() {
     if (RadioHeightFt() < kLowestModeChangeHeightFt) return Verdict::Wait;
     if (g_AtArmSwitch && g_AutothrottleMode != AutothrottleMode::Vnav)
         g_RequestedAutothrottleMode = AutothrottleMode::Vnav;
+    TakeUpVnavTarget();
     return Verdict::Engage;
 }
 
