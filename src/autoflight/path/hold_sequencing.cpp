@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "autoflight/path/path_elements.h"
 #include "autoflight/path/racetrack.h"
 #include "common/numeric.h"
 #include "fmc/route/turns.h"
@@ -37,16 +38,29 @@ bool PassesEndOfLeg(LatLon end, double courseDeg) {
            CosDeg(InitialCourse(g_PresentPosition, end) - g_IrsTrack) < 0;
 }
 
+// The entry that the reciprocal of the track asks for. Each sector is an arc that reaches a hundredth of a degree past
+// its ends; where two meet, the one named first for the side takes the track: the parallel entry of a right-hand hold,
+// the teardrop of a left-hand one. A direct entry leaves the last entry as it was.
+HoldEntry EntryFor(const HoldRecord& hold, double reciprocalDeg) {
+    const double inboundDeg = hold.inboundCourse;
+    if (SideOf(hold) == TurnDirection::Right) {
+        if (HeadingInArc(inboundDeg, kParallelSectorDeg, reciprocalDeg)) return HoldEntry::Parallel;
+        if (HeadingInArc(inboundDeg - kTeardropSectorDeg, kTeardropSectorDeg, reciprocalDeg))
+            return HoldEntry::Teardrop;
+    } else {
+        if (HeadingInArc(inboundDeg, kTeardropSectorDeg, reciprocalDeg)) return HoldEntry::Teardrop;
+        if (HeadingInArc(inboundDeg - kParallelSectorDeg, kParallelSectorDeg, reciprocalDeg))
+            return HoldEntry::Parallel;
+    }
+    return HoldEntry::Direct;
+}
+
 } // namespace
 
 void EnterHold(const HoldRecord& hold) {
-    const double offInboundDeg = Wrap180(g_IrsTrack - 180 - hold.inboundCourse) * TurnSign(SideOf(hold));
-    if (offInboundDeg >= 0 && offInboundDeg <= kParallelSectorDeg) {
-        g_HoldEntry = HoldEntry::Parallel;
-        g_HoldEntryStep = ParallelEntryStep::Outbound;
-    } else if (offInboundDeg < 0 && offInboundDeg >= -kTeardropSectorDeg) {
-        g_HoldEntry = HoldEntry::Teardrop;
-    }
+    const HoldEntry entry = EntryFor(hold, Wrap360(g_IrsTrack - 180));
+    if (entry != HoldEntry::Direct) g_HoldEntry = entry;
+    if (entry == HoldEntry::Parallel) g_HoldEntryStep = ParallelEntryStep::Outbound;
     // A teardrop flies on to the fix itself before it turns outbound.
     BeginSide(hold, g_HoldEntry == HoldEntry::Teardrop ? HoldState::Inbound : HoldState::Outbound);
 }

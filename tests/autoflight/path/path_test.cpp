@@ -372,12 +372,23 @@ TEST_F(Path, TheEntryIntoAHoldFollowsTheTrackToItsFix) {
         HoldEntry entry;
     };
     using enum HoldEntry;
+    // At the ends the sectors reach a hundredth of a degree further, and where they meet the side's first one wins.
     for (const Case& c : {Case{Right, 90, Parallel},
                           {Right, -60, Teardrop},
                           {Right, 150, Direct},
                           {Right, -80, Direct},
                           {Left, -90, Parallel},
-                          {Left, 60, Teardrop}}) {
+                          {Left, 60, Teardrop},
+                          {Right, 0, Parallel},
+                          {Right, -0.005, Parallel},
+                          {Right, 105.005, Parallel},
+                          {Right, -75.005, Teardrop},
+                          {Right, -75.02, Direct},
+                          {Left, 0, Teardrop},
+                          {Left, -0.005, Teardrop},
+                          {Left, 75.005, Teardrop},
+                          {Left, -105.005, Parallel},
+                          {Left, -105.02, Direct}}) {
         g_ActiveRoute.Clear();
         g_HoldState = HoldState::NotHolding;
         g_HoldEntry = Direct;
