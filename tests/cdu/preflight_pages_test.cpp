@@ -130,6 +130,8 @@ TEST_F(Preflight, PerfInitAndItsLimitsJudgeTheirEntries) {
     StartAligned();
     HoldFuel(8000);
     Open(InitRefPage::PerfInit);
+    const auto cgLooks = [&] { return Looks(2).substr(6, 5); };
+    EXPECT_EQ(cgLooks(), "wwwww"); // the CG taken from the aircraft
     Expect({{"3L", "80", kInvalid},
             {"3L", "30", kInvalid},
             {"3L", "DELETE", kInvalid},
@@ -160,6 +162,11 @@ TEST_F(Preflight, PerfInitAndItsLimitsJudgeTheirEntries) {
             {"2L", "DELETE", "", "---.-/ 8.0 "}});
     Cdu("EXEC");
     Expect({{"4L", "DELETE", "INVALID DELETE"}, {"1R", "DELETE", "INVALID DELETE"}});
+
+    // The cruise CG is large as the crew entered it, and small once it is the aircraft's own again.
+    EXPECT_EQ(cgLooks(), "WWWWW");
+    Expect({{"1L", "DELETE", "", " 60.0/"}});
+    EXPECT_EQ(cgLooks(), "wwwww");
 
     Open(InitRefPage::PerfLimits);
     EXPECT_EQ(Row(3), " MIN SPD --CLB-- MAX SPD");

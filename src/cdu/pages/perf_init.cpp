@@ -28,9 +28,11 @@ CduText AircraftWeightText(double weightKg) {
     return weightKg == kNoValue ? Boxes("###.#") : Padded(5, WeightText(weightKg));
 }
 
+// The CG that the FMC takes from the aircraft is small, and one that the crew entered large.
 CduText GrossWeightAndCgText(Copy copy) {
     const bool dashed = g_GrossWeight[copy] == kNoValue && g_Options.inhibitGw;
-    return (dashed ? "---.-" : AircraftWeightText(g_GrossWeight[copy])) + Format("/%4.1f%%", g_CruiseCg[copy]);
+    const CduText cg = SmallIf(g_CruiseCgFromSensor[copy], Format("%4.1f%%", g_CruiseCg[copy]));
+    return (dashed ? "---.-" : AircraftWeightText(g_GrossWeight[copy])) + "/" + cg;
 }
 
 void WriteFuel(const PageWriter& page, Copy copy) {
