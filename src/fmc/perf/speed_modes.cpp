@@ -1,5 +1,7 @@
 #include "fmc/perf/speed_modes.h"
 
+#include <algorithm>
+
 #include "airframe/flight_mechanics.h"
 #include "common/numeric.h"
 #include "fmc/perf/altitude_limits.h"
@@ -34,6 +36,22 @@ public:
 
     TargetSpeed Slower(TargetSpeed cas, TargetSpeed mach) const {
         return mach.speed > CasToMach(cas.speed, m_query.air) ? cas : mach;
+    }
+
+    // An RTA speed keeps within each bound as the RTA window times it: of a bound's CAS and Mach, the slower at the
+    // altitude binds the maximum and the faster the minimum. So the arrival that the target flies lies between FIRST
+    // and LAST, and the target is never above the maximum CAS where that is the slower.
+    TargetSpeed RtaLimited(LegPhase phase, TargetSpeed target) const {
+        const auto& [min, max] = g_SpeedLimits.active[phase];
+        const Air& air = m_query.air;
+        if (IsMachSpeed(target.speed)) {
+            const double slowest = std::max(Subsonic(min.mach), CasToMach(min.cas, air));
+            target.speed = Clamp(target.speed, slowest, std::min(Subsonic(max.mach), CasToMach(max.cas, air)));
+        } else {
+            const double slowest = std::max(min.cas, MachToCas(Subsonic(min.mach), air));
+            target.speed = Clamp(target.speed, slowest, std::min(max.cas, MachToCas(Subsonic(max.mach), air)));
+        }
+        return target;
     }
 
 private:
@@ -73,7 +91,7 @@ TargetSpeed LevelCruiseSpeed(const Speeds& speeds, CruiseSpeedMode mode) {
         case Mode::SelectedCas: return {speeds.Cas(g_CruiseSelectedCas), CruiseSelectedCas};
         case Mode::SelectedMach: return {speeds.Mach(g_CruiseSelectedMach), CruiseSelectedMach};
         case Mode::Lrc: return CruiseLimited({speeds.LongRangeCruise(), CruiseLrc});
-        case Mode::Rta: return CruiseLimited({speeds.RtaMach(), CruiseRta});
+        case Mode::Rta: return speeds.RtaLimited(LegPhase::Cruise, {speeds.RtaMach(), CruiseRta});
         case Mode::EngOut: return CruiseLimited({double(g_CruiseEngineOutSpeed), CruiseEngOut});
         case Mode::EngOutCas: return {speeds.Cas(g_CruiseEngOutCas), CruiseEngOutCas};
         case Mode::EngOutMach: return {speeds.Mach(g_CruiseEngOutMach), CruiseEngOutMach};
@@ -93,7 +111,7 @@ TargetSpeed CruiseClimbSpeed(const Speeds& speeds, ClimbSpeedMode mode) {
         case Mode::EngOut: return CruiseLimited({double(g_CruiseEngineOutSpeed), CruiseClimbEngOut});
         case Mode::EngOutCas: return {speeds.Cas(g_CruiseEngOutCas), CruiseClimbEngOutCas};
         case Mode::EngOutMach: return {speeds.Mach(g_CruiseEngOutMach), CruiseClimbEngOutMach};
-        case Mode::Rta: return CruiseLimited({speeds.RtaMach(), CruiseClimbRta});
+        case Mode::Rta: return speeds.RtaLimited(LegPhase::Cruise, {speeds.RtaMach(), CruiseClimbRta});
         default: return {speeds.CruiseEcon(), CruiseClimbOtherMode};
     }
 }
@@ -105,7 +123,7 @@ TargetSpeed CruiseDescentSpeed(const Speeds& speeds, DescentSpeedMode mode) {
         case Mode::Econ: return CruiseLimited({speeds.CruiseEcon(), CruiseDescentEcon});
         case Mode::SelectedCas: return {speeds.Cas(g_CruiseSelectedCas), CruiseDescentSelectedCas};
         case Mode::SelectedMach: return {speeds.Mach(g_CruiseSelectedMach), CruiseDescentSelectedMach};
-        case Mode::Rta: return CruiseLimited({speeds.RtaCas(), CruiseDescentRta});
+        case Mode::Rta: return speeds.RtaLimited(LegPhase::Cruise, {speeds.RtaCas(), CruiseDescentRta});
         default: return {speeds.CruiseEcon(), CruiseDescentOtherMode};
     }
 }
@@ -131,7 +149,7 @@ TargetSpeed ClimbModeSpeed(const TargetSpeedQuery& query, Copy copy) {
         case Mode::SelectedPair:
             return speeds.Slower({speeds.Cas(g_ClimbSelectedCas), ClimbPairCas},
                                  {speeds.Mach(g_ClimbSelectedMach), ClimbPairMach});
-        case Mode::Rta: return ClimbLimited({speeds.RtaCas(), ClimbRta});
+        case Mode::Rta: return speeds.RtaLimited(LegPhase::Climb, {speeds.RtaCas(), ClimbRta});
         default:
             return query.purpose == SpeedPurpose::Prediction ? econ(ClimbEconCas, ClimbNoModeMach)
                                                              : econ(ClimbNoModeCas, ClimbEconMach);
@@ -163,7 +181,7 @@ TargetSpeed DescentModeSpeed(const TargetSpeedQuery& query, Copy copy) {
         case Mode::Econ: return DescentLimited(econ());
         case Mode::SelectedCas: return {speeds.Cas(g_DescentSelectedCas), DescentSelectedCas};
         case Mode::SelectedMach: return {speeds.Mach(g_DescentSelectedMach), DescentSelectedMach};
-        case Mode::Rta: return DescentLimited({speeds.RtaCas(), DescentRta});
+        case Mode::Rta: return speeds.RtaLimited(LegPhase::Descent, {speeds.RtaCas(), DescentRta});
         case Mode::SelectedPair:
             return speeds.Slower({speeds.Cas(g_DescentSelectedCas), DescentPairCas},
                                  {speeds.Mach(g_DescentSelectedMach), DescentPairMach});

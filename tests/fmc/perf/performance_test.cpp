@@ -22,10 +22,13 @@
 #include "state/perf/alternates.h"
 #include "state/perf/climb.h"
 #include "state/perf/computed_speeds.h"
+#include "state/perf/cruise.h"
+#include "state/perf/descent.h"
 #include "state/perf/ground_tests.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/perf_limits.h"
 #include "state/perf/rnp.h"
+#include "state/perf/rta.h"
 #include "state/perf/takeoff.h"
 #include "state/perf/thrust.h"
 #include "state/persistence/options.h"
@@ -99,6 +102,45 @@ TEST_F(Performance, TheTargetSpeedFollowsTheFlightFromClimbToLanding) {
     g_McpSpeedWindowOpen = g_AutothrottleArmed = true;
     g_McpSpeed = 170;
     EXPECT_THAT(Target(Cruise, 35000), FieldsAre(170, CruiseMcp));
+}
+
+// An RTA speed keeps within PERF LIMITS as its window times them: of a bound's CAS and Mach, the slower at the altitude
+// is the maximum and the faster the minimum.
+TEST_F(Performance, TheRtaSpeedKeepsWithinTheLimitsThatTimeItsWindow) {
+    using enum FlightPhase;
+    StartInFlight(25000, 280);
+    EnterPerfInit();
+    g_GearPosition.Fill(0);
+    g_McpSpeedWindowOpen = false;
+    g_ClimbSpeedMode.active = ClimbSpeedMode::Rta;
+    g_CruisePageMode.active = CruisePageMode::Level;
+    g_CruiseSpeedMode.active = CruiseSpeedMode::Rta;
+    g_DescentSpeedMode.active = DescentSpeedMode::Rta;
+
+    const struct {
+        FlightPhase phase;
+        double altitudeFt;
+        double rtaTasKt;
+        double targetCasKt; // or its Mach
+        SpeedReason reason;
+    } kCases[] = {
+        {Cruise, 25000, 600, 340, CruiseRta}, // 340 kt rather than Mach .82
+        {Cruise, 37000, 600, MachToCas(0.82, {37000}), CruiseRta},
+        {Cruise, 25000, 420, TasToCas(420, {25000}), CruiseRta}, // within the limits, as asked
+        {Cruise, 37000, 150, MachToCas(0.4, {37000}), CruiseRta},
+        {Climb, 12000, 150, MachToCas(0.4, {12000}), ClimbRta}, // Mach .40 rather than 100 kt
+        {Climb, 20000, 600, 340, ClimbRta},
+        {Descent, 30000, 600, MachToCas(0.82, {30000}), DescentRta}, // Mach .82 rather than 340 kt
+        {Descent, 20000, 300, TasToCas(300, {20000}), DescentRta},
+    };
+    for (const auto& [phase, altitudeFt, rtaTasKt, targetCasKt, reason] : kCases) {
+        SCOPED_TRACE(std::to_string(altitudeFt) + " ft at " + std::to_string(rtaTasKt) + " kt");
+        g_RtaTargetSpeed.active = rtaTasKt;
+        const TargetSpeed target = Target(phase, altitudeFt);
+        EXPECT_EQ(target.reason, reason);
+        EXPECT_NEAR(SpeedAsCas(target.speed, {altitudeFt}), targetCasKt, 1.5);
+        EXPECT_EQ(IsMachSpeed(target.speed), phase == Cruise);
+    }
 }
 
 // Where the CAS reaches the Mach number, for the climb's speeds and for the descent's, each time they change.
