@@ -30,7 +30,7 @@ CduText ChoiceText(const std::vector<const char*>& words, int chosen) {
 
 CduText OnOffText(bool on) { return ChoiceText({"ON", "OFF"}, on ? 0 : 1); }
 
-CduText CourseText(double degrees) { return Format("%03.0f", degrees) + DegreeSign(); }
+CduText CourseText(double degrees) { return FormatFigure("%03.0f", degrees) + DegreeSign(); }
 
 std::string SpeedText(double speedKtOrMach) {
     return speedKtOrMach > 1 ? Format("%.0f", speedKtOrMach) : Format(".%.0f", speedKtOrMach * 1000);
@@ -38,8 +38,8 @@ std::string SpeedText(double speedKtOrMach) {
 
 std::string DistanceFigure(double distanceNm) {
     constexpr std::size_t kRoom = 3;
-    const std::string withTenth = Format("%.1f", distanceNm);
-    return withTenth.size() <= kRoom ? withTenth : Format("%.0f", distanceNm);
+    const std::string withTenth = FormatFigure("%.1f", distanceNm);
+    return withTenth.size() <= kRoom ? withTenth : FormatFigure("%.0f", distanceNm);
 }
 
 CduText DistanceText(double distanceNm) { return DistanceFigure(distanceNm) + Small("NM"); }
@@ -48,7 +48,7 @@ std::string WeightText(double weightKg) { return Format("%.1f", weightKg / KgPer
 
 CduText TemperatureText(double degreesC, TemperatureKind kind, TemperatureScale scale) {
     const double shown = scale == TemperatureScale::Fahrenheit ? ToFahrenheit(degreesC, kind) : degreesC;
-    return Format("%.0f", shown) + TemperatureUnit(scale);
+    return FormatFigure("%.0f", shown) + TemperatureUnit(scale);
 }
 
 CduText TemperatureUnit(TemperatureScale scale) {

@@ -81,6 +81,14 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
+std::string FormatFigure(const char* format, double value) {
+    if (std::signbit(value)) {
+        std::string zero = Format(format, 0.0);
+        if (Format(format, -value) == zero) return zero;
+    }
+    return Format(format, value);
+}
+
 bool IsAllDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
 
 bool Contains(std::string_view text, std::string_view wanted) { return text.find(wanted) != std::string_view::npos; }

@@ -9,6 +9,9 @@
 
 // printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
+// One number by a printf format, but a figure that rounds to zero has no minus: -0.03 reads "0.0" by "%.1f", "0" by
+// "%.0f" and "+0" by "%+.0f".
+std::string FormatFigure(const char* format, double value);
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -91,10 +91,7 @@ TEST_F(InFlightPages, WithoutRouteOrWeightsNoPageShowsAMarkerValue) {
             Open(page);
             EXPECT_NE(Title(), "");
             for (int row = 0; row <= 12; ++row) {
-                // Level flight negates the DES page's zero path values into "-0.0".
-                const bool pathValues = page == PageId(DesPage::Des) && row == 8;
-                const std::string shown = pathValues ? Row(row).substr(0, 11) : Row(row);
-                EXPECT_THAT(shown, testing::Not(testing::ContainsRegex("nan|inf|-1000|-1[ /]|-0\\.0")));
+                EXPECT_THAT(Row(row), testing::Not(testing::ContainsRegex("nan|inf|-1000|-1[ /]|-0\\.0|-0$")));
             }
         }
     }
@@ -334,11 +331,11 @@ TEST_F(InFlightPages, VerticalBearingAndSpeedLeadToTheNextAltitudeFromWhereTheAi
     // Without a position of its own the FMC cannot tell how far the altitude is.
     g_PresentPosition = kNoPosition;
     UpdateVerticalBearing();
-    EXPECT_EQ(Row(8).substr(15), "-0.0   -0");
+    EXPECT_EQ(Row(8).substr(15), " 0.0    0"); // level, and without a minus
 
     for (RouteLeg& leg : g_ActiveRoute) leg.phase = LegPhase::Cruise;
     RunTicks(1);
-    EXPECT_EQ(Row(8).substr(11), "-0.0-0.0   -0");
+    EXPECT_EQ(Row(8).substr(11), " 0.0 0.0    0");
 }
 
 TEST_F(InFlightPages, ForecastsAreListedFromTheTopAndMarkedWhereChanged) {

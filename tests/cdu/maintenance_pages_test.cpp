@@ -174,8 +174,11 @@ TEST_F(MaintPages, InertialTestEndsInItsValuesAndHoldsThemUntilStopped) {
     StartAt("4L 3L NEXT NEXT");
     EXPECT_EQ(Title(), "ADIRS L+R BITE 3/3");
     EXPECT_EQ(Text(6), "WIND DIR TRU 0-5\u00B0"); // calm, less the variation, written over "000"
-    for (const auto& [windDeg, variationDeg, text] :
-         {std::tuple{350.0, -20.0, "370"}, {12.0, 5.0, "007"}, {5.3, 5.0, "000"}, {5.0, 5.3, "0-0"}}) {
+    for (const auto& [windDeg, variationDeg, text] : {std::tuple{350.0, -20.0, "370"},
+                                                      {12.0, 5.0, "007"},
+                                                      {5.3, 5.0, "000"},
+                                                      {5.0, 5.3, "000"},
+                                                      {5.0, 6.0, "0-1"}}) {
         Sim(Token::WindDirection).value = windDeg;
         Sim(Token::MagneticVariation).value = variationDeg;
         EXPECT_EQ(Text(6), "WIND DIR TRU " + std::string(text) + "\u00B0") << windDeg << " " << variationDeg;
@@ -200,8 +203,8 @@ TEST_F(MaintPages, InertialTestEndsInItsValuesAndHoldsThemUntilStopped) {
     EXPECT_EQ(Text(5), "ROLL ANG     10\u00B0");
     Sim(Token::IndicatorBank).value = 10;
     EXPECT_EQ(Text(5), "ROLL ANG    -10\u00B0");
-    Sim(Token::IndicatorPitch).value = 0.3; // a little nose down reads as a little below zero
-    EXPECT_EQ(Text(4), "PITCH ANG    -0\u00B0");
+    Sim(Token::IndicatorPitch).value = 0.3; // a little nose down rounds to zero, without a minus
+    EXPECT_EQ(Text(4), "PITCH ANG     0\u00B0");
     EXPECT_EQ(Text(10), "<TEST START");
     Cdu("6L");
     EXPECT_EQ(Title(), "ADIRS BITE");

@@ -70,7 +70,7 @@ TEST(CduFields, WeightsAndTemperaturesFollowTheCrewsUnits) {
     const auto deviation = [](double degreesC) {
         return TemperatureText(degreesC, TemperatureKind::Deviation, TemperatureScale::Celsius).Plain();
     };
-    EXPECT_EQ(deviation(-0.3), "-0 C"); // just below zero, as it rounds
+    EXPECT_EQ(deviation(-0.3), "0 C"); // just below zero, without a minus
     EXPECT_EQ(deviation(-0.6), "-1 C");
     g_Options.oatAlwaysCelsius = 0;
     EXPECT_EQ(TemperatureText(10).Plain(), "50 F");

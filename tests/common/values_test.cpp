@@ -165,4 +165,19 @@ TEST(Text, SplitsAndFormats) {
     EXPECT_EQ(Format("%200d", 1), std::string(199, ' ') + "1");
 }
 
+TEST(Text, AFigureThatRoundsToZeroHasNoMinus) {
+    const struct {
+        const char* format;
+        double value;
+        const char* text;
+    } kCases[] = {
+        {"%.1f", -0.0, "0.0"},    {"%.1f", -0.04, "0.0"},    {"%.1f", -0.06, "-0.1"}, {"%.0f", -0.4, "0"},
+        {"%.0f", -0.6, "-1"},     {"%4.0f", -0.2, "   0"},   {"%03.0f", -0.3, "000"}, {"%+.0f", -0.3, "+0"},
+        {"%+.1f", 0.0, "+0.0"},   {"%+.0f", -2, "-2"},       {"%.0f", 0.4, "0"},      {"GP%.1f", -0.01, "GP0.0"},
+        {"%.2f", -0.004, "0.00"}, {"%.2f", -0.006, "-0.01"},
+    };
+    for (const auto& [format, value, text] : kCases)
+        EXPECT_EQ(FormatFigure(format, value), text) << format << " " << value;
+}
+
 } // namespace

@@ -46,7 +46,7 @@ constexpr LawLine kHoldPitch[] = {
     Reading(R2, "Slope", 3, g_FlightPathAngle),
 };
 
-void DrawVerticalSpeed(const PageWriter& page) { page.Line(R3, "VS", Format("%.0f", VerticalSpeedFpm())); }
+void DrawVerticalSpeed(const PageWriter& page) { page.Line(R3, "VS", FormatFigure("%.0f", VerticalSpeedFpm())); }
 
 constexpr LawLine kCatchPitchSpeed[] = {
     Gain(L2, "TargetSPD", 3, g_DebugEntries.targetSpeed),    Gain(R1, "K_PVpd", 5, g_SpeedOnElevatorGains.pitchRate),

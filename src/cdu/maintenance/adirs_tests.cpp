@@ -90,8 +90,7 @@ bool ShowsTestValues(Side cdu, const PerSide<AdiruTestPhase>& phases) {
     return phases[g_BiteAdirsUnit[cdu] == AdirsUnit::Right ? Side::Right : Side::Left] == AdiruTestPhase::ValuesShown;
 }
 
-// A value just below zero reads "-0"; adding zero only keeps a negated 0 from reading so.
-std::string WholeFigure(double value) { return Format("%.0f", value + 0.0); }
+std::string WholeFigure(double value) { return FormatFigure("%.0f", value); }
 
 // The figure is written over "000", so that a short one keeps its leading zeros: 5 reads "005", -5 "0-5".
 std::string OverZeros(const std::string& figure) {
@@ -148,7 +147,7 @@ void DrawNavigation(const PageWriter& page) {
 
 std::string TotalAirTemperatureFigure(bool test) {
     if (Sim(Token::TotalAirTemperature).value == kNoTotalAirTemperature) return "--.-";
-    return test ? "35" : Format("%.1f", TotalAirTemperatureC());
+    return test ? "35" : FormatFigure("%.1f", TotalAirTemperatureC());
 }
 
 void DrawAirData(const PageWriter& page) {
@@ -159,7 +158,7 @@ void DrawAirData(const PageWriter& page) {
     DrawReading(page, 4, "ALT RATE", 13, WholeFigure(test ? 0 : VerticalSpeedFpm()), Small("FT/MIN"));
     DrawReading(page, 5, "MACH", 13, Format("%.2f", test ? 0.25 : Mach()), "");
     DrawReading(page, 6, "CAS", 13, WholeFigure(test ? 137 : AirspeedKt()), Small("KT"));
-    DrawReading(page, 7, "SAT", 13, Format("%.1f", test ? 31.2 : OutsideAirTemperatureC()), celsius);
+    DrawReading(page, 7, "SAT", 13, FormatFigure("%.1f", test ? 31.2 : OutsideAirTemperatureC()), celsius);
     DrawReading(page, 8, "TAT", 13, TotalAirTemperatureFigure(test), celsius);
     DrawReading(page, 9, "TAS", 13, WholeFigure(test ? 170 : trueAirspeedKt), Small("KT"));
 }

@@ -100,7 +100,7 @@ void DrawSwOptions(const PageWriter& page) {
 constexpr char kArmingWord[] = "ARM";
 
 // Adding zero makes an entry of -0 read "+0.0".
-std::string PercentText(double fraction) { return Format("%+.1f", fraction * 100 + 0.0); }
+std::string PercentText(double fraction) { return FormatFigure("%+.1f", fraction * 100); }
 
 void DrawPerfFactors(const PageWriter& page) {
     if (g_Options.geometricDes) page.Line(L1, " GEO DES", "FULL/" + Small("APP"));

@@ -55,13 +55,13 @@ std::string N1PairText(const PerSide<double>& n1Percent) {
 }
 
 std::string AssumedTemperatureFigure() {
-    return HasAssumedTemperature() ? Format("%.0f", InCrewsScale(g_AssumedTemperature)) : "";
+    return HasAssumedTemperature() ? FormatFigure("%.0f", InCrewsScale(g_AssumedTemperature)) : "";
 }
 
 CduText TakeoffOatText(bool small) {
     const CduText slash = SmallIf(!HasAssumedTemperature() && TakeoffOatIsAutomatic(), "/");
     if (g_TakeoffOat <= kNoTemperature) return slash + Boxes("####") + TemperatureUnit();
-    return slash + Padded(4, SmallIf(small, Format("%+.0f", InCrewsScale(g_TakeoffOat)))) + TemperatureUnit();
+    return slash + Padded(4, SmallIf(small, FormatFigure("%+.0f", InCrewsScale(g_TakeoffOat)))) + TemperatureUnit();
 }
 
 bool TakeoffOatIsAutomatic() { return g_TakeoffOatFollowsSensor && !g_Options.manualOat; }

@@ -127,15 +127,15 @@ void ShowNextEvent(const PageWriter& page, const RouteLeg* constraint) {
     }
 }
 
-// Downwards is positive; level flight reads as a negated zero, "-0.0". V/B and V/S are what it takes from here to the
+// Downwards is positive, and level flight reads 0.0, without a minus. V/B and V/S are what it takes from here to the
 // next altitude, whether the aircraft is on the path or not.
 void ShowPathAngles(const PageWriter& page) {
     constexpr double kKnotsPerFpm = 0.00988120950323974;
     const double pathDownDeg = -g_VerticalBearing;
 
-    page.Right(DataRowOf(R4), Format("%.1f", -g_FlightPathAngle), 14);
-    page.Right(DataRowOf(R4), Format("%.1f", pathDownDeg), 18);
-    page.Data(R4, Format("%.0f", TrueAirspeedShownKt() * SinDeg(pathDownDeg) / kKnotsPerFpm));
+    page.Right(DataRowOf(R4), FormatFigure("%.1f", -g_FlightPathAngle), 14);
+    page.Right(DataRowOf(R4), FormatFigure("%.1f", pathDownDeg), 18);
+    page.Data(R4, FormatFigure("%.0f", TrueAirspeedShownKt() * SinDeg(pathDownDeg) / kKnotsPerFpm));
 }
 
 void ShowWayAhead(const PageWriter& page, Copy copy) {

@@ -55,7 +55,7 @@ CduText AntiIceText(Copy copy) {
 CduText IsaDeviationText(Copy copy) {
     const double deviationC = g_DescentIsaDeviation[copy];
     const double shown = UsesFahrenheit() ? ToFahrenheit(deviationC, TemperatureKind::Deviation) : deviationC;
-    const std::string figure = deviationC == kNoTemperature ? "---" : Format("%.0f", shown);
+    const std::string figure = deviationC == kNoTemperature ? "---" : FormatFigure("%.0f", shown);
     return ReverseIf(IsChanged(copy, g_DescentIsaDeviation), figure) + TemperatureUnit();
 }
 

@@ -139,7 +139,7 @@ void BuildProgress2(const PageWriter& page) {
     page.Line(L3, " XTK ERROR", CrossTrackText());
     page.Line(R3, "VERT DEV", VerticalDeviationText());
     page.Label(L4, " GPS-L TRK");
-    if (g_GpsUpdate) page.Data(L4, Format("%3.0f", TrueHeadingDeg() + g_DriftAngle) + DegreeSign() + "T");
+    if (g_GpsUpdate) page.Data(L4, FormatFigure("%3.0f", TrueHeadingDeg() + g_DriftAngle) + DegreeSign() + "T");
     page.Label(R4, "TAS");
     if (AnyIrsInNav()) page.Data(R4, Format("%.0f", TrueAirspeedShownKt()) + Small("KT"));
 }

@@ -33,7 +33,7 @@ CduText PathText(const RouteLeg& leg) {
 void ShowGlidePath(const PageWriter& page) {
     const auto radio = std::ranges::find_if(kSides, GlideSlopeReceived);
     if (!g_SimConnectOpen || radio == kSides.end()) return;
-    page.Right(LabelRowOf(R1), Small(Format("GP%.1f", 0 - g_NavStation[*radio].beamAngle) + DegreeSign()), 22);
+    page.Right(LabelRowOf(R1), Small(FormatFigure("GP%.1f", -g_NavStation[*radio].beamAngle) + DegreeSign()), 22);
 }
 
 void ShowActiveLeg(const PageWriter& page, const RouteLeg& leg) {
