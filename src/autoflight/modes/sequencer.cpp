@@ -28,6 +28,7 @@ void FallBackOnCws(Mode engaged, Mode& requested) {
 
 void HandOverToCws(bool fromCommandMode) {
     if (g_FdMasterSide) KeepOneCmd(*g_FdMasterSide);
+    // The light panel flashes this state red, and the disconnect's amber.
     if (fromCommandMode && Any(g_CmdEngaged) && g_FccPowered[MasterChannel()])
         g_ApDisconnectLight = DisconnectLight::RedFlashing;
 }
