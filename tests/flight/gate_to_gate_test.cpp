@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -334,6 +336,34 @@ TEST_F(WholeFlight, ADescentBegunEarlyLevelsAtTheNextFloorAndHoldsIt) {
     for (int second = 0; second < kTenMinutesS; ++second) {
         flight.Run("wait 1");
         ASSERT_NEAR(session.Scene().aircraft.flight.altitudeFt, 12000, 30) << second << " s on";
+    }
+}
+
+// Below its path after DES NOW, VNAV goes down gently to the MCP altitude and stays there until the path comes down:
+// the legs are predicted so, and never as a climb back up to the path.
+TEST_F(WholeFlight, AfterDescentNowTheLegsPredictTheDescentThatIsFlown) {
+    flight.FlyTo("Direct to MID");
+    flight.Run(R"(
+        command SetMcpAltitude 12000
+        cdu 1 DES 6R EXEC
+        wait 20
+        expect pitch is "VNAV PTH")");
+    const char* const kFixes[] = {"MID", "ELMER", "FALLS", "GROVE"};
+    std::map<std::string, int> predictedFt;
+    for (const RouteLeg& leg : g_ActiveRoute) {
+        if (std::ranges::find(kFixes, leg.ident) != std::end(kFixes)) predictedFt.emplace(leg.ident, leg.predAltitude);
+    }
+    ASSERT_EQ(predictedFt.size(), std::size(kFixes));
+
+    watch.emplace(session.Scene());
+    flight.Run("until waypoint is HAVEN");
+    int previousFt = predictedFt.at(kFixes[0]);
+    for (const char* fix : kFixes) {
+        EXPECT_LE(predictedFt.at(fix), previousFt) << fix;
+        EXPECT_NEAR(predictedFt.at(fix), watch->crossings.at(fix).altitudeFt, 500) << fix;
+        previousFt = predictedFt.at(fix);
+        std::printf("%s predicted at %d ft, crossed at %.0f ft\n", fix, predictedFt.at(fix),
+                    watch->crossings.at(fix).altitudeFt);
     }
 }
 

@@ -32,8 +32,6 @@ constexpr double kFastestMach = 0.82;
 constexpr double kBelowFastestMachKt = 8;
 constexpr double kFastestKt = 332;
 
-constexpr double kCruiseDescentFpm = -1000;
-constexpr double kPathJoinedFt = 20;
 constexpr double kCrossingNm = 2;
 constexpr double kCrossingToleranceFt = 150;
 constexpr double kInitialClimbEndsFt = 10000;

@@ -41,12 +41,12 @@ const PredictionPoint& PublishStep(int step) {
     return point;
 }
 
+} // namespace
+
 double PathAltitudeFt(const PredictionPoint& step, double distanceToFixNm) {
     const double riseFt = SinDeg(-step.pathAngle) * (distanceToFixNm - step.distanceFromFix) * kFeetPerNm;
     return std::min<double>(g_CruiseAltitude.active, step.altitude + riseFt);
 }
-
-} // namespace
 
 double ComputeVnavPathDeviation() {
     g_VnavPathPointIndex = kNoValue;

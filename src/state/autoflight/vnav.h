@@ -31,6 +31,11 @@ inline double g_TargetAltitudeSeen = kNoTargetAltitudeSeen; // ft: tells that ch
 inline bool g_VnavEarlyDescent = false;       // begun before the top of descent: DES NOW, ALT INTV
 inline Countdown g_CruiseAltitudeChangeTicks; // keeps an early descent going for its first seconds
 
+// An early descent, and the descent from one cruise level to another, go down at this rate; the early one until the
+// aircraft has come this close below the path, or is above it.
+inline constexpr double kCruiseDescentFpm = -1000;
+inline constexpr double kPathJoinedFt = 20;
+
 // From this count on, a slow descent gets thrust until it has recovered at idle.
 inline constexpr int kVnavUnderspeedLatchTicks = 18;
 

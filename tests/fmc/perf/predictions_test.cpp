@@ -71,6 +71,20 @@ protected:
         Predict();
     }
 
+    // The usual flight, 3 nm past its top of descent at that altitude, with the legs before it gone.
+    void FlyPastTopOfDescent(double altitudeFt) {
+        PrepareUsualFlight();
+        const LatLon beyond = DestinationPoint(g_TopOfDescentPoint.position, 85, 3);
+        while (g_ActiveRoute.First()->phase != LegPhase::Descent) g_ActiveRoute.Erase(*g_ActiveRoute.First());
+        g_GuidanceRoute = g_ActiveRoute;
+        Flight().latitude = beyond.lat;
+        Flight().longitude = beyond.lon;
+        Flight().altitudeFt = altitudeFt;
+        Flight().airspeedKt = 260;
+        Flight().onGround = false;
+        RunTicks(2);
+    }
+
     // At FL350, with waypoints due north and no airport.
     void CruiseAlong(std::initializer_list<int> distancesNm) {
         StartInFlight(35000, 260);
@@ -315,16 +329,7 @@ TEST_F(Predictions, ARunSurvivesAnExecAndTheLossOfItsLeg) {
 }
 
 TEST_F(Predictions, PassingTheTopOfDescentBeginsTheDescent) {
-    PrepareUsualFlight();
-    const LatLon beyond = DestinationPoint(g_TopOfDescentPoint.position, 85, 3);
-    while (g_ActiveRoute.First()->phase != LegPhase::Descent) g_ActiveRoute.Erase(*g_ActiveRoute.First());
-    g_GuidanceRoute = g_ActiveRoute;
-    Flight().latitude = beyond.lat;
-    Flight().longitude = beyond.lon;
-    Flight().altitudeFt = 35000;
-    Flight().airspeedKt = 260;
-    Flight().onGround = false;
-    RunTicks(2);
+    FlyPastTopOfDescent(35000);
     g_FlightPhase = FlightPhase::Cruise;
     ShowPage(Side::Right, PageFamily::Crz);
     Predict();
@@ -332,6 +337,48 @@ TEST_F(Predictions, PassingTheTopOfDescentBeginsTheDescent) {
     EXPECT_EQ(g_TopOfDescentPoint.time, kEventPassed);
     EXPECT_EQ(g_DisplayedTopOfDescentNm, kNoValue);
     EXPECT_EQ(g_CduPageFamily[Side::Right], PageFamily::Des);
+}
+
+// Placed past the top of descent far below the path, as after a descent by V/S or a direct to a fix low on the profile,
+// or after a descent begun early, which VNAV flies down to the MCP altitude.
+class BelowThePath : public Predictions {
+protected:
+    void DescendFrom(double altitudeFt, bool begunEarly, int mcpAltitudeFt) {
+        FlyPastTopOfDescent(altitudeFt);
+        g_FlightPhase = FlightPhase::Descent;
+        g_VnavEarlyDescent = begunEarly;
+        Send(CommandId::SetMcpAltitude, mcpAltitudeFt);
+        Predict();
+    }
+
+    // Down the route to the runway, fix by fix.
+    static std::vector<int> PredictedAltitudes() {
+        std::vector<int> altitudesFt;
+        for (const RouteLeg& leg : g_ActiveRoute) {
+            if (leg.kind == LegKind::Hold || !leg.HasFix()) continue;
+            altitudesFt.push_back(leg.predAltitude);
+            if (leg.kind == LegKind::ApproachEnd) break;
+        }
+        return altitudesFt;
+    }
+};
+
+TEST_F(BelowThePath, TheDescentHoldsItsAltitudeUntilThePathComesDownToIt) {
+    DescendFrom(15000, /*begunEarly=*/false, 0);
+    const std::vector<int> altitudesFt = PredictedAltitudes();
+    ASSERT_GT(altitudesFt.size(), 3u);
+    EXPECT_EQ(altitudesFt[0], 15000);
+    EXPECT_TRUE(std::ranges::is_sorted(altitudesFt, std::ranges::greater())) << testing::PrintToString(altitudesFt);
+}
+
+TEST_F(BelowThePath, AnEarlyDescentGoesDownToTheMcpAltitudeAndLevelsThere) {
+    DescendFrom(15000, /*begunEarly=*/true, 13000);
+    const std::vector<int> altitudesFt = PredictedAltitudes();
+    ASSERT_GT(altitudesFt.size(), 3u);
+    EXPECT_LT(altitudesFt[0], 15000);
+    EXPECT_GE(altitudesFt[0], 13000);
+    EXPECT_TRUE(std::ranges::is_sorted(altitudesFt, std::ranges::greater())) << testing::PrintToString(altitudesFt);
+    EXPECT_THAT(altitudesFt, testing::Contains(13000));
 }
 
 TEST_F(Predictions, AWaypointStepRaisesTheCruise) {

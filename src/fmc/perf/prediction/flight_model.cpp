@@ -8,6 +8,7 @@
 
 #include "common/numeric.h"
 #include "common/time_of_day.h"
+#include "fmc/perf/path_deviation.h"
 #include "fmc/perf/prediction/constraints.h"
 #include "fmc/perf/prediction/flight_motion.h"
 #include "fmc/perf/prediction/profile_speeds.h"
@@ -16,6 +17,8 @@
 #include "fmc/perf/reference_speeds.h"
 #include "fmc/perf/target_speed.h"
 #include "nav/winds.h"
+#include "state/autoflight/pitch.h"
+#include "state/autoflight/vnav.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/takeoff.h"
 #include "state/route/route.h"
@@ -47,6 +50,24 @@ double CruiseTargetFt(const RouteLeg* leg) {
     if (!leg || BelongsToDescent(*leg)) return cruiseFt;
     if (FloorFt(*leg) > cruiseFt) return *FloorFt(*leg);
     return std::min(cruiseFt, CeilingFt(*leg).value_or(cruiseFt));
+}
+
+// VNAV's early descent stops at the MCP altitude once it is within reach below.
+double EarlyDescentFloorFt() {
+    constexpr double kMcpAltitudeWithinFt = 1000;
+    return g_PredAltitude > g_SelectedAltitude - kMcpAltitudeWithinFt ? g_SelectedAltitude : 0;
+}
+
+// Where the aircraft of the run is. A leg without a part in the profile lies before the top of descent, where the path
+// is still at the cruise altitude.
+double PathAltitudeHereFt(const RouteLeg* leg) {
+    const PredictionPoint* step = nullptr;
+    for (int index = static_cast<int>(g_PredictionTable.size()) - 1; leg && index >= 1; --index) {
+        if (g_PredictionTable[index].tag != leg->tag) continue;
+        step = &g_PredictionTable[index];
+        if (step->distanceFromFix <= g_PredDistanceToLeg) break;
+    }
+    return step ? PathAltitudeFt(*step, g_PredDistanceToLeg) : g_PredCruiseAltitude;
 }
 
 std::optional<int> NextFloorFt(const RouteLeg* leg) {
@@ -155,12 +176,26 @@ bool FlightModel::AimAlongProfile(const RouteLeg* leg) {
     return false;
 }
 
+// A step of the profile that lies above the aircraft is not aimed at: a descent that has gone below its path would
+// otherwise climb back to it at climb thrust, and at a speed meant for a greater height, which VNAV never does. The
+// aircraft holds its height at the descent speed instead until the path comes down to it. A descent begun early goes on
+// down as VNAV flies it, gently to the next floor or the MCP altitude, for as long as the path is above it. Below the
+// floor of a constraint, VNAV climbs to it, and so does the prediction.
 void FlightModel::AimForDescent(const RouteLeg* leg) {
-    if (AimAlongProfile(leg)) return;
+    m_step.descentFpm.reset();
+    if (g_PredEarlyDescent && g_PredAltitude - PathAltitudeHereFt(leg) >= kPathJoinedFt) g_PredEarlyDescent = false;
+    const bool alongProfile = !g_PredEarlyDescent && AimAlongProfile(leg);
+    if (alongProfile && m_step.targetAltitudeFt <= g_PredAltitude) return;
 
     const std::optional<int> floorFt = NextFloorFt(leg);
     m_step.targetAltitudeFt = floorFt ? *floorFt : LowestTargetFt();
     AimAtScheduledSpeed(leg, g_PredAltitude - g_LandingElevation);
+    if (g_PredEarlyDescent) {
+        m_step.targetAltitudeFt = std::min(g_PredAltitude, std::max(m_step.targetAltitudeFt, EarlyDescentFloorFt()));
+        m_step.descentFpm = kCruiseDescentFpm;
+    } else if (alongProfile) {
+        m_step.targetAltitudeFt = g_PredAltitude;
+    }
     if (!leg || leg->hasSpeed) return;
     if (leg->kind == LegKind::ApproachEnd) {
         m_step.targetCas = std::max(kSlowestPredictedKt, FinalApproachSpeed(g_PredWeight));
@@ -178,7 +213,8 @@ void FlightModel::Fly(const RouteLeg* leg, bool beyondHorizon) {
 
     PointMass aircraft(ForwardPredictionFigures(), PresentAir(), g_PredCas, g_PredWeight, EngineForPresentAir());
     if (g_PredPhase == LegPhase::Descent) aircraft.ConfigureForDescent(ApproachElevationFt());
-    const FlightMotion motion = MotionTowards(aircraft, leg, m_step.targetAltitudeFt, m_step.targetCas);
+    const FlightMotion motion =
+        MotionTowards(aircraft, leg, m_step.targetAltitudeFt, m_step.targetCas, m_step.descentFpm);
     m_step.seconds = StepSeconds(leg, beyondHorizon, motion.verticalSpeed == 0);
 
     // A final path in a headwind stronger than the airspeed does not lead upwards.

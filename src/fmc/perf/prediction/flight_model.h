@@ -14,6 +14,7 @@ public:
         double targetAltitudeFt = 0;
         double targetCas = 0;
         std::optional<double> targetMach; // when the target came as one
+        std::optional<double> descentFpm; // set where the descent keeps to a rate
         int seconds = 0;
         double tailwindKt = 0;
         double tasKt = 0;

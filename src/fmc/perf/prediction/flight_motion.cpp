@@ -63,11 +63,8 @@ FlightMotion IdleDescent(const PointMass& aircraft, double targetCas) {
     return {n1, verticalSpeed, std::min(kHardestDecelerationKtPerS, deceleration)};
 }
 
-FlightMotion FinalApproach(const PointMass& aircraft, const RouteLeg& leg, double targetCas) {
-    const double tailwindKt =
-        LegTailwindComponent(&leg, g_PredDistanceFlown, g_PredAltitude, g_LandingElevation, LegPhase::Descent);
-    const double verticalSpeed =
-        aircraft.FinalPathVerticalSpeed(tailwindKt) * aircraft.ProfileFactor(g_PredCruiseAltitude);
+// Down at a set rate, with the thrust that holds the speed, or with idle or limit thrust while it is changing.
+FlightMotion DescentAtRate(const PointMass& aircraft, double verticalSpeed, double targetCas) {
     if (aircraft.casKt == targetCas) {
         return {aircraft.N1ForTotalThrust(aircraft.drag + aircraft.SlopeDrag(verticalSpeed)), verticalSpeed};
     }
@@ -75,6 +72,14 @@ FlightMotion FinalApproach(const PointMass& aircraft, const RouteLeg& leg, doubl
     const double n1 = fast ? aircraft.IdleN1() : aircraft.LimitN1();
     const double change = std::abs(aircraft.PathAcceleration(TotalThrust(aircraft, n1), verticalSpeed));
     return {n1, verticalSpeed, fast ? std::min(kHardestDecelerationKtPerS, change) : change};
+}
+
+FlightMotion FinalApproach(const PointMass& aircraft, const RouteLeg& leg, double targetCas) {
+    const double tailwindKt =
+        LegTailwindComponent(&leg, g_PredDistanceFlown, g_PredAltitude, g_LandingElevation, LegPhase::Descent);
+    const double verticalSpeed =
+        aircraft.FinalPathVerticalSpeed(tailwindKt) * aircraft.ProfileFactor(g_PredCruiseAltitude);
+    return DescentAtRate(aircraft, verticalSpeed, targetCas);
 }
 
 FlightMotion LevelFlight(const PointMass& aircraft, double targetCas) {
@@ -87,9 +92,11 @@ FlightMotion LevelFlight(const PointMass& aircraft, double targetCas) {
 
 } // namespace
 
-FlightMotion MotionTowards(const PointMass& aircraft, const RouteLeg* leg, double targetFt, double targetCas) {
+FlightMotion MotionTowards(const PointMass& aircraft, const RouteLeg* leg, double targetFt, double targetCas,
+                           std::optional<double> descentFpm) {
     if (g_PredAltitude < targetFt) return Climb(aircraft, targetCas);
     if (g_PredAltitude == targetFt) return LevelFlight(aircraft, targetCas);
+    if (descentFpm) return DescentAtRate(aircraft, *descentFpm, targetCas);
     const bool onFinal = g_PredPhase == LegPhase::Descent && leg && leg->kind == LegKind::ApproachEnd &&
                          g_PredAltitude < g_LandingElevation + kFinalApproachHeightFt;
     return onFinal ? FinalApproach(aircraft, *leg, targetCas) : IdleDescent(aircraft, targetCas);

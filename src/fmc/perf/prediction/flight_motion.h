@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "fmc/perf/prediction/point_mass.h"
 #include "state/perf/speed_reason.h"
 #include "state/route/route_leg.h"
@@ -12,7 +14,9 @@ struct FlightMotion {
     bool zooming = false;    // trades speed for height
 };
 
-FlightMotion MotionTowards(const PointMass& aircraft, const RouteLeg* leg, double targetFt, double targetCas);
+// A descent at a set rate is flown so whatever the leg.
+FlightMotion MotionTowards(const PointMass& aircraft, const RouteLeg* leg, double targetFt, double targetCas,
+                           std::optional<double> descentFpm = std::nullopt);
 
 // What a climb at a constant Mach number takes off the acceleration, at the altitude that the step has reached.
 double MachClimbAcceleration(const FlightMotion& motion, SpeedReason reason);

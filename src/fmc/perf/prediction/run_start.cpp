@@ -64,6 +64,7 @@ void PlaceAircraft() {
     // past every leg of the route: it goes direct only when it has no leg to start on or its route runs out.
     g_PredDirectToDestination = false;
     g_PredCruiseLevelChange = LevelChange::None;
+    g_PredEarlyDescent = false;
 
     const bool departure = g_ChosenProcedure.active[ProcedureFileType::OriginSid] != nullptr;
     g_OriginElevation = departure ? FirstRunway(g_OriginRunways.active).elevation : 0;
@@ -90,6 +91,7 @@ void StartInClimbOrCruise(bool mayClimb) {
 
 void StartInDescent() {
     g_PredPhase = LegPhase::Descent;
+    g_PredEarlyDescent = g_VnavEarlyDescent && g_VnavPathDeviation < kPathJoinedFt;
     g_DisplayedTopOfDescentNm = kNoValue;
     g_TopOfDescentPoint.time = kEventPassed;
 }

@@ -22,6 +22,10 @@ inline void NotePredictedLeg(const RouteLeg* leg) {
     g_PredLegIsHold = leg && leg->kind == LegKind::Hold;
 }
 
+// Begun early and still below the path, the descent goes down at a gentle rate as VNAV flies it, and levels off,
+// until the path has come down to the aircraft.
+inline bool g_PredEarlyDescent = false;
+
 enum class LevelChange { None, Climb, Descent };
 inline LevelChange g_PredCruiseLevelChange = LevelChange::None;
 
