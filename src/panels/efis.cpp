@@ -136,8 +136,9 @@ void SelectMode(Side side, EfisMode mode) {
 
 } // namespace
 
-// The selectors below set what the displays use even when they do not move, so that a panel that failed while it
-// was worked brings the displays back in line with its switches at the next press.
+// The selectors set what the displays use even when they do not move, so that a panel that failed while it was
+// worked brings the displays back in line with its switches at the next press. The RANGE knob alone does nothing
+// against its stops.
 void EfisVorAdfSwitchSet(Side side, Side pointer, BearingSource source) {
     MoveSwitch(g_EfisVorAdfSwitch[side][pointer], source, Sound::Switch);
     if (Serviceable(side)) g_EfisBearingPointer[side][pointer] = g_EfisVorAdfSwitch[side][pointer];
@@ -191,10 +192,8 @@ void EfisBaroStd(Side side) {
 }
 
 void EfisModeSelectorSet(Side side, EfisMode mode) {
-    if (MoveSwitch(g_EfisModeKnob[side], mode, Sound::Selector)) {
-        g_ModeFreqDisagreeDelay[side].Stop();
-        EfisTakeModeFromKnob(side);
-    }
+    if (MoveSwitch(g_EfisModeKnob[side], mode, Sound::Selector)) g_ModeFreqDisagreeDelay[side].Stop();
+    EfisTakeModeFromKnob(side);
     ShareIfSingleEfis(side);
 }
 

@@ -17,6 +17,7 @@
 #include "state/autoflight/channels.h"
 #include "state/autoflight/disconnect.h"
 #include "state/autoflight/fma.h"
+#include "state/cdu/page_numbers.h"
 #include "state/external/command_id.h"
 #include "state/panels/display_select.h"
 #include "state/panels/engine_display_control.h"
@@ -134,18 +135,24 @@ TEST_F(ForwardPanels, ARepairedEfisPanelBringsItsSelectionsBackInLine) {
     for (int i = 0; i < 2; ++i) EfisVorAdfSwitchStep(Left, Left, Step::Forward);
     EfisMinsSelectorSet(Left, MinsReference::Baro);
     EfisBaroSelectorSet(Left, BaroUnit::Hectopascals);
+    EfisModeSelectorStep(Left, Step::Forward);
+    g_LegsStepLine[Left] = 3;
     EXPECT_EQ(g_EfisBearingPointer[Left][Left], BearingSource::Vor);
     EXPECT_EQ(g_EfisMinsReference[Left], MinsReference::Radio);
     EXPECT_EQ(g_EfisBaroUnit[Left], BaroUnit::Inches);
+    EXPECT_EQ(g_EfisMode[Left], EfisMode::Map);
 
     g_EfisPanelInoperative[Left] = false;
     const int switchSounds = TimesPlayed(Sound::Switch) + TimesPlayed(Sound::Selector);
     EfisVorAdfSwitchStep(Left, Left, Step::Forward);
     EfisMinsSelectorSet(Left, MinsReference::Baro);
     EfisBaroSelectorSet(Left, BaroUnit::Hectopascals);
+    EfisModeSelectorStep(Left, Step::Forward);
     EXPECT_EQ(g_EfisBearingPointer[Left][Left], BearingSource::Adf);
     EXPECT_EQ(g_EfisMinsReference[Left], MinsReference::Baro);
     EXPECT_EQ(g_EfisBaroUnit[Left], BaroUnit::Hectopascals);
+    EXPECT_EQ(g_EfisMode[Left], EfisMode::Plan);
+    EXPECT_EQ(g_LegsStepLine[Left], 0) << "the plan begins at its first step";
     EXPECT_EQ(TimesPlayed(Sound::Switch) + TimesPlayed(Sound::Selector), switchSounds) << "nothing moved";
 }
 

@@ -77,17 +77,12 @@ void SetRange(Side side, int rangeIndex, CommandRoad road) {
     if (road == CommandRoad::Keyboard) EfisTakeRangeFromKnob(side);
 }
 
-void SetMode(Side side, EfisMode mode) {
-    EfisModeSelectorSet(side, mode);
-    EfisTakeModeFromKnob(side);
-}
-
 void AddMapSelectors(CommandTable& table, Side side) {
     constexpr PerSide<CommandId> kExpanded{CaptNdExpanded, FoNdExpanded};
     const auto id = [side](CommandId captains) { return CommandOf(side, captains); };
     AddStepsAndPositions<EfisMode>(
         table, id(CaptEfisModeLeft), [=](Step step) { EfisModeSelectorStep(side, step); },
-        [=](EfisMode mode) { SetMode(side, mode); });
+        [=](EfisMode mode) { EfisModeSelectorSet(side, mode); });
     AddPositions<MapView>(table, kExpanded[side], [=](MapView view) { EfisMapViewSet(side, view); });
     AddSteps(table, id(CaptEfisRangeLeft), id(CaptEfisRangeRight),
              [=](Step step) { EfisRangeSelectorStep(side, step); });
