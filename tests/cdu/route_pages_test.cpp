@@ -209,8 +209,8 @@ TEST_F(ApproachRowsTest, DeleteTakesTheRestOfItsViaFromThePressedRow) {
 }
 
 // Behind an approach transition's row the runway keeps the VIA of its approach, so DELETE there leaves the runway,
-// which is then a waypoint flown direct like any leg left behind a deleted row.
-TEST_F(ApproachRowsTest, DeleteOnAnApproachTransitionLeavesTheRunwayFlownDirect) {
+// flown direct and still the end of the approach: another approach chosen then takes the place of its missed approach.
+TEST_F(ApproachRowsTest, DeleteOnAnApproachTransitionLeavesTheRunwayTheEndOfTheApproach) {
     ASSERT_NO_FATAL_FAILURE(EnterRouteToIls09());
     Pick("IVORY", "R");
     ASSERT_EQ(LegNames(g_ActiveRoute),
@@ -220,10 +220,16 @@ TEST_F(ApproachRowsTest, DeleteOnAnApproachTransitionLeavesTheRunwayFlownDirect)
 
     EXPECT_EQ(Enter("DELETE", "4L"), "");
     EXPECT_EQ(LegNames(g_ModRoute), "CEDAR DOVER MID ELMER FALLS GROVE HAVEN | RW09 (1500) LARCH hold");
-    EXPECT_EQ(FindNamedLeg(g_ModRoute, "RW09")->kind, LegKind::Direct);
+    EXPECT_EQ(FindNamedLeg(g_ModRoute, "RW09")->kind, LegKind::ApproachEnd);
+    EXPECT_TRUE(FindNamedLeg(g_ModRoute, "RW09")->marks.insertedWhileActive);
     EXPECT_EQ(Row(10), "DIRECT              RW09");
     Cdu("NEXT");
     EXPECT_EQ(Row(2), "I09                LARCH");
+
+    Cdu("DEPARR 2R");
+    Pick("RNAV 27", "R");
+    EXPECT_EQ(LegNames(g_ModRoute),
+              "CEDAR DOVER MID ELMER FALLS GROVE HAVEN | SPRUS ROWAN QUILL RW27 (1500) KELLY hold");
 }
 
 TEST_F(RoutePagesTest, WrongEntriesLeaveTheRouteUnmodified) {

@@ -36,7 +36,10 @@ PressedRow RowOnLine(Side cdu, int line) {
 // DIRECT. So DELETE on an approach's row also takes its rows behind it, the runway and the missed approach, and on an
 // airway's first fix behind a discontinuity the rest of the airway. An open airway after the run goes with it, having
 // no fix of its own; a discontinuity after it stays one, where turning it into a DIRECT leg would leave a waypoint with
-// no position in the route.
+// no position in the route. The end of an approach left behind the run keeps its kind, as it does in every other
+// edit: behind an approach transition's row or a runway extension the runway is still the end of the approach whose
+// missed approach follows it, where a go-around leads, a runway extension goes, and which another approach chosen
+// replaces whole. Made a plain waypoint, it would leave its missed approach in front of the next approach.
 void DeleteRow(RouteList& route, RouteLeg& first) {
     const RouteLeg* const before = first.prev;
     RouteLeg* rest = first.next;
@@ -47,7 +50,7 @@ void DeleteRow(RouteList& route, RouteLeg& first) {
     route.Erase(&first, rest);
     if (!rest || IsDiscontinuity(rest)) return MergeDiscontinuities(route);
 
-    ChangeKind(*rest, LegKind::Direct, kDirectVia);
+    ChangeKind(*rest, rest->kind == LegKind::ApproachEnd ? LegKind::ApproachEnd : LegKind::Direct, kDirectVia);
     if (g_RouteActivated) rest->marks.insertedWhileActive = true;
     if (before) return InsertDiscontinuity(route, before, rest);
     route.InsertBefore(rest, NewDiscontinuity()).marks.insertedWhileActive = g_RouteActivated;
