@@ -547,7 +547,8 @@ TEST_F(AircraftSystems, PositionsAreMixedAcrossTheDateLine) {
     EXPECT_LT(GreatCircleDistanceNm(g_PresentPosition, g_AircraftPosition), 0.01);
 }
 
-TEST_F(AircraftSystems, TheMasksDropHighInTheAirOrByTheSwitchAndAtOnOnlyByTheSwitch) {
+// A failed manual deployment stops the switch alone, so the crew who select ON in a depressurisation still get masks.
+TEST_F(AircraftSystems, TheMasksDropHighInTheAirWhateverTheSwitchOrByTheSwitchUnlessItFailed) {
     using enum PassOxygenPosition;
     StartReadyToTaxi();
     const struct {
@@ -557,8 +558,8 @@ TEST_F(AircraftSystems, TheMasksDropHighInTheAirOrByTheSwitchAndAtOnOnlyByTheSwi
         bool deployed;
     } cases[] = {
         {Normal, false, false, 10500, true}, {Normal, false, true, 10500, false}, {Normal, false, false, 9500, false},
-        {On, false, true, 0, true},          {On, true, true, 0, false},          {On, true, false, 10500, false},
-        {Normal, true, false, 10500, true},
+        {On, false, true, 0, true},          {On, true, true, 0, false},          {On, true, false, 10500, true},
+        {On, true, true, 10500, false},      {On, true, false, 9500, false},      {Normal, true, false, 10500, true},
     };
     for (const auto& [position, manualInhibited, onGround, cabinFt, deployed] : cases) {
         Hold(Token::OnGround, onGround);

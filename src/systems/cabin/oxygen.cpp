@@ -18,8 +18,8 @@ constexpr double kEmptyPsi = 1;
 
 bool MasksCalledFor() {
     if (g_OxygenDeployInhibit) return false;
-    // At ON the switch decides alone: with its deployment inhibited, the cabin altitude does not drop the masks either.
-    if (g_PassOxygenSwitch.position == PassOxygenPosition::On) return !g_OxygenManualDeployInhibit;
+    // A failed manual deployment stops only the switch: the cabin altitude still drops the masks with the switch at ON.
+    if (g_PassOxygenSwitch.position == PassOxygenPosition::On && !g_OxygenManualDeployInhibit) return true;
     return !OnGround() && g_CabinAltitude > (g_HighAltitudeLandingActive ? kMasksDropAtHighAirportFt : kMasksDropFt);
 }
 
