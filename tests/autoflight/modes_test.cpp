@@ -337,6 +337,65 @@ TEST_F(Modes, AfterAGoAroundTheArrivalIsFlownAsLegsEnteredByHand) {
     EXPECT_EQ(hold.kind, LegKind::Hold);
 }
 
+// Each letter a leg 10 nm further east: F a fix of the approach, R the runway, M a leg of the missed approach, H a
+// hold, D a leg entered by hand, - a discontinuity.
+void BuildApproach(const std::string& legs) {
+    g_ActiveRoute.Clear();
+    double eastNm = 0;
+    for (const char letter : legs) {
+        RouteLeg& leg = g_ActiveRoute.Append({});
+        if (letter == '-') {
+            leg.kind = LegKind::Discontinuity;
+            continue;
+        }
+        leg.name = leg.ident = letter + std::to_string(g_ActiveRoute.Size() - 1);
+        leg.fix = DestinationPoint(g_PresentPosition, 90, eastNm += 10);
+        leg.segment = letter == 'D' ? SegmentSource::ByHand : SegmentSource::Approach;
+        switch (letter) {
+            case 'F': leg.kind = LegKind::Approach; break;
+            case 'R': leg.kind = LegKind::ApproachEnd; break;
+            case 'M': leg.kind = LegKind::MissedApproach; break;
+            case 'H':
+                leg.kind = LegKind::Hold;
+                leg.hold = HoldRecord{};
+                break;
+            default: leg.kind = LegKind::Direct;
+        }
+    }
+    g_GuidanceRoute = g_ActiveRoute;
+    g_RouteActivated = true;
+}
+
+// The runway is behind a go-around, and its missed approach begins at once, from the final approach fix or before it.
+// Left for the crew: a hold or a leg of their own on the way, a gap, an approach without a missed approach, and a
+// go-around from a runway after a touchdown.
+TEST_F(Modes, AGoAroundBeginsTheMissedApproachUnlessTheCrewHasLegsToFlyFirst) {
+    const struct {
+        std::string legs;
+        bool onGround;
+        bool begins;
+    } cases[] = {{"RMH", false, true},    {"FRMH", false, true},  {"HFRMH", false, false}, {"DFRMH", false, false},
+                 {"F-RMH", false, false}, {"R-MH", false, false}, {"R", false, false},     {"RMH", true, false}};
+    for (const auto& [legs, onGround, begins] : cases) {
+        CaptureIlsOnCmdA();
+        BuildApproach(legs);
+        const std::string head = g_ActiveRoute.First()->name;
+        g_MissedApproachActive = g_TogaIsGoAround = false;
+        g_TogaHoldTicks.Stop();
+        Hold(Token::OnGround, onGround);
+        RunTicks(1);
+        g_TouchdownTicks = onGround ? 1 : kNoTouchdown;
+
+        Send(Toga);
+        ASSERT_TRUE(g_TogaIsGoAround) << legs << onGround;
+        EXPECT_EQ(g_MissedApproachActive, begins) << legs << onGround;
+        EXPECT_EQ(g_ActiveRoute.First()->name, begins ? "M" + std::to_string(legs.find('M')) : head)
+            << legs << onGround;
+        Hold(Token::OnGround, false);
+        RunTicks(4);
+    }
+}
+
 TEST_F(Modes, APitchButtonAboveTheGoAroundsFloorEndsItsRollModeAndWhatWasArmed) {
     FlyDualChannelApproach();
     Press(Toga);

@@ -100,9 +100,10 @@ void CruiseAtMissedApproachAltitude() {
 }
 
 // The legs that a go-around leaves behind: the approach ahead up to its runway, when a missed approach follows it. None
-// when a leg on the way is the crew's own, a hold or a gap, which stay for the crew to fly or to clear.
+// when a leg on the way is the crew's own, a hold or a gap, which stay for the crew to fly or to clear, nor on the
+// ground, where the runway under the aircraft is not always the approach's.
 int LegsToTheMissedApproach() {
-    if (!g_RouteActivated) return 0;
+    if (OnGround() || !g_RouteActivated) return 0;
     int count = 0;
     for (const RouteLeg& leg : g_ActiveRoute) {
         if (!leg.IsArrival() || IsOneOf(leg.kind, LegKind::Hold, LegKind::Discontinuity)) return 0;
@@ -112,9 +113,9 @@ int LegsToTheMissedApproach() {
     return 0;
 }
 
-// The runway is behind a go-around. Left ahead as a plain leg, it would be what VNAV aims at: a target below the
-// aircraft, and the thrust pulled to idle in the climb. So the approach is passed now, as it would be over the runway,
-// and the missed approach begins with its own altitudes.
+// The runway is behind a go-around. Left ahead as plain legs, the approach and its runway would be what VNAV aims at:
+// targets below the aircraft, and the thrust pulled to idle in the climb. So the approach is passed now, as it would be
+// over the runway, and the missed approach begins with its own altitudes.
 void LeaveApproachBehind() {
     for (int count = LegsToTheMissedApproach(); count > 0; --count) ResetLegTransition();
 }
