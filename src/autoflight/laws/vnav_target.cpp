@@ -121,7 +121,8 @@ VnavTarget LimitedByMcpAltitude(VnavTarget target) {
 }
 
 // The thrust is chosen before the pitch on each tick, so on the tick on which VNAV engages it would follow what VNAV
-// flew the last time, such as the descent before an approach: RETARD for a moment at the start of a climb.
+// flew the last time, such as the descent before an approach: RETARD for a moment at the start of a climb. A target
+// below is left to the pitch channel, which says on its first tick whether VNAV descends or holds by the thrust.
 void TakeUpVnavTarget() {
-    g_VnavDescending = MasterAltitudeFt() > LimitedByMcpAltitude(RouteTargetAltitude()).altitudeFt;
+    if (MasterAltitudeFt() <= LimitedByMcpAltitude(RouteTargetAltitude()).altitudeFt) g_VnavDescending = false;
 }

@@ -17,5 +17,5 @@ VnavTarget RouteTargetAltitude();
 // VNAV does not fly through the selected altitude.
 VnavTarget LimitedByMcpAltitude(VnavTarget target);
 
-// As VNAV engages: whether it begins with its target below the aircraft.
+// As VNAV engages: with its target not below the aircraft it does not begin by descending.
 void TakeUpVnavTarget();
