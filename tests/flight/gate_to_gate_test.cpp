@@ -367,6 +367,34 @@ TEST_F(WholeFlight, AfterDescentNowTheLegsPredictTheDescentThatIsFlown) {
     }
 }
 
+// Held at the altitude it levelled at, the early descent goes on down at 1000 ft/min to each new target: a lower MCP
+// altitude with ALT INTV, then, past GROVE, the next floor.
+TEST_F(WholeFlight, ADescentBegunEarlyGoesOnDownToEachNewTarget) {
+    flight.FlyTo("Direct to MID");
+    flight.Run(R"(
+        command SetMcpAltitude 14000
+        cdu 1 DES 6R EXEC
+        until altitude below 14050 within 1200
+        wait 30)");
+    for (int second = 0; second < 120; ++second) {
+        flight.Run("wait 1");
+        ASSERT_NEAR(session.Scene().aircraft.flight.altitudeFt, 14000, 30) << second << " s on";
+    }
+    watch.emplace(session.Scene());
+    flight.Run(R"(
+        expect pitch is "VNAV PTH"
+        command SetMcpAltitude 10000
+        command McpAltIntv
+        until altitude below 13000 within 90
+        until altitude below 12050 within 120
+        until waypoint is HAVEN within 600
+        until altitude below 11000 within 120
+        until altitude below 10050 within 120
+        wait 60)");
+    EXPECT_NEAR(watch->crossings.at("GROVE").altitudeFt, 12000, 30);
+    EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 10000, 30);
+}
+
 // The business jets have the mode control panel that it takes.
 class FailOperationalFlight : public WholeFlight {
 protected:
