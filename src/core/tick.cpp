@@ -231,8 +231,9 @@ void UpdateGuidance() {
     FmcExecutive();
     CallOutV1();
     UpdateAutoflight();
-    // Noted after the update rather than before it: noted before, a channel that a click or a command dropped between
-    // two ticks would already count as off at the next update, and its disconnect warning would never sound.
+    // Noted after the update rather than before it: noted before, a channel dropped since the last update, by a click
+    // or a command between ticks or by a generator trip earlier in this tick, would already count as off, and its
+    // disconnect warning would never sound.
     g_PrevCmdEngaged = g_CmdEngaged;
     g_PrevCwsEngaged = g_CwsEngaged;
     if (!SimPausedOrSlewing() && g_ServoFastRateTicks.Tick()) g_ServoFastRate = false;

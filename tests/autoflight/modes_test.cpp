@@ -28,10 +28,12 @@
 #include "state/route/route.h"
 #include "state/sim/frame_data.h"
 #include "state/sim/radios.h"
+#include "state/systems/electrical.h"
 #include "state/systems/equipment/autoflight.h"
 #include "state/systems/equipment/radios.h"
 #include "state/systems/position.h"
 #include "state/systems/speed_limits.h"
+#include "systems/failures.h"
 #include "tests/support/autoflight.h"
 
 namespace {
@@ -118,6 +120,15 @@ TEST_F(Modes, LosingItsGeneratorDisconnectsAChannel) {
     g_ElecBusTransferSwitch.Move(BusTransferPosition::Off);
     g_GenSource[Left] = PowerSource::Disconnected;
     RunSeconds(2);
+    ExpectDisconnectWarning();
+}
+
+// The electrical system drops the channel early in the tick, before the autopilot's update looks for a disconnect.
+TEST_F(Modes, AGeneratorThatTripsDropsItsChannelWithTheWarning) {
+    EngageInCruise();
+    ActivateFailure(Failure::IdgLeft);
+    RunSeconds(1);
+    EXPECT_TRUE(g_XferBusPowered[Left]); // through the bus tie, so the channel's computer keeps its power
     ExpectDisconnectWarning();
 }
 

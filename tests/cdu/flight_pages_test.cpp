@@ -472,6 +472,17 @@ TEST_F(InFlightPages, ProgressAgreesWithLegsAndRteData) {
     EXPECT_THAT(Row(10), HasSubstr("Z/  10NM"));
 }
 
+// Above the transition altitude the FROM line writes the level with its leading zero, as the LEGS page does.
+TEST_F(InFlightPages, TheFromLineWritesALowLevelInThreeDigits) {
+    FlyAt(12000, FlightPhase::Climb);
+    g_TransitionAltitude.active = 5000;
+    RouteLeg passed = NewWaypointLeg("PAST", DestinationPoint(g_AircraftPosition, 180, 10));
+    passed.altUpper = 7000;
+    g_ActiveRoute.from = passed;
+    Open(ProgPage::Progress1);
+    EXPECT_THAT(Row(2), MatchesRegex("PAST +FL070 *"));
+}
+
 TEST_F(InFlightPages, DeviationsAreLimitedAndTheRnpIsEntered) {
     FlyAt(35000, FlightPhase::Cruise);
     Open(ProgPage::Progress2);

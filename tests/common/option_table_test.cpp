@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 TEST(OptionTable, EveryOptionHasItsOwnKeyFieldAndBlockWord) {
     ASSERT_EQ(OptionTable().size(), 93u);
@@ -23,4 +24,23 @@ TEST(OptionTable, EveryOptionHasItsOwnKeyFieldAndBlockWord) {
     EXPECT_FALSE(words.contains(49));
     EXPECT_EQ(*words.rbegin(), 93);
     EXPECT_EQ(FindOption("HUD"), nullptr);
+}
+
+// The companion module reads and writes the block by these places: word 49 holds the panel style and no option, and
+// the short-field package comes after the two standby words.
+TEST(OptionTable, TheBlockWordsLieWhereTheCompanionLooksForThem) {
+    const std::pair<const char*, int> places[] = {
+        {"UNIT", 0},
+        {"FailOperatrionalAutoland", 48},
+        {"IntelligentLVLCHG", 50},
+        {"ISFD", 80},
+        {"ISFD_RMI", 81},
+        {"SFP", 82},
+        {"EnableHUD", 84},
+        {"PanelSelectVC", 93},
+    };
+    for (const auto& [key, word] : places) {
+        ASSERT_NE(FindOption(key), nullptr) << key;
+        EXPECT_EQ(FindOption(key)->blockWord, word) << key;
+    }
 }

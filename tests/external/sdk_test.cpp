@@ -17,6 +17,7 @@
 #include "state/core/aircraft_position.h"
 #include "state/external/sdk_blocks.h"
 #include "state/pages/flight_ident.h"
+#include "state/panels/audio.h"
 #include "state/panels/cabin.h"
 #include "state/panels/control_stand.h"
 #include "state/panels/efis.h"
@@ -412,6 +413,16 @@ TEST_F(Sdk, TheStabTrimOverrideCommandsSetThePositionTheyAreNamedFor) {
     EXPECT_EQ(g_StabTrimOverrideSwitch.position, StabOverridePosition::Normal);
     EXPECT_EQ(Int(4276), 1);
     EXPECT_EQ(Int(4280), 1);
+}
+
+// On an airliner's audio panels 317 is the first control of the lower row, NAV 1, which all three panels share.
+TEST_F(Sdk, AnAirlinersCommand317WorksTheSharedNav1Receiver) {
+    StartWithEnginesRunning();
+    ASSERT_EQ(Variant().radioFit, RadioFit::Airline);
+    Command(317);
+    RunTicks(2);
+    EXPECT_TRUE(g_AcpReceiverShared[AcpSharedReceiver::Nav1]);
+    EXPECT_THAT(TakeSent(KeyEvent::Nav1AudioOn), ElementsAre(1));
 }
 
 TEST_F(Sdk, AClosedGuardStopsSomeCommandsAndSomeKeys) {

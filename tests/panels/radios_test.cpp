@@ -220,6 +220,16 @@ TEST_F(RadioControls, AFailedVhfHeadStillShowsTheLightsTest) {
     EXPECT_THAT(g_LampVhfActive[Left].items, ElementsAre(true, true));
 }
 
+// Only the panels' own supply puts out their lamps, not a failed VHF 1 behind them.
+TEST_F(RadioControls, TheAudioPanelLampsStayLitOverAFailedVhf1) {
+    StartWithEnginesRunning();
+    AudioPanelSharedReceiverToggle(AcpSharedReceiver::Nav1);
+    Hold(Token::ComFailed, 1);
+    RunTicks(2);
+    ASSERT_TRUE(g_VhfFailed[Left]);
+    for (Acp panel : kValuesOf<Acp>) EXPECT_TRUE(g_AcpLamps[panel].sharedReceiver[AcpSharedReceiver::Nav1]);
+}
+
 TEST_F(RadioControls, AnAirlinersAdfIdentNeedsItsToneSwitchOffAndWaitsForTheLightsTest) {
     StartWithEnginesRunning();
     TakeSentEvents();

@@ -39,6 +39,7 @@
 #include "state/systems/trim_indications.h"
 #include "state/systems/wheel_brakes.h"
 #include "systems/adiru_faults.h"
+#include "systems/bleed_pressure.h"
 #include "systems/engine_control.h"
 #include "systems/equipment_status.h"
 #include "systems/failures.h"
@@ -606,6 +607,24 @@ TEST_F(AircraftSystems, StabOutOfTrimLightsForTheLightsTestWhileItsBusIsLive) {
     g_LightsTestSwitch = LightsTestPosition::Test;
     RunTicks(2);
     EXPECT_TRUE(g_LampStabOutOfTrim);
+}
+
+// The duct pressure table's breakpoints lie at idle N1 and above: by N2 the pressure would stand at its top at idle.
+TEST_F(AircraftSystems, AnEnginesBleedPressureFollowsItsN1) {
+    StartReadyToTaxi();
+    Hold(kEngineN1Token[Left], 22);
+    Hold(kEngineN2Token[Left], 62);
+    RunTicks(2);
+    const double idlePsi = g_DuctPressure[Left];
+    Hold(kEngineN2Token[Left], 70);
+    RunTicks(2);
+    EXPECT_DOUBLE_EQ(g_DuctPressure[Left], idlePsi);
+
+    Hold(kEngineN1Token[Left], 24);
+    RunTicks(2);
+    const double altitudeFt = AltitudeM() * kFeetPerMetre;
+    EXPECT_NEAR(g_DuctPressure[Left] - idlePsi,
+                BleedDuctPressure(Left, 24, altitudeFt) - BleedDuctPressure(Left, 22, altitudeFt), 1e-6);
 }
 
 // 10 degrees of rudder trim are 72 units of the scale; the needle moves 5 of them a tick.
