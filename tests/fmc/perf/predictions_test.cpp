@@ -392,6 +392,16 @@ TEST_F(Predictions, AWaypointStepRaisesTheCruise) {
     EXPECT_EQ(Leg("N300").speedUnit, SpeedUnit::Mach);
 }
 
+// VNAV comes down from FL350 to FL310 at 1000 ft/min: near four minutes, where an idle descent takes less than two.
+TEST_F(Predictions, ADescentToALowerCruiseLevelIsPredictedAtTheRateThatVnavFlies) {
+    CruiseAlong({100, 900});
+    g_CruiseAltitude.active = 31000;
+    Predict();
+    ASSERT_EQ(g_CruiseDescentPoints[0].altitude, 31000);
+    EXPECT_NEAR(g_CruiseDescentPoints[0].time, 3800 / 1000.0 * 60 * 0.98, 15);
+    EXPECT_EQ(Leg("N100").predAltitude, 31000);
+}
+
 // Such a constraint holds its altitude as the lower value, and leaves the upper one empty.
 TEST_F(Predictions, TheEndOfDescentAtAnAtOrAboveConstraintIsAtThePredictedAltitude) {
     CruiseAlong({100, 300});

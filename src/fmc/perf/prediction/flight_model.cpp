@@ -19,6 +19,7 @@
 #include "nav/winds.h"
 #include "state/autoflight/pitch.h"
 #include "state/autoflight/vnav.h"
+#include "state/perf/cruise.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/takeoff.h"
 #include "state/route/route.h"
@@ -153,10 +154,15 @@ void FlightModel::AimForClimb(const RouteLeg* leg) {
     AimAtScheduledSpeed(leg, std::abs(heightFt) <= kHeightCountsWithinFt ? heightFt : g_PredAltitude);
 }
 
+// VNAV comes down to a lower cruise level at a set rate, and an idle descent would be predicted to reach it in well
+// under half the distance that is flown: so the prediction comes down at that rate too, as far as the level-off. With
+// an engine out VNAV has no such descent.
 void FlightModel::AimForCruise(const RouteLeg* leg) {
     m_step.targetAltitudeFt = CruiseTargetFt(leg);
     NoticeLevelChange(m_step.targetAltitudeFt);
     AimAtScheduledSpeed(leg, g_PredAltitude);
+    const bool gentle = g_PredCruiseLevelChange == LevelChange::Descent && !IsEngineOut(g_CruiseSpeedMode.active);
+    m_step.descentFpm = gentle ? std::optional(kCruiseDescentFpm) : std::nullopt;
 }
 
 // The aim lies a leg ahead, as far before the next fix as the aircraft is before this one.
