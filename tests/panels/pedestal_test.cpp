@@ -289,7 +289,7 @@ TEST_F(Pedestal, StandbyInstrumentsDrawTheirPartsInTheirPlaces) {
     options.isfd = 0;
     Start();
     g_RmiCard = -30;
-    g_RmiPointerAngle = {10, 20};
+    g_RmiNeedleAngle = {10, 20};
     std::vector<double> needles;
     for (const Element& element : Host().panel.Instance("RMI_CAPT").elements) {
         if (element.kind == ElementKind::Needle) needles.push_back(element.value.callback(element));

@@ -19,6 +19,7 @@
 #include "state/systems/equipment/instruments.h"
 #include "state/systems/failures.h"
 #include "state/systems/flaps.h"
+#include "state/systems/irs.h"
 #include "state/systems/parking_brake.h"
 #include "state/systems/radio_displays.h"
 #include "state/systems/speedbrake.h"
@@ -143,7 +144,9 @@ TEST_F(Instruments, RadiosAndStandbyGaugesShowTheSimulatorsValues) {
     EXPECT_EQ(TimesPlayed(Sound::TcasTestOk), 1);
 }
 
-// The needles turn on the face, over a card that turns with the heading, so each reads its station from the nose.
+// The needles turn on the face, over a card that turns with the heading, so each reads its station from the nose. The
+// ADF pointer's bearing is the one on the card, the heading plus the bearing from the nose; the VOR's comes from the
+// nose.
 TEST_F(Instruments, TheRmiNeedlesPointAtTheirStationsFromTheNose) {
     FlyAt(5250, 200);
     Flight().trueHeadingDeg = 95;
@@ -157,8 +160,18 @@ TEST_F(Instruments, TheRmiNeedlesPointAtTheirStationsFromTheNose) {
     ASSERT_GT(std::abs(g_RmiCard), 60);
     for (Side pointer : {Side::Left, Side::Right}) {
         EXPECT_TRUE(g_RmiPointerValid[pointer]);
-        EXPECT_NEAR(g_RmiPointerAngle[pointer], 30, 1e-9);
+        EXPECT_NEAR(g_RmiNeedleAngle[pointer], 30, 1e-9);
     }
+    EXPECT_NEAR(g_RmiPointerAngle[Side::Left], g_IrsHeading + 30, 1e-9);
+    EXPECT_NEAR(g_RmiPointerAngle[Side::Right], 30, 1e-9);
+
+    // A station lost leaves the needle where it stood on the face while the aircraft turns.
+    Hold(Token::Adf1Signal, 0);
+    Flight().trueHeadingDeg = 140;
+    RunSeconds(1);
+    EXPECT_FALSE(g_RmiPointerValid[Side::Left]);
+    EXPECT_NEAR(g_RmiNeedleAngle[Side::Left], 30, 1e-9);
+    Hold(Token::Adf1Signal, 2000);
 
     // A weak signal makes the map's ADF pointer wander, not this needle.
     Hold(Token::Adf1Signal, 800);
@@ -166,7 +179,7 @@ TEST_F(Instruments, TheRmiNeedlesPointAtTheirStationsFromTheNose) {
     for (int tick = 0; tick < 180; ++tick) {
         RunTicks(1);
         mapPointerWandered |= g_AdfBearingWander[Side::Left] != 0;
-        ASSERT_NEAR(g_RmiPointerAngle[Side::Left], 30, 1e-9) << tick;
+        ASSERT_NEAR(g_RmiNeedleAngle[Side::Left], 30, 1e-9) << tick;
     }
     EXPECT_TRUE(mapPointerWandered);
 }

@@ -40,7 +40,7 @@ Widget Pointer(Side pointer) {
         for (double bar : {x - gap, x + gap}) easel.canvas.Line({bar, 15}, {bar, easel.box.height}, {color, 2});
         easel.canvas.Fill(Polygon({{x, 0}, {x + gap + 4, 16}, {x - gap - 4, 16}}), color);
     };
-    return Rotor(kCenter, {kSize, paint}, {kSize.width / 2, kSize.height / 2}, &g_RmiPointerAngle[pointer]);
+    return Rotor(kCenter, {kSize, paint}, {kSize.width / 2, kSize.height / 2}, &g_RmiNeedleAngle[pointer]);
 }
 
 Widget PointerControls(Side pointer, int flagX, int knobX, int spotX) {

@@ -51,7 +51,7 @@ void TurnCard() {
 
 // These give nothing for a pointer that shows its flag.
 std::optional<double> VorPointer(Side radio) {
-    if (g_VorTestTimer[radio].Running() && !g_NavTestIsIls[radio]) return g_RmiPointerAngle[radio];
+    if (g_VorTestTimer[radio].Running() && !g_NavTestIsIls[radio]) return g_RmiNeedleAngle[radio];
     if (!NavReceived(radio) || g_NavInvalid[radio]) return std::nullopt;
     if (g_RmiCardValid) return NavRelativeBearingDeg(radio) + g_VorBearingWander[radio];
 
@@ -60,13 +60,12 @@ std::optional<double> VorPointer(Side radio) {
     return InitialCourse(g_PresentPosition, station) + MagVarAt(station) - g_IrsHeading;
 }
 
-// The needles turn on the face, not on the card, so a needle's angle is its station's bearing from the nose, as the
-// VOR needle's is. Adding the heading would give the bearing on the card and point the needle off by the heading.
-// The wander of a weak signal belongs to the map's ADF pointer; this needle reads the bearing as it comes.
+// The station's bearing on the card: the heading plus the bearing from the nose. The wander of a weak signal belongs
+// to the map's ADF pointer; this needle reads the bearing as it comes.
 std::optional<double> AdfPointer(Side radio) {
     const AdfReception& adf = g_AdfReception[radio];
     if (g_AdfInvalid[Side::Left] || adf.signal == 0 || adf.relativeBearing == kNoAdfBearing) return std::nullopt;
-    return adf.relativeBearing;
+    return g_IrsHeading + adf.relativeBearing;
 }
 
 } // namespace
@@ -83,12 +82,16 @@ void UpdateStandbyInstruments() {
     g_StbyBaroHpaDigits = PaddedDigits<4>(RoundToInt(g_BaroSettingHpa[Altimeter::Standby]));
 }
 
+// The needles turn on the face over the card, so an ADF needle stands at its bearing on the card less the heading that
+// was added to it: the station's bearing from the nose, as a VOR needle does.
 void UpdateBearingPointers() {
     TurnCard();
     for (Side pointer : kSides) {
-        const std::optional<double> angle =
-            g_RmiSelector[pointer] == RmiSource::Vor ? VorPointer(pointer) : AdfPointer(pointer);
+        const bool adf = g_RmiSelector[pointer] != RmiSource::Vor;
+        const std::optional<double> angle = adf ? AdfPointer(pointer) : VorPointer(pointer);
         g_RmiPointerValid[pointer] = angle.has_value();
-        if (g_RmiPointerValid[pointer]) g_RmiPointerAngle[pointer] = *angle;
+        if (!angle) continue;
+        g_RmiPointerAngle[pointer] = *angle;
+        g_RmiNeedleAngle[pointer] = adf ? *angle - g_IrsHeading : *angle;
     }
 }
