@@ -336,6 +336,10 @@ TEST_F(SimulatorMenu, DebugHasNoEntryButTunesTheLawsOnceOpen) {
     Enter("7", "2L");
     EXPECT_EQ(Data("2L"), "-0.00900");
     EXPECT_EQ(Data("1R"), "7");
+    g_FlightPathLawTarget = -0.0004;
+    EXPECT_EQ(Data("3R"), "0.000") << "a reading that rounds to zero has no minus";
+    g_FlightPathLawTarget = -0.0006;
+    EXPECT_EQ(Data("3R"), "-0.001");
     Enter("", "4L");
     EXPECT_EQ(g_PathGains.integral, 0);
     Cdu("1L");

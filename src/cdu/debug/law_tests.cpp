@@ -133,7 +133,9 @@ void BuildLawTest(const PageWriter& page, const LawPage& law, bool running) {
     page.Title(law.title, law.titleColumn);
     page.Data(L1, TestSwitchText(running));
     page.Data(L6, "<INDEX");
-    for (const LawLine& line : law.lines) page.Line(line.key, line.label, Format("%.*f", line.decimals, *line.shown));
+    for (const LawLine& line : law.lines) {
+        page.Line(line.key, line.label, FormatFigure(Format("%%.%df", line.decimals).c_str(), *line.shown));
+    }
     if (law.drawMore) law.drawMore(page);
 }
 

@@ -99,7 +99,7 @@ void DrawSwOptions(const PageWriter& page) {
 
 constexpr char kArmingWord[] = "ARM";
 
-// Adding zero makes an entry of -0 read "+0.0".
+// A factor that rounds to zero reads "+0.0", as a zero factor does.
 std::string PercentText(double fraction) { return FormatFigure("%+.1f", fraction * 100); }
 
 void DrawPerfFactors(const PageWriter& page) {
