@@ -116,6 +116,9 @@ int LegsToTheMissedApproach() {
 // The runway is behind a go-around. Left ahead as plain legs, the approach and its runway would be what VNAV aims at:
 // targets below the aircraft, and the thrust pulled to idle in the climb. So the approach is passed now, as it would be
 // over the runway, and the missed approach begins with its own altitudes.
+// The cruise altitude that the go-around then sets counts only the constraints still ahead: not those of the passed
+// approach legs, nor the missed approach's at and at-or-below altitudes that the aircraft is already above, which are
+// dropped as it begins (a window keeps its floor). Where nothing is passed, every leg counts.
 void LeaveApproachBehind() {
     for (int count = LegsToTheMissedApproach(); count > 0; --count) ResetLegTransition();
 }

@@ -169,6 +169,9 @@ void WatchAirConditioning() {
     const auto zoneTemp = [](AirZone zone) {
         return !g_ZoneTripClear[zone] && !g_ZoneTempLight[zone] && !g_ZoneTempCaution[zone];
     };
+    // A duct leak calls the caution through the WING-BODY OVERHEAT light that it lights. The leak has no input of its
+    // own: such an input would be gated, for each of the three places where the duct may leak, by a state of the air
+    // systems that nothing here models. So while that light is inhibited or blanked a leak calls nothing.
     Watch(WarningKind::AirConditioning,
           {zoneTemp(AirZone::ControlCabin), zoneTemp(AirZone::ForwardCabin), zoneTemp(AirZone::AftCabin),
            g_DualBleedLight, g_PackLight[Left], g_PackLight[Right], Any(g_WingBodyOverheatLight),
