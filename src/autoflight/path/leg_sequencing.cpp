@@ -129,7 +129,10 @@ double FlyByLeadNm(const RouteLeg& leg, const RouteLeg& next) {
     const double nextLegNm = GreatCircleDistanceNm(leg.fix, next.fix);
     const bool holdsAtFix = next.kind == LegKind::Hold && (next.name == leg.name || nextLegNm < kSameFixNm);
     const double inbound = leg.shownCourse - (from ? MagVarAt(from->fix) : 0);
-    const double turnDeg = holdsAtFix ? 0 : Wrap180(next.shownCourse - MagVarAt(leg.fix) - inbound);
+    const double changeDeg = Wrap180(next.shownCourse - MagVarAt(leg.fix) - inbound);
+    // A corner too sharp to fly by is turned at the fix, where the path has it; anticipated, a reversal would take the
+    // whole of the next leg and pass its fix that much early.
+    const double turnDeg = holdsAtFix || IsTooSharpToFlyBy(changeDeg) ? 0 : changeDeg;
 
     const double leadNm = std::max(kShortestLeadNm + (SimulationRate() - 1) * kLeadPerSimRateNm, LeadNm(turnDeg));
     return !next.conditional && nextLegNm > kShortestLimitingLegNm ? std::min(leadNm, nextLegNm) : leadNm;

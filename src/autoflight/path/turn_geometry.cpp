@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kReversalMarginDeg = 10;
 constexpr double kLargestFlyByDeg = 359;
 constexpr int kCourseCorrections = 5;
 
@@ -71,8 +70,11 @@ double TurnTasKt(const RouteLeg& leg) {
 
 double AnticipationNm(double radiusNm, double turnDeg) { return std::abs(radiusNm * TanDeg(turnDeg / 2)); }
 
+bool IsTooSharpToFlyBy(double courseChangeDeg) { return std::abs(Wrap180(courseChangeDeg)) > kSharpestFlyByDeg; }
+
 double AnticipationNm(const RouteLeg& leg, const RouteLeg& next) {
     const double turnDeg = Wrap180(next.shownCourse - leg.shownCourse);
+    if (IsTooSharpToFlyBy(turnDeg)) return 0;
     return AnticipationNm(TurnRadius(turnDeg, TurnTasKt(leg)), turnDeg);
 }
 
@@ -96,7 +98,7 @@ Turn TurnFrom(LatLon start, double trueCourse, double sweepDeg, double radiusNm)
 std::optional<double> FlyBySweepDeg(double courseChangeDeg, TurnDirection asked) {
     const bool left = courseChangeDeg >= 180 && asked != TurnDirection::Right;
     const double turnDeg = left ? 360 - courseChangeDeg : courseChangeDeg;
-    if (turnDeg < kSmallestTurnDeg || std::abs(turnDeg - 180) < kReversalMarginDeg || turnDeg > kLargestFlyByDeg)
+    if (turnDeg < kSmallestTurnDeg || IsTooSharpToFlyBy(courseChangeDeg) || turnDeg > kLargestFlyByDeg)
         return std::nullopt;
     return left ? -turnDeg : turnDeg;
 }

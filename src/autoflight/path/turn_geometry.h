@@ -17,13 +17,21 @@ struct Turn {
 
 inline constexpr double kSmallestTurnDeg = 12;
 
+// A corner sharper than this is flown over, not cut: at cruising speed a fly-by would begin the turn twenty miles and
+// more before the fix and pass that far inside it, and a reversal could not be flown by at all. Its turn begins at the
+// fix, which the path reaches by a straight line, so it takes no room on the leg before it.
+inline constexpr double kSharpestFlyByDeg = 135;
+
+// Either way round.
+bool IsTooSharpToFlyBy(double courseChangeDeg);
+
 // At the leg's entered or predicted speed, and its predicted altitude.
 double TurnTasKt(const RouteLeg& leg);
 
 // From the corner to either end of a turn that cuts it.
 double AnticipationNm(double radiusNm, double turnDeg);
 
-// The same for the turn at the end of a leg.
+// The same for the turn at the end of a leg; none for one too sharp to fly by.
 double AnticipationNm(const RouteLeg& leg, const RouteLeg& next);
 
 // At the fix of `leg`, which the path has left `pathStart` for.
@@ -31,7 +39,7 @@ double CourseChangeDeg(const RouteLeg& before, const RouteLeg& leg, const RouteL
 
 Turn TurnFrom(LatLon start, double trueCourse, double sweepDeg, double radiusNm);
 
-// None for a slight turn and for a reversal. Only a turn to the right can be asked for the long way round.
+// None for a slight turn and for one too sharp to fly by. Only a turn to the right can be asked for the long way round.
 std::optional<double> FlyBySweepDeg(double courseChangeDeg, TurnDirection asked);
 
 // Cuts the corner at the fix of `leg`. The centre lies on the bisector of the corner.

@@ -104,6 +104,33 @@ TEST_F(LnavFlight, FliesOverAFixAndReturnsToTheNextLeg) {
     ExpectToTrack(At(0, 5), At(40, 5));
 }
 
+// Neither is cut: each fix is passed over, and the aircraft comes back onto the leg after it.
+TEST_F(LnavFlight, TurnsAtASharpCornerOverItsFix) {
+    BeginAt();
+    AddFix("A", At(0, 20));
+    const LatLon far = DestinationPoint(At(0, 20), 90 + 149, 40);
+    AddFix("B", far);
+    Fly();
+    EXPECT_LT(RangeOver(400, [&] { return DistanceNm(At(0, 20)); }).first, 0.5);
+    EXPECT_EQ(ActiveWaypoint(), "B");
+    RunSeconds(120);
+    ExpectToTrack(At(0, 20), far);
+}
+
+TEST_F(LnavFlight, FliesBothTurnsOfAReversalAndGoesOnAlongTheRoute) {
+    BeginAt();
+    AddFix("A", At(0, 20));
+    AddFix("B", At(0, 8));
+    AddFix("C", At(0, 60));
+    Fly();
+    EXPECT_LT(RangeOver(400, [&] { return DistanceNm(At(0, 20)); }).first, 0.5);
+    EXPECT_EQ(ActiveWaypoint(), "B");
+    EXPECT_LT(RangeOver(300, [&] { return DistanceNm(At(0, 8)); }).first, 4);
+    EXPECT_EQ(ActiveWaypoint(), "C");
+    RunSeconds(180);
+    ExpectToTrack(At(0, 8), At(0, 60));
+}
+
 TEST_F(LnavFlight, FollowsADmeArcAndThenARadiusToFix) {
     BeginAt();
     g_NavaidDatabase.Add({.ident = "ARC", .type = "VORD", .position = At(0, 16), .frequency = "109.00"});

@@ -86,12 +86,16 @@ TEST(PathElements, ArcsReachAcrossNorthAndTrianglesHaveATolerance) {
     EXPECT_FALSE(CheckTriangle(1, 3.01, 2));
 }
 
-TEST(PathElements, SlightTurnsAndReversalsAreNotFlownBy) {
+TEST(PathElements, SlightTurnsAndCornersSharperThan135DegreesAreNotFlownBy) {
     EXPECT_FALSE(FlyBySweepDeg(11.9, Unset));
     EXPECT_EQ(FlyBySweepDeg(12, Left), 12);
-    EXPECT_FALSE(FlyBySweepDeg(171, Unset));
-    EXPECT_EQ(FlyBySweepDeg(200, Unset), -160);
-    EXPECT_EQ(FlyBySweepDeg(200, Right), 200);
+    EXPECT_EQ(FlyBySweepDeg(135, Unset), 135);
+    EXPECT_FALSE(FlyBySweepDeg(135.1, Unset));
+    EXPECT_FALSE(FlyBySweepDeg(180, Unset));
+    EXPECT_FALSE(FlyBySweepDeg(200, Unset));
+    EXPECT_FALSE(FlyBySweepDeg(200, Right));
+    EXPECT_EQ(FlyBySweepDeg(225, Unset), -135);
+    EXPECT_EQ(FlyBySweepDeg(225, Right), 225);
     EXPECT_FALSE(FlyBySweepDeg(359.5, Right));
 }
 
@@ -325,6 +329,22 @@ TEST_F(Path, AFixIsPassedAtTheLeadOfItsTurnAndRecordsTheCrossing) {
     EXPECT_FALSE(HasFmcMessage(Side::Right));
     EXPECT_EQ(WaypointAt(-29.6, 20, 180), "");
     EXPECT_EQ(TopMessageClass(Side::Right), MessageClass::Alerting);
+}
+
+// The turn begins over the fix, so the path runs straight to it, and the turn before it keeps its whole room.
+TEST_F(Path, ACornerTooSharpToFlyByIsPassedOverItsFix) {
+    for (const double turnDeg : {149.0, 180.0, -140.0}) {
+        AddCorner(DestinationPoint(Nm(0, 20), 90 + turnDeg, 15));
+        FlyFromFirstFix();
+        EXPECT_NEAR(CrossTrackAt(0.5, 18), -0.5, 0.01) << turnDeg;
+        EXPECT_EQ(WaypointAt(0, 6), "B") << turnDeg;
+        EXPECT_EQ(WaypointAt(0, 19.7), "B") << turnDeg;
+        EXPECT_EQ(WaypointAt(0, 20.1), "C") << turnDeg;
+    }
+    AddCorner(Nm(-30, 20));
+    AddFix("D", Nm(-10, 20));
+    FlyFromFirstFix();
+    EXPECT_NEAR(CrossTrackAt(0, 20), -RadiusNm(90) * (std::sqrt(2) - 1), 0.01);
 }
 
 TEST_F(Path, AFixWithoutATurnIsPassedAsSoonAsItRecedes) {
