@@ -5,9 +5,11 @@
 #include "cdu/position_text.h"
 #include "common/numeric.h"
 #include "common/text.h"
+#include "fmc/perf/n1_limits.h"
 #include "state/cdu/scratchpad.h"
 #include "state/core/aircraft_entry.h"
 #include "state/core/aircraft_position.h"
+#include "state/panels/engine_display_control.h"
 #include "state/panels/irs.h"
 #include "state/perf/approach.h"
 #include "state/perf/computed_speeds.h"
@@ -203,6 +205,26 @@ TEST_F(Preflight, N1LimitSelectsTheModeInFlight) {
             {"6R", "", "", " <SEL> CLB-2>"},
             {"6R", "", "", "      CLB-2>"}});
     EXPECT_EQ(Row(11), "------REDUCED CLB-------");
+}
+
+// The cruise limit is the one that the autothrottle and the engine display have in CRZ, and it stays under CLB and
+// CON, also where the continuous limit is the lower of the two.
+TEST_F(Preflight, N1LimitListsTheCruiseLimitThatTheEnginesHave) {
+    bool continuousBelowClimb = false;
+    for (auto [altitudeFt, casKt] : {std::pair{25000.0, 320.0}, {35000.0, 250.0}, {12000.0, 280.0}}) {
+        SCOPED_TRACE(altitudeFt);
+        StartInFlight(altitudeFt, casKt);
+        Open(PageFamily::N1Limit);
+        Expect({{"5L", "", "", "<CRZ  <ACT>"}});
+        RunTicks(1);
+        ASSERT_EQ(g_N1LimitModeCode, N1LimitModeCode::Cruise);
+        const double limit = g_N1LimitEngine[Side::Left];
+        EXPECT_NEAR(g_N1Reference[Side::Left], limit, 0.05);
+        EXPECT_TRUE(Row(10).ends_with(Format("%.1f/%5.1f", limit, limit))) << '[' << Row(10) << ']';
+        EXPECT_LE(limit, std::min(g_ClimbN1Reduced, g_ConN1Limit) - 1 + 0.05);
+        continuousBelowClimb |= g_ConN1Limit < ClimbN1Limit(casKt, AmbientAir()) - 0.5;
+    }
+    EXPECT_TRUE(continuousBelowClimb) << "no case where the continuous limit caps the climb limit";
 }
 
 TEST_F(Preflight, TakeoffRefJudgesItsEntries) {

@@ -489,7 +489,7 @@ TEST_F(AircraftSystems, TheEecHoldsNoLeverBeforeTheFmcHasWorkedOutAnyLimit) {
     RunTicks(2);
     g_GoAroundN1Limit.Fill(0);
     g_N1LimitEngine.Fill(0);
-    g_ConN1Limit = g_ClimbN1Reduced = g_N1At95Lever = 0;
+    g_ConN1Limit = g_ClimbN1Reduced = g_CruiseN1 = 0;
     g_N1MaxLimit.Fill(0);
     TakeSentEvents();
     UpdateEngineEec();

@@ -50,7 +50,7 @@ void WriteInFlightLimits(const PageWriter& page) {
     page.Data(R2, N1PairText(g_GoAroundN1Limit));
     page.Data(R3, N1PairText({g_ConN1Limit, g_ConN1Limit}));
     page.Data(R4, N1PairText({g_ClimbN1Reduced, g_ClimbN1Reduced}));
-    if (g_N1At95Lever > 0) page.Data(R5, N1PairText({g_N1At95Lever, g_N1At95Lever}));
+    if (g_CruiseN1 > 0) page.Data(R5, N1PairText({g_CruiseN1, g_CruiseN1}));
 
     page.Left(LabelRowOf(L6), Dashes(6) + Small("REDUCED CLB") + Dashes(7));
     page.Data(L6, g_ClimbThrustSelection == ClimbThrust::Derate1 ? "<CLB-1 <SEL>" : "<CLB-1");

@@ -105,9 +105,11 @@ Limit ClimbLimit(double casKt, const Air& air) {
     }
 }
 
+// Below the climb limit as CLB has it, which the continuous limit caps: read from the climb table alone, the cruise
+// limit could stand above both on the N1 LIMIT page, and the autothrottle would allow more than maximum continuous.
 Limit CruiseLimit(double casKt, const Air& air) {
     constexpr double kCruiseLever = 0.9;
-    const double climbN1 = ClimbN1Limit(casKt, air) - ClimbDerateN1(air.altitudeFt);
+    const double climbN1 = ClimbLimit(casKt, air).n1;
     return {std::min(climbN1 - kCruiseBelowClimbN1, ComputeN1(kCruiseLever, casKt, air)), N1LimitModeCode::Cruise};
 }
 
@@ -193,6 +195,8 @@ double ComputeN1Limit(Side engine, double altitudeFt, double casKt, double oatC,
     // they find the answers that the step has just asked for.
     return PredictedLimit(engine, casKt, PredictedAir(altitudeFt, oatC));
 }
+
+double CruiseN1Limit(double altitudeFt, double casKt, double oatC) { return CruiseLimit(casKt, {altitudeFt, oatC}).n1; }
 
 bool IsAssumedTemperatureAllowed(double assumedC, double altitudeFt, double oatC) {
     const TemperatureBand band = AssumedTemperatureBand(altitudeFt, oatC);

@@ -24,4 +24,7 @@ enum class N1LimitUse {
 // Of the thrust mode in force, at the standard pressure of the altitude.
 double ComputeN1Limit(Side engine, double altitudeFt, double casKt, double oatC, N1LimitUse use);
 
+// What the limit in CRZ is, whichever mode is in force: the N1 LIMIT page lists it.
+double CruiseN1Limit(double altitudeFt, double casKt, double oatC);
+
 bool IsAssumedTemperatureAllowed(double assumedC, double altitudeFt, double oatC);

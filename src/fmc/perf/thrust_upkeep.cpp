@@ -70,13 +70,14 @@ void UpdateLimitInForce() {
 }
 
 void UpdateListedLimits() {
-    constexpr double kListedCruiseLever = 0.95;
     const Air air = AmbientAir();
     const double casKt = AirspeedKt();
     for (Side engine : kSides) g_GoAroundN1Limit[engine] = GoAroundN1Limit(engine, casKt, air);
     g_ConN1Limit = MaxContinuousN1Limit(casKt, air);
     g_ClimbN1Reduced = std::min(ClimbN1Limit(casKt, air), g_ConN1Limit) - ClimbDerateN1(air.altitudeFt);
-    g_N1At95Lever = std::min(ComputeN1(kListedCruiseLever, casKt, air), g_ClimbN1Reduced - kCruiseBelowClimbN1);
+    // The very limit that the autothrottle and the engine display have in CRZ, rather than one of its own at 95 %
+    // lever, so that the page does not list a third figure.
+    g_CruiseN1 = CruiseN1Limit(air.altitudeFt, casKt, OutsideAirTemperatureC());
 }
 
 // The cutback leaves what one engine alone needs for the least gradient.

@@ -50,5 +50,5 @@ inline PerSide<double> g_N1LimitEngine{kNoValue, kNoValue}; // of the mode in fo
 inline PerSide<double> g_GoAroundN1Limit{};
 inline double g_ConN1Limit = 0;
 inline double g_ClimbN1Reduced = 0; // the climb limit less the selected derate
-inline double g_N1At95Lever = 0;    // shown as the cruise limit
+inline double g_CruiseN1 = 0;       // shown as the cruise limit
 inline double g_QuietClimbN1 = kNoValue;

@@ -56,7 +56,7 @@ EecMode ModeOf(Side engine) {
 // The highest N1 that the normal mode permits; 0 until the FMC has worked out any limit, as on the first tick after
 // loading, since the rule would give a few percent then and pull the levers of running engines back to idle.
 double ProtectionN1(Side engine, double highestN1) {
-    const double rating = std::max({g_GoAroundN1Limit[engine], g_ConN1Limit, g_ClimbN1Reduced, g_N1At95Lever});
+    const double rating = std::max({g_GoAroundN1Limit[engine], g_ConN1Limit, g_ClimbN1Reduced, g_CruiseN1});
     if (rating <= 0 && g_N1LimitEngine[engine] <= 0) return 0;
     return std::max(std::min(highestN1, g_N1LimitEngine[engine] + kAboveActiveLimitN1), rating + kAboveRatingN1);
 }
