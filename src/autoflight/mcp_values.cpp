@@ -44,6 +44,8 @@ void FollowMachOnMcp(double mach) {
 
 double McpSpeedOrMach() { return g_McpSpeedIsIas ? g_McpSpeed : static_cast<double>(g_McpSpeed) / kMcpMachScale; }
 
+int McpMachHundredths() { return RoundToInt(g_McpSpeed / 10.0); }
+
 double McpSpeedKt() { return g_McpSpeedIsIas ? g_McpSpeed : MachToCas(McpSpeedOrMach(), AirAtTrueAltitude()); }
 
 void SetMcpHeading(int headingDeg) {

@@ -28,6 +28,10 @@ void FollowMachOnMcp(double mach);
 
 double McpSpeedOrMach();
 
+// A selected Mach as every readout of it shows it, in hundredths: from a thousandths digit of 5 the hundredths go up,
+// so .705 reads .71.
+int McpMachHundredths();
+
 // The selected speed as an airspeed, whichever unit it has.
 double McpSpeedKt();
 

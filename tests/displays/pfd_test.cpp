@@ -1,9 +1,12 @@
+#include "autoflight/mcp_values.h"
 #include "common/numeric.h"
+#include "common/text.h"
 #include "displays/common/figures.h"
 #include "state/autoflight/approach.h"
 #include "state/autoflight/flight_history.h"
 #include "state/autoflight/flight_phase.h"
 #include "state/autoflight/lnav.h"
+#include "state/autoflight/mcp_display.h"
 #include "state/autoflight/pitch.h"
 #include "state/autoflight/roll.h"
 #include "state/autoflight/vnav.h"
@@ -103,6 +106,18 @@ TEST_F(Pfd, OnTheRunwayReadsOutV1UntilItComesOntoTheTape) {
     EXPECT_FALSE(ShowsText(Captains(), "NO"));
     g_FmcInoperative[Left] = true;
     EXPECT_TRUE(ShowsText(Captains(), "NO", {80, 129}, colors.amber));
+}
+
+// A crew compares the two: a thousandths digit of 5 reads one hundredth up on both.
+TEST_F(Pfd, ReadsASelectedMachAsTheMcpWindowDoes) {
+    Fly(30000, 280);
+    for (auto [thousandths, hundredths] : {std::pair{705, 71}, {725, 73}, {715, 72}, {704, 70}, {795, 80}}) {
+        SelectMcpMach(thousandths / 1000.0);
+        RunTicks(1);
+        ASSERT_EQ(g_McpSpeed, thousandths);
+        EXPECT_EQ(g_McpSpeedDigits, (std::array{kMcpDigitPoint, hundredths / 10, hundredths % 10})) << thousandths;
+        EXPECT_TRUE(ShowsText(Captains(), Format(".%d", hundredths), {25, 18}, colors.magenta)) << thousandths;
+    }
 }
 
 TEST_F(Pfd, GuidesABankedClimb) {

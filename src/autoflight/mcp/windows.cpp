@@ -67,7 +67,7 @@ void ShowSpeedLimitSymbol() {
 
 void ShowSpeed() {
     if (!g_McpSpeedWindowOpen) return;
-    ShowNumber(g_McpSpeedDigits, g_McpSpeedIsIas ? g_McpSpeed : RoundToInt(g_McpSpeed / 10.0));
+    ShowNumber(g_McpSpeedDigits, g_McpSpeedIsIas ? g_McpSpeed : McpMachHundredths());
     if (!g_McpSpeedIsIas) g_McpSpeedDigits.front() = kMcpDigitPoint;
 }
 

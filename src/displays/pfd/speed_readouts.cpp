@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "autoflight/mcp_values.h"
 #include "common/text.h"
 #include "displays/common/digit_drums.h"
 #include "displays/common/speed_bugs.h"
@@ -39,7 +40,7 @@ void FlagVSpeedsWithoutFmc(const FlightDisplay& pfd) {
 
 void DrawSelectedSpeed(const FlightDisplay& pfd) {
     if (All(g_FccUnavailable)) return DrawSelectedSpeedFlag(pfd);
-    pfd.canvas.Text(g_McpSpeedIsIas ? std::to_string(g_McpSpeed) : Format(".%.0f", g_McpSpeed / 10.0), {25, 18},
+    pfd.canvas.Text(g_McpSpeedIsIas ? std::to_string(g_McpSpeed) : Format(".%d", McpMachHundredths()), {25, 18},
                     {18, pfd.colors.magenta}, Anchor::TopLeft);
 }
 
