@@ -15,6 +15,8 @@ using enum CduKey;
 
 namespace {
 
+// The weight is the page's own, which follows the gross weight until one is entered at 1L: it is the weight that the
+// VREFs beside it are worked out for, so an entered landing weight shows large, and PERF INIT keeps its gross weight.
 void WriteWeightAndVrefs(const PageWriter& page) {
     page.Label(L1, " GROSS WT");
     page.Label(R1, "FLAPS   VREF");

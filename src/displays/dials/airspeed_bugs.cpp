@@ -50,6 +50,8 @@ void DrawSpeedReferenceEntry(const FlightDisplay& dial) {
 void DrawVrefBugs(const FlightDisplay& dial) {
     if (g_SelectedVref == kNoValue) return;
     DrawGreenBug(dial, "R", g_SelectedVref);
+    // The long bodies take VREF + 20 here, the business jets among them too; the HUD's bug counts the business jets
+    // with the short bodies at VREF + 15, so a BBJ2 or BBJ3 shows the two apart.
     DrawWhiteBug(dial, g_SelectedVref + (Variant().IsLongBody() ? 20 : 15));
 }
 

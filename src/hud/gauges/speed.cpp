@@ -168,6 +168,8 @@ BugSpeed TakeoffBug(VSpeed speed) {
 
 std::optional<double> VrefBug() { return BugIf(g_SelectedVref != kNoValue, g_SelectedVref); }
 
+// VREF + 20 in the long-bodied airliners alone, VREF + 15 in the business jets whatever their body; the round
+// airspeed dial has + 20 in every long body, so a BBJ2 or BBJ3 shows the two apart.
 std::optional<double> AboveVrefBug() {
     return BugIf(g_SelectedVref != kNoValue, g_SelectedVref + (Variant().IsLongBodyAirliner() ? 20 : 15));
 }
