@@ -122,10 +122,14 @@ bool InSteadyCruise() {
            std::abs(VerticalSpeedFpm()) < kCruiseVerticalSpeedFpm;
 }
 
+// The level-flight relaxation washes the servo's command out while a channel flies. Hands off it is not run, at any
+// simulation rate: with no channel the follow-up below takes the command from the elevator as it stands on every tick,
+// so the walk would never come in and each send would push the elevator a step further out, over the crew's own input,
+// until the aircraft left its level.
 void RunTrimCycle() {
     if (g_AutoTrimRequest) return RunRequestedTrim();
     if (!Flying()) return;
-    if (TimeIsAccelerated() || InSteadyCruise()) {
+    if (AnyChannelEngaged() && (TimeIsAccelerated() || InSteadyCruise())) {
         WalkElevatorToNeutral();
     } else {
         g_PitchByTrim = false;

@@ -42,6 +42,7 @@ using enum CommandId;
 using enum Side;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Modes : public AutoflightAtRest {
 protected:
@@ -470,6 +471,27 @@ TEST_F(Modes, ATrimCycleWalksTheElevatorBackToNeutral) {
     EXPECT_EQ(RunUntil([] { return !g_AutoTrimRequest; }), 3);
     EXPECT_EQ(ElevatorAxisValue(16.575), 14745);
     EXPECT_EQ(ElevatorAxisValue(-19.125), -14745);
+}
+
+// Sped up, the relaxation runs on every tick while a channel flies; hands off, with the bars in view or not, the
+// elevator is left where it stands.
+TEST_F(Modes, TheElevatorIsRelaxedOnlyWhileAChannelFlies) {
+    Cruise();
+    Hold(Token::SimulationRate, 512);
+    for (bool flightDirectors : {false, true}) {
+        if (flightDirectors) FlightDirectorsOn();
+        g_ElevatorCommand = 0.1;
+        TakeSentEvents();
+        RunTicks(3);
+        EXPECT_THAT(TakeSent(KeyEvent::ElevatorSet), IsEmpty()) << flightDirectors;
+        EXPECT_FALSE(g_PitchByTrim) << flightDirectors;
+    }
+    Press(McpCmdA);
+    g_ElevatorCommand = 1;
+    TakeSentEvents();
+    RunTicks(1);
+    EXPECT_THAT(TakeSent(KeyEvent::ElevatorSet), Contains(ElevatorAxisValue(1.03)));
+    EXPECT_TRUE(g_PitchByTrim);
 }
 
 TEST_F(Modes, AnArmedAutothrottleWakesUpAndVerticalSpeedGivesWayAtALimit) {

@@ -293,6 +293,42 @@ TEST_F(WholeFlight, AfterAnEngineFailureInCruiseTheAutopilotDriftsDownAlongTheRo
     EXPECT_THAT(watch->alerts, IsEmpty());
 }
 
+// Hands off after a disconnect in level cruise the aircraft flies on as it was trimmed, the bars in view or not and
+// with the simulation sped up: nothing moves its elevator, and what the crew puts on the elevator stays there.
+TEST_F(WholeFlight, HandsOffAfterADisconnectInCruiseTheAircraftKeepsItsLevel) {
+    flight.FlyTo("Direct to MID");
+    const host::FlightState& flown = session.Scene().aircraft.flight;
+    const host::Variables& variables = session.Scene().aircraft.variables;
+    const double levelFt = flown.altitudeFt;
+    const double cruiseKt = flown.airspeedKt;
+    const double trimmedElevator = variables.Get(Token::Elevator);
+    flight.Run(R"(
+        command ApDisconnect
+        tick 1
+        command ApDisconnect
+        tick 1
+        expect autopilot is FD)");
+    auto handsOff = [&](int seconds, const char* how) {
+        for (int second = 0; second < seconds; ++second) {
+            flight.Run("wait 1");
+            ASSERT_NEAR(flown.altitudeFt, levelFt, 300) << second << " s hands off, " << how;
+            ASSERT_NEAR(flown.airspeedKt, cruiseKt, 15) << second << " s hands off, " << how;
+            ASSERT_EQ(variables.Get(Token::Elevator), trimmedElevator) << second << " s hands off, " << how;
+        }
+    };
+    handsOff(120, "bars in view");
+    flight.Run(R"(
+        command CaptFlightDirectorOff
+        command FoFlightDirectorOff
+        token 336 512)");
+    handsOff(60, "no bars, twice as fast");
+
+    flight.Run("event ElevatorSet -3000");
+    const double heldElevator = variables.Get(Token::Elevator);
+    flight.Run("wait 10");
+    EXPECT_EQ(variables.Get(Token::Elevator), heldElevator);
+}
+
 TEST_F(WholeFlight, ADescentThatIsHeldUpIsUnableToMeetItsNextAltitude) {
     flight.FlyTo("Descent");
     flight.Run(R"(
