@@ -363,6 +363,12 @@ void PrintEvents(ScriptLine& line) {
     }
 }
 
+void PrintSounds(ScriptLine& line) {
+    for (const auto& [fileName, starts, playing] : line.session.Running().sound.TakeHeard()) {
+        line.output << fileName << ' ' << starts << (playing ? " playing" : "") << '\n';
+    }
+}
+
 void PrintTiming(ScriptLine& line) {
     line.session.Running();
     const ModuleTiming::Figures figures = g_ModuleTiming.Take();
@@ -400,6 +406,7 @@ constexpr ScriptForm kForms[] = {
     {"print var", "NAME", "a named variable", PrintVariable},
     {"print token", "ID", "a token variable, as the simulator has it", PrintToken},
     {"print events", "", "the key events that the module has sent since the last time", PrintEvents},
+    {"print sounds", "", "the sounds playing, and how often each was started since the last time", PrintSounds},
     {"print timing", "", "what the load took, and the ticks since the last time", PrintTiming},
 };
 

@@ -1,6 +1,7 @@
 #include "host/services/silent_sound.h"
 
 #include <cmath>
+#include <utility>
 
 namespace host {
 namespace {
@@ -48,6 +49,16 @@ private:
 
 Track SilentSound::TrackOf(std::string_view fileName) {
     return CatchUp(m_tracks[std::string(fileName)], m_clock.NowMs());
+}
+
+std::vector<SilentSound::Heard> SilentSound::TakeHeard() {
+    std::vector<Heard> heard;
+    for (auto& [fileName, track] : m_tracks) {
+        CatchUp(track, m_clock.NowMs());
+        const int starts = track.timesPlayed - std::exchange(track.timesTold, track.timesPlayed);
+        if (starts > 0 || track.playing) heard.push_back({fileName, starts, track.playing});
+    }
+    return heard;
 }
 
 std::unique_ptr<SoundBuffer> SilentSound::CreateBuffer(std::string_view fileName, const Wave& wave) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/services/schedule.h"
 #include "platform/sound_device.h"
@@ -13,6 +14,7 @@ class SilentSound final : public SoundService {
 public:
     struct Track {
         int timesPlayed = 0;
+        int timesTold = 0; // timesPlayed as it stood when last told
         bool playing = false;
         bool looping = false;
         int volume = 0;
@@ -29,6 +31,15 @@ public:
 
     // The present state of a sound, by its file's name. One that was never loaded has never played.
     Track TrackOf(std::string_view fileName);
+
+    struct Heard {
+        std::string fileName;
+        int starts = 0;
+        bool playing = false;
+    };
+    // The sounds that play now or were started since the last time, by their files' names in order, each with how
+    // often it was started since then.
+    std::vector<Heard> TakeHeard();
 
     bool present = true;
 

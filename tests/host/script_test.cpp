@@ -67,6 +67,30 @@ TEST_F(Script, PrintsEachEventOfTheModuleOnce) {
     EXPECT_THAT(printed, testing::EndsWith("\nagain\n"));
 }
 
+TEST_F(Script, PrintsTheSoundsThatPlayAndHowOftenEachWasStartedSinceTheLastTime) {
+    const std::string printed = Run(R"(
+        tick 36
+        print sounds
+        say |
+        command McpCmdA
+        command McpCmdA
+        print sounds
+        say |
+        print sounds
+        say |
+        command BatteryOn
+        wait 5
+        print sounds
+        say |
+        print sounds)");
+    const std::vector<std::string_view> prints = Split(printed, '|');
+    ASSERT_EQ(prints.size(), 5u) << printed;
+    EXPECT_EQ(prints[1], "\nVyrn737NG-click.wav 2\n");
+    EXPECT_EQ(prints[2], "\n");
+    EXPECT_THAT(std::string(prints[3]), HasSubstr("\nVyrn737NG-Electrics.wav 1 playing\n"));
+    EXPECT_THAT(std::string(prints[4]), HasSubstr("\nVyrn737NG-Electrics.wav 0 playing\n"));
+}
+
 TEST_F(Script, PrintsTheTimingOfTheTicksSinceTheLastTime) {
     static double now = 0;
     session.Running();
