@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/numeric.h"
+#include "common/text.h"
 #include "host/script/readings.h"
 #include "nav/geodesy.h"
 #include "platform/module_exports.h"
@@ -92,6 +93,46 @@ class GateToGate : public WholeFlight, public testing::WithParamInterface<int> {
 protected:
     GateToGate() : WholeFlight(*kVariants[GetParam()]) {}
 
+    // Each height is called once on the way down, and nothing warns. The minimums are not shown, but their 200 ft
+    // come first among the callouts of that height, so it is MINIMUMS that is called there.
+    static void ExpectTheCalloutsOfALanding(const std::string& printed) {
+        std::map<std::string, int> callouts;
+        std::vector<std::string> warnings;
+        for (std::string_view line : SplitLines(printed)) {
+            const std::vector<std::string_view> words = Split(line, ' ');
+            const std::string file(words.at(0));
+            if (file.find("CallOut") != std::string::npos) callouts[file] = std::stoi(std::string(words.at(1)));
+            if (std::ranges::find(kWarningSounds, file) != std::end(kWarningSounds)) warnings.push_back(file);
+        }
+        std::map<std::string, int> expected;
+        for (const char* height :
+             {"2500", "1000", "500", "400", "300", "Minimums", "100", "60", "50", "40", "30", "20", "10"}) {
+            expected[Format("Vyrn737NG-CallOut-%s.wav", height)] = 1;
+        }
+        EXPECT_EQ(callouts, expected);
+        EXPECT_THAT(warnings, IsEmpty());
+    }
+
+    static constexpr const char* kWarningSounds[] = {"Vyrn737NG-DontSink.wav",
+                                                     "Vyrn737NG-GlideSlope.wav",
+                                                     "Vyrn737NG-SinkRate.wav",
+                                                     "Vyrn737NG-SinkRatePullUP.wav",
+                                                     "Vyrn737NG-Terrain.wav",
+                                                     "Vyrn737NG-TerrainPullUP.wav",
+                                                     "Vyrn737NG-CautionTerrain.wav",
+                                                     "Vyrn737NG-TooLowTerrain.wav",
+                                                     "Vyrn737NG-TooLowGear.wav",
+                                                     "Vyrn737NG-TooLowFlap.wav",
+                                                     "Vyrn737NG-BankAngle.wav",
+                                                     "Vyrn737NG-AirspeedLow.wav",
+                                                     "Vyrn737NG-Windshear.wav",
+                                                     "Vyrn737NG-LandingGear.wav",
+                                                     "Vyrn737NG-TakeOffConfig.wav",
+                                                     "Vyrn737NG-OverSpeed.WAV",
+                                                     "Vyrn737NG-Stall.wav",
+                                                     "Vyrn737NG-APDisconnect.wav",
+                                                     "Vyrn737NG-Bell.wav"};
+
     void ExpectConstraintsMet() {
         constexpr double kToleranceFt = 250;
         constexpr double kNoLimitFt = 99999;
@@ -119,7 +160,11 @@ TEST_P(GateToGate, IsFlownOnItsPathWithoutAnAlertAndAsPredicted) {
     const double predictedFuelKg = g_DestinationArrivalPoint.fuel;
 
     // The hold is given only afterwards, so what it costs is no part of the prediction.
+    flight.FlyTo("Localizer");
+    ASSERT_GT(*host::ReadNumber(session.Scene(), "height"), 2500);
+    flight.Run("print sounds");
     flight.FlyTo("Touchdown");
+    ExpectTheCalloutsOfALanding(flight.Printed("print sounds"));
     const double lateSeconds = watch->NowSeconds() - watch->holdingSeconds - predictedSeconds;
     const double arrivalFuelKg = watch->FuelKg() + watch->holdingFuelKg;
     const double tripFuelKg = takeoffFuelKg - arrivalFuelKg;

@@ -40,6 +40,13 @@ public:
         }
     }
 
+    // What those lines print.
+    std::string Printed(const std::string& lines) {
+        const std::size_t before = m_log.str().size();
+        Run(lines);
+        return m_log.str().substr(before);
+    }
+
     std::string Log() const { return m_log.str(); }
 
 private:
