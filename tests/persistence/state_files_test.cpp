@@ -27,6 +27,7 @@
 #include "state/systems/cabin_calls.h"
 #include "state/systems/hydraulics.h"
 #include "state/systems/irs.h"
+#include "state/systems/pressurisation.h"
 #include "tests/support/cdu.h"
 #include "tests/support/fixture_files.h"
 #include "variants/names.h"
@@ -316,6 +317,33 @@ TEST_F(StateFiles, ValuesOutsideTheirRangesLoadAsTheirDefaults) {
         lines = Saved();
         EXPECT_EQ(Value(lines, marker, number), expected + ",") << marker << number;
     }
+}
+
+// The second cabin altitude value is the landing altitude that the pressurisation works from. Older files hold the
+// flight altitude there; they load as before, since the load works both values out again.
+TEST_F(StateFiles, TheCabinAltitudeSectionHoldsTheLandingAltitudeAndOlderFilesStillLoad) {
+    StartWithEnginesRunning();
+    g_PressFlightAltitude = 25000;
+    g_PressLandingAltitude = 450;
+    RunTicks(1);
+    Lines saved = Saved();
+    EXPECT_EQ(Value(saved, "[Cabin_Altitude]", 2), "450,");
+    ASSERT_TRUE(LoadLines(saved));
+    const double targetFt = g_CabinTargetAltitude;
+    EXPECT_EQ(Saved(), saved);
+
+    Lines older = saved;
+    Value(older, "[Cabin_Altitude]", 2) = "25000,";
+    ASSERT_TRUE(LoadLines(older));
+    EXPECT_EQ(g_ScheduleLandingAltitude, 450);
+    EXPECT_EQ(g_CabinTargetAltitude, targetFt);
+    EXPECT_EQ(Saved(), saved);
+
+    // Without a LAND ALT the schedule works from the field.
+    g_PressLandingAltitude = kPressAltitudeNotSet;
+    RunTicks(1);
+    saved = Saved();
+    EXPECT_NEAR(std::stoi(Value(saved, "[Cabin_Altitude]", 2)), Host().aircraft.flight.groundElevationFt, 1);
 }
 
 // The lamps agree with the loaded switch before the next tick, as the other panels' lights do.

@@ -151,11 +151,13 @@ NumberItem HighAltitudeLandingItem() {
         .ButPresets(kOff, kOff);
 }
 
+// Files written before the second value was the landing altitude hold the flight altitude there. Both values are
+// worked out again as soon as the section is read, so such a file loads as any other.
 StateSection CabinAltitudeSection() {
     return {"[Cabin_Altitude]",
             {
                 NumberItem(g_CabinTargetAltitude).Starts(0),
-                NumberItem(g_ScheduleFlightAltitude).Starts(0),
+                NumberItem(g_ScheduleLandingAltitude).Starts(0),
                 HighAltitudeLandingItem(),
             },
             UpdatePressurisation};

@@ -7,8 +7,9 @@ inline double g_CabinRate = 0;                 // ft/min
 inline double g_CabinDifferentialPressure = 0; // psi
 inline double g_OutflowValvePosition = 0;      // percent open
 
-// What the controller works from on this tick, in ft.
-inline double g_ScheduleFlightAltitude = 0;
+// The landing altitude that the controller works from on this tick (the LAND ALT, or without one the field below),
+// and the cabin altitude that it aims for, in ft.
+inline double g_ScheduleLandingAltitude = 0;
 inline double g_CabinTargetAltitude = 0;
 
 inline double g_OffSchedMaxAltitude = 0; // ft; the highest since takeoff, until the planned altitude is reached

@@ -67,6 +67,7 @@ constexpr double kExcessDifferentialPsi = 8.65;
 constexpr double kExcessRateFpm = 2000;
 
 bool g_FlightAltitudeReached = false;
+double g_ScheduleFlightAltitude = 0; // ft, what the schedule works from on this tick
 
 constexpr double Psi(double hpa) { return hpa * 14.69227 / 1013; }
 double PressureAtPsi(double altitudeFt) { return Psi(IsaPressure(altitudeFt)); }
@@ -94,10 +95,14 @@ double ScheduledDifferentialPsi(double flightAltitudeFt) {
     return flightAltitudeFt <= 37000 ? 7.8 : 8.35;
 }
 
+double LandingAltitudeFt() {
+    return g_PressLandingAltitude == kPressAltitudeNotSet ? FieldElevationFt() : g_PressLandingAltitude;
+}
+
 // As low as the landing field, if the fuselage can hold that at the flight altitude.
-double FlightTargetFt(double flightAltitudeFt) {
+double FlightTargetFt(double flightAltitudeFt, double landingAltitudeFt) {
     const bool forLanding = HeightFt() >= kLandingScheduleHeightFt && g_PressLandingAltitude != kPressAltitudeNotSet;
-    const double wantedFt = forLanding ? g_PressLandingAltitude : FieldElevationFt() - kPrePressurisedBelowFieldFt;
+    const double wantedFt = forLanding ? landingAltitudeFt : FieldElevationFt() - kPrePressurisedBelowFieldFt;
     const double highestPsi = PressureAtPsi(flightAltitudeFt) + ScheduledDifferentialPsi(flightAltitudeFt);
     return PressureAtPsi(wantedFt) >= highestPsi ? std::trunc(AltitudeForPressurePsi(highestPsi)) : wantedFt;
 }
@@ -216,7 +221,9 @@ void UpdateLights(bool offSchedule) {
 void UpdatePressurisation() {
     g_CabinHornCutout.Tick();
     g_ScheduleFlightAltitude = FlightAltitudeFt();
-    g_CabinTargetAltitude = OnGround() ? GroundTargetFt() : FlightTargetFt(g_ScheduleFlightAltitude);
+    g_ScheduleLandingAltitude = LandingAltitudeFt();
+    g_CabinTargetAltitude =
+        OnGround() ? GroundTargetFt() : FlightTargetFt(g_ScheduleFlightAltitude, g_ScheduleLandingAltitude);
 
     const RateDemand demand = DemandedRate();
     g_CabinRate = MoveTowards(g_CabinRate, demand.fpm, demand.fpmPerTick);
