@@ -183,6 +183,26 @@ TEST_F(Preflight, PerfInitAndItsLimitsJudgeTheirEntries) {
     EXPECT_EQ(Row(4), "100/.400        340/.820");
 }
 
+// A T/C OAT typed before the cruise altitude has no ISA deviation yet to go with it; it waits for that altitude.
+TEST_F(Preflight, AToCOatTypedBeforeTheCruiseAltitudeWaitsForIt) {
+    StartAligned();
+    Open(InitRefPage::PerfInit);
+    Expect({{"4R", "-30", "", "-22*F-30*C"}});
+    RunTicks(5);
+    EXPECT_TRUE(AsciiRow(8).ends_with("-22*F-30*C")) << AsciiRow(8);
+
+    Expect({{"1R", "FL250", "", "FL250"}}); // ISA there is -34.53 deg C
+    for (bool executed : {false, true}) {
+        SCOPED_TRACE(executed ? "executed" : "modified");
+        RunTicks(2);
+        EXPECT_TRUE(AsciiRow(6).ends_with(" 8*F  5*C")) << AsciiRow(6);
+        EXPECT_TRUE(AsciiRow(8).ends_with("-22*F-30*C")) << AsciiRow(8);
+        Cdu("EXEC");
+    }
+    EXPECT_NEAR(g_IsaDeviation.active, 4.53, 0.01);
+    EXPECT_DOUBLE_EQ(g_CruiseOat.active, -30);
+}
+
 TEST_F(Preflight, N1LimitSelectsTheTakeoffThrust) {
     StartAligned();
     g_EngineRating = 26400;

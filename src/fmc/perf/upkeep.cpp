@@ -46,10 +46,22 @@ void UpdateFuelAndWeight() {
     if (std::abs(g_FmcFuel.active - fuelBeforeKg) > kFuelJumpKg) RequestNewPredictions();
 }
 
+// The T/C OAT follows ISA DEV at the cruise altitude. One typed before there is a cruise altitude has no deviation to
+// follow, and would be lost on the next tick; so it stands as typed, and the cruise altitude, once there, turns it into
+// the deviation that PERF INIT would have given it then.
+void UpdateCruiseOat(Copy copy) {
+    const double altitudeFt = g_CruiseAltitude[copy];
+    if (g_IsaDeviation[copy] == kNoTemperature && g_CruiseOat[copy] != kNoTemperature) {
+        if (altitudeFt > 0) g_IsaDeviation[copy] = g_CruiseOat[copy] - IsaTemperature(altitudeFt);
+        return;
+    }
+    const bool known = altitudeFt > 0 && g_IsaDeviation[copy] != kNoTemperature;
+    g_CruiseOat[copy] = known ? IsaTemperature(altitudeFt) + g_IsaDeviation[copy] : kNoTemperature;
+}
+
 void UpdateCruiseCgAndOat(Copy copy) {
     if (g_CruiseCgFromSensor[copy]) g_CruiseCg[copy] = CentreOfGravityFraction() * 100;
-    const bool known = g_CruiseAltitude[copy] > 0 && g_IsaDeviation[copy] != kNoTemperature;
-    g_CruiseOat[copy] = known ? IsaTemperature(g_CruiseAltitude[copy]) + g_IsaDeviation[copy] : kNoTemperature;
+    UpdateCruiseOat(copy);
 }
 
 void UpdateTakeoffOat() {
