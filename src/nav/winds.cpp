@@ -125,9 +125,10 @@ void UpdateWindAndDrift() {
     if (!SimPausedOrSlewing()) UpdateDrift();
 }
 
-void PropagateCruiseWinds(RouteList& route) {
+bool PropagateCruiseWinds(RouteList& route) {
     int direction = g_CruiseWindDirection.active;
     int speed = g_CruiseWindSpeed.active;
+    bool changed = false;
     for (RouteLeg& leg : route) {
         if (leg.phase != LegPhase::Cruise) continue;
         CruiseWindEntry& wind = leg.winds[0];
@@ -135,10 +136,12 @@ void PropagateCruiseWinds(RouteList& route) {
             direction = wind.direction;
             speed = wind.speed;
         } else {
+            changed = changed || wind.direction != direction || wind.speed != speed;
             wind.direction = direction;
             wind.speed = speed;
         }
     }
+    return changed;
 }
 
 double LegTailwindComponent(const RouteLeg* leg, double distanceAheadNm, double altitudeFt, double lowestAltitudeFt,

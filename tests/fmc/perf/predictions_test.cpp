@@ -1,9 +1,12 @@
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "airframe/engine_model.h"
 #include "cdu/exec_key.h"
 #include "common/files.h"
+#include "common/text.h"
 #include "fmc/perf/constraint_propagation.h"
 #include "fmc/perf/message_conditions.h"
 #include "fmc/perf/prediction/constraints.h"
@@ -337,6 +340,41 @@ TEST_F(Predictions, PassingTheTopOfDescentBeginsTheDescent) {
     EXPECT_EQ(g_TopOfDescentPoint.time, kEventPassed);
     EXPECT_EQ(g_DisplayedTopOfDescentNm, kNoValue);
     EXPECT_EQ(g_CduPageFamily[Side::Right], PageFamily::Des);
+}
+
+// PERF INIT's cruise wind, entered with the first cruise altitude, has no cruise leg to go to at that EXEC: the legs
+// learn their phase from the run that the EXEC asks for.
+TEST_F(Predictions, ACruiseWindComesToTheCruiseLegsWithTheFirstCruiseAltitude) {
+    StartWithEnginesRunning();
+    EnterPerfData({.fuelKg = 8000, .zeroFuelWeightKg = 52000, .cruiseFt = kNoValue});
+    LoadUsualRoute();
+    Cdu("INITREF 6L 3L '250' 1R '270/50' 2R EXEC");
+    Predict();
+
+    const auto cruiseWinds = [] {
+        std::vector<std::pair<int, int>> winds;
+        for (const RouteLeg& leg : g_ActiveRoute) {
+            if (leg.phase == LegPhase::Cruise) winds.emplace_back(leg.winds[0].direction, leg.winds[0].speed);
+        }
+        return winds;
+    };
+    ASSERT_THAT(cruiseWinds(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(cruiseWinds(), testing::Each(testing::Pair(270, 50)));
+    Cdu("LEGS 6R");
+    std::string rteData;
+    for (int page = 0; page < 3; ++page, Cdu("NEXT")) {
+        for (const std::string& row : CduScreen()) rteData += row + '\n';
+    }
+    EXPECT_TRUE(Contains(rteData, "270°/ 50")) << rteData;
+    EXPECT_FALSE(Contains(rteData, "---°/---")) << rteData;
+
+    // The wind is from behind all the way: along the 120 nm of the cruise, some 90 s earlier than without it.
+    const int withWind = g_DestinationArrivalPoint.time;
+    Cdu("INITREF 6L 3L DEL 2R EXEC");
+    Predict();
+    EXPECT_THAT(cruiseWinds(), testing::Each(testing::Pair(kNoValue, kNoValue)));
+    std::printf("with the wind %d s earlier\n", g_DestinationArrivalPoint.time - withWind);
+    EXPECT_GT(g_DestinationArrivalPoint.time - withWind, 60);
 }
 
 // Placed past the top of descent far below the path, as after a descent by V/S or a direct to a fix low on the profile,

@@ -6,11 +6,20 @@
 #include "fmc/perf/prediction/route_measures.h"
 #include "fmc/perf/prediction/run_state.h"
 #include "fmc/perf/predictions.h"
+#include "nav/winds.h"
+#include "state/perf/prediction_run.h"
 #include "state/route/route.h"
 
 namespace {
 
 constexpr double kTopOfDescentOutOfSightNm = 200;
+
+// The run has just told the legs whether they are flown in the cruise. Those that have become cruise legs since the
+// winds were last passed down the route have none yet: all of them, after the EXEC of a first cruise altitude that
+// came with its PERF INIT cruise wind. Given it now, the wind is in the next run's predictions.
+void GiveCruiseLegsTheirWinds() {
+    if (PropagateCruiseWinds(g_ActiveRoute)) RequestNewPredictions();
+}
 
 // One tick's share of a run.
 class RunSlice {
@@ -69,6 +78,7 @@ private:
     static void EndRun() {
         g_PredictionRecomputeRequest = g_PredictionRunActive = false;
         EmptyUnusedPathPoints();
+        GiveCruiseLegsTheirWinds();
     }
 
     FlightModel m_model;
