@@ -103,13 +103,21 @@ void TuneForLeg(Side radio, const RouteLeg& leg) {
     if (leg.conditionKind == ConditionKind::RadialOrDme && leg.distance <= 0) SetCourse(radio, leg.radial);
 }
 
+// The T/D as the pages show it, where the last run found it. g_DistanceToTopOfDescent would not do: a run spans many
+// ticks and counts it down to the T/D on its way, so it passes within 50 nm of it on every run, however far ahead the
+// T/D lies, and the receivers would be pulled onto the ILS from the gate on.
+bool NearTopOfDescent() {
+    constexpr double kWithinTopOfDescentNm = 50;
+    const double distanceNm = g_TopOfDescentPoint.distanceFlown;
+    return g_TopOfDescentPoint.time != kEventPassed && distanceNm > 0 && distanceNm < kWithinTopOfDescentNm;
+}
+
 bool TimeForIls() {
     constexpr double kWithinRunwayNm = 150;
-    constexpr double kWithinTopOfDescentNm = 50;
     if (!std::ranges::any_of(kValuesOf<RouteEnd>, IsLocalizerApproachChosen)) return false;
     if (!g_RouteActivated || !g_ActiveRoute.Find(LegKind::ApproachEnd) || !g_ActiveRoute.First()->HasFix())
         return false;
-    return InDescentPhase() || (g_DistanceToTopOfDescent > 0 && g_DistanceToTopOfDescent < kWithinTopOfDescentNm) ||
+    return InDescentPhase() || NearTopOfDescent() ||
            RouteDistanceToRunwayNm(GreatCircleDistanceNm(g_PresentPosition, g_ActiveRoute.First()->fix)) <
                kWithinRunwayNm;
 }

@@ -17,6 +17,7 @@
 #include "fmc/perf/rta.h"
 #include "fmc/perf/uplink/wind_file.h"
 #include "fmc/perf/uplinks.h"
+#include "fmc/route/distances.h"
 #include "fmc/route/editing.h"
 #include "fmc/route/entries.h"
 #include "fmc/route/route_lists.h"
@@ -26,6 +27,7 @@
 #include "state/autoflight/vnav.h"
 #include "state/cdu/page.h"
 #include "state/core/aircraft_position.h"
+#include "state/nav/tuned_ils.h"
 #include "state/nav/wind.h"
 #include "state/overlays/weather_radar.h"
 #include "state/pages/perf_factors.h"
@@ -40,6 +42,7 @@
 #include "state/route/route.h"
 #include "state/sim/clock.h"
 #include "state/sim/flight.h"
+#include "state/sim/radios.h"
 #include "state/systems/equipment/radios.h"
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
@@ -86,6 +89,29 @@ protected:
         Flight().airspeedKt = 260;
         Flight().onGround = false;
         RunTicks(2);
+    }
+
+    // In the cruise at FL350 on the usual route, that far along it before a point of its descent, with the legs behind
+    // gone.
+    void CruiseBefore(LatLon pointOfDescent, double beforeNm) {
+        RouteLeg* leg = &*std::ranges::find(g_ActiveRoute, LegPhase::Descent, &RouteLeg::phase);
+        LatLon place = pointOfDescent;
+        double restNm = beforeNm;
+        while (leg->prev && GreatCircleDistanceNm(leg->prev->fix, place) < restNm) {
+            restNm -= GreatCircleDistanceNm(leg->prev->fix, place);
+            place = leg->prev->fix;
+            leg = leg->prev;
+        }
+        place = DestinationPoint(place, InitialCourse(place, leg->prev->fix), restNm);
+        while (g_ActiveRoute.First() != leg) g_ActiveRoute.Erase(*g_ActiveRoute.First());
+        g_GuidanceRoute = g_ActiveRoute;
+        Flight().latitude = place.lat;
+        Flight().longitude = place.lon;
+        Flight().altitudeFt = 35000;
+        Flight().airspeedKt = 260;
+        Flight().onGround = false;
+        RunTicks(2);
+        g_FlightPhase = FlightPhase::Cruise;
     }
 
     // At FL350, with waypoints due north and no airport.
@@ -375,6 +401,24 @@ TEST_F(Predictions, ACruiseWindComesToTheCruiseLegsWithTheFirstCruiseAltitude) {
     EXPECT_THAT(cruiseWinds(), testing::Each(testing::Pair(kNoValue, kNoValue)));
     std::printf("with the wind %d s earlier\n", g_DestinationArrivalPoint.time - withWind);
     EXPECT_GT(g_DestinationArrivalPoint.time - withWind, 60);
+}
+
+// The ILS comes up within 50 nm of the top of descent, as the last run found it; not while each run counts down to it.
+TEST_F(Predictions, TheIlsIsTunedWithinFiftyMilesOfTheTopOfDescentAndNotBefore) {
+    constexpr int kIls = 0x1030;
+    options.autoRadioTuning = 1;
+    PrepareUsualFlight();
+    ASSERT_EQ(g_TunedIlsFrequency, "110.30");
+    const LatLon topOfDescent = g_TopOfDescentPoint.position;
+    for (double beforeNm : {60, 40}) {
+        SCOPED_TRACE(beforeNm);
+        CruiseBefore(topOfDescent, beforeNm);
+        Predict();
+        RunTicks(2);
+        EXPECT_NEAR(g_TopOfDescentPoint.distanceFlown, beforeNm, 5);
+        ASSERT_GT(RouteDistanceToRunwayNm(GreatCircleDistanceNm(g_PresentPosition, g_ActiveRoute.First()->fix)), 150);
+        for (Side radio : kSides) EXPECT_EQ(NavFrequencyBcd(radio) == kIls, beforeNm < 50) << Index(radio);
+    }
 }
 
 // Placed past the top of descent far below the path, as after a descent by V/S or a direct to a fix low on the profile,
