@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "state/autoflight/lnav.h"
 #include "state/autoflight/mcp.h"
 #include "state/autoflight/toga.h"
+#include "state/autoflight/vnav.h"
 #include "state/perf/messages.h"
 #include "state/perf/path_points.h"
 #include "state/route/route.h"
@@ -474,6 +476,61 @@ TEST_F(WholeFlight, ADescentBegunEarlyGoesOnDownToEachNewTarget) {
         wait 60)");
     EXPECT_NEAR(watch->crossings.at("GROVE").altitudeFt, 12000, 30);
     EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 10000, 30);
+}
+
+// In cruise the hold at MID is flown at the cruise Mach. The one at HAVEN, entered on the descent's path, is flown
+// level at one speed, with VNAV on its path all the way round.
+TEST_F(WholeFlight, AHoldInTheDescentIsFlownAtOneSpeedOnItsPath) {
+    flight.FlyTo("Holding");
+    std::vector<double> cruiseTargets;
+    for (int second = 0; second < 120; ++second) {
+        flight.Run("wait 1");
+        ASSERT_NE(g_HoldState, HoldState::NotHolding);
+        cruiseTargets.push_back(g_VnavTargetSpeed);
+    }
+    EXPECT_LT(cruiseTargets.front(), 1) << "a Mach";
+    EXPECT_THAT(cruiseTargets, Each(testing::DoubleNear(cruiseTargets.front(), 0.002)));
+    flight.FlyTo("Leaving the hold");
+
+    flight.Run(R"(cdu 1 HOLD 6L "HAVEN" 6L EXEC)");
+    flight.FlyTo("Descent");
+    flight.Run("until waypoint is HAVEN");
+    for (int second = 0; g_HoldState == HoldState::NotHolding; ++second) {
+        ASSERT_LT(second, 600) << "no hold";
+        flight.Run("tick 18");
+    }
+
+    // The entry, and the first circuit's outbound leg.
+    std::set<std::string> advisories;
+    while (g_HoldState != HoldState::Inbound) {
+        flight.Run("tick 18");
+        for (const std::string& text : g_FmcMessages[Side::Left][MessageClass::Advisory]) advisories.insert(text);
+    }
+    EXPECT_FALSE(advisories.contains("DRAG REQUIRED"));
+
+    std::vector<double> targets;
+    double slowestKt = 1000;
+    double fastestKt = 0;
+    double farthestFromPathFt = 0;
+    for (int fixPassages = 0; fixPassages < 3;) {
+        const HoldState before = g_HoldState;
+        flight.Run("tick 18");
+        if (before == HoldState::Inbound && g_HoldState == HoldState::Outbound) ++fixPassages;
+        if (fixPassages == 0) continue;
+        targets.push_back(g_VnavTargetSpeed);
+        slowestKt = std::min(slowestKt, session.Scene().aircraft.flight.airspeedKt);
+        fastestKt = std::max(fastestKt, session.Scene().aircraft.flight.airspeedKt);
+        farthestFromPathFt = std::max(farthestFromPathFt, std::abs(g_VnavPathDeviation));
+        ASSERT_LT(targets.size(), 60u * 15) << "the circuits never end";
+    }
+    flight.Run(R"(report "Two circuits")");
+    ASSERT_GT(targets.size(), 60u * 6);
+    EXPECT_THAT(targets, Each(testing::DoubleEq(targets.front())));
+    EXPECT_LT(fastestKt - slowestKt, 10);
+    EXPECT_LT(farthestFromPathFt, 300);
+    EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 9000, 50);
+    std::printf("Held at %.0f kt (%.0f to %.0f), at most %.0f ft from the path\n", targets.front(), slowestKt,
+                fastestKt, farthestFromPathFt);
 }
 
 // The business jets have the mode control panel that it takes.

@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "fmc/perf/prediction/point_mass.h"
 #include "fmc/route/distances.h"
+#include "state/autoflight/lnav.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/profile.h"
 #include "state/route/route.h"
@@ -52,11 +53,19 @@ double ComputeVnavPathDeviation() {
     g_VnavPathPointIndex = kNoValue;
     if (g_PredictionTable.empty() || g_ActiveRoute.Empty()) return 0;
 
-    const RouteLeg* leg = g_ActiveRoute.First();
+    const RouteLeg* const head = g_ActiveRoute.First();
+    const RouteLeg* leg = head;
     while (leg && (!leg->HasFix() || leg->kind == LegKind::Hold)) leg = leg->next;
 
     const auto farthestSteps = FarthestStepOfEachLeg();
     double distanceToFixNm = DistanceToActiveWaypointNm();
+    // The steps of the profile lie before the fixes of the legs beyond a hold, so the way to them is counted from the
+    // hold's fix. Once in the hold the aircraft is taken to be at the fix: measured from where it circles, the path
+    // and the speed that the profile gives would rise and fall on every circuit, while the aircraft holds level.
+    if (head->kind == LegKind::Hold && leg) {
+        if (g_HoldState != HoldState::NotHolding) distanceToFixNm = 0;
+        distanceToFixNm += LegDistanceNm(head, leg);
+    }
     while (leg) {
         if (const auto farthest = farthestSteps.find(leg->tag); farthest != farthestSteps.end()) {
             const PredictionPoint& step = PublishStep(StepAt(farthest->second, distanceToFixNm));
