@@ -25,6 +25,7 @@
 #include "state/perf/path_points.h"
 #include "state/route/route.h"
 #include "state/systems/failures.h"
+#include "state/systems/irs.h"
 #include "tests/flight/flight_watch.h"
 #include "tests/flight/sample_flight.h"
 #include "variants/names.h"
@@ -479,8 +480,9 @@ TEST_F(WholeFlight, ADescentBegunEarlyGoesOnDownToEachNewTarget) {
 }
 
 // In cruise the hold at MID is flown at the cruise Mach. The one at HAVEN, entered on the descent's path, is flown
-// level at one speed, with VNAV on its path all the way round.
-TEST_F(WholeFlight, AHoldInTheDescentIsFlownAtOneSpeedOnItsPath) {
+// level at one speed, with VNAV on its path all the way round, and on the pattern that the map shows: out along the
+// reciprocal of the inbound course, not wide of it at the speed that the hold would be flown at.
+TEST_F(WholeFlight, AHoldInTheDescentIsFlownAtOneSpeedOnItsPathAndOnThePatternShown) {
     flight.FlyTo("Holding");
     std::vector<double> cruiseTargets;
     for (int second = 0; second < 120; ++second) {
@@ -499,6 +501,9 @@ TEST_F(WholeFlight, AHoldInTheDescentIsFlownAtOneSpeedOnItsPath) {
         ASSERT_LT(second, 600) << "no hold";
         flight.Run("tick 18");
     }
+    const RouteLeg& hold = *g_ActiveRoute.First();
+    ASSERT_TRUE(hold.hold);
+    const double outboundDeg = hold.hold->inboundCourse + 180;
 
     // The entry, and the first circuit's outbound leg.
     std::set<std::string> advisories;
@@ -512,11 +517,14 @@ TEST_F(WholeFlight, AHoldInTheDescentIsFlownAtOneSpeedOnItsPath) {
     double slowestKt = 1000;
     double fastestKt = 0;
     double farthestFromPathFt = 0;
+    std::vector<std::pair<double, double>> outboundEnds; // track off the outbound course, and cross-track
     for (int fixPassages = 0; fixPassages < 3;) {
         const HoldState before = g_HoldState;
         flight.Run("tick 18");
         if (before == HoldState::Inbound && g_HoldState == HoldState::Outbound) ++fixPassages;
         if (fixPassages == 0) continue;
+        if (before == HoldState::Outbound && g_HoldState == HoldState::Inbound)
+            outboundEnds.emplace_back(Wrap180(g_IrsTrack - outboundDeg), g_CrossTrackDeviation);
         targets.push_back(g_VnavTargetSpeed);
         slowestKt = std::min(slowestKt, session.Scene().aircraft.flight.airspeedKt);
         fastestKt = std::max(fastestKt, session.Scene().aircraft.flight.airspeedKt);
@@ -529,6 +537,11 @@ TEST_F(WholeFlight, AHoldInTheDescentIsFlownAtOneSpeedOnItsPath) {
     EXPECT_LT(fastestKt - slowestKt, 10);
     EXPECT_LT(farthestFromPathFt, 300);
     EXPECT_NEAR(session.Scene().aircraft.flight.altitudeFt, 9000, 50);
+    ASSERT_EQ(outboundEnds.size(), 2u);
+    for (const auto& [trackOffDeg, crossTrackNm] : outboundEnds) {
+        EXPECT_NEAR(trackOffDeg, 0, 3);
+        EXPECT_NEAR(crossTrackNm, 0, 0.1);
+    }
     std::printf("Held at %.0f kt (%.0f to %.0f), at most %.0f ft from the path\n", targets.front(), slowestKt,
                 fastestKt, farthestFromPathFt);
 }

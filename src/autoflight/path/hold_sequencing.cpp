@@ -65,14 +65,14 @@ void EnterHold(const HoldRecord& hold) {
     BeginSide(hold, g_HoldEntry == HoldEntry::Teardrop ? HoldState::Inbound : HoldState::Outbound);
 }
 
-bool SequenceHold(const RouteLeg& leg, double tasKt) {
+bool SequenceHold(const RouteLeg& leg) {
     const HoldRecord& hold = *leg.hold;
     switch (g_HoldState) {
         case HoldState::NotHolding:
             if (g_SequencingDistances.HasReachedFix(kAtFixNm)) EnterHold(hold);
             break;
         case HoldState::Outbound:
-            if (PassesEndOfLeg(FlownRacetrack(leg, tasKt).outbound.end, hold.inboundCourse + 180))
+            if (PassesEndOfLeg(FlownRacetrack(leg).outbound.end, hold.inboundCourse + 180))
                 BeginSide(hold, HoldState::Inbound);
             break;
         case HoldState::Inbound:

@@ -6,4 +6,4 @@
 void EnterHold(const HoldRecord& hold);
 
 // Goes from one side of the pattern to the other. True when the aircraft is back at the fix with the exit armed.
-bool SequenceHold(const RouteLeg& leg, double tasKt);
+bool SequenceHold(const RouteLeg& leg);

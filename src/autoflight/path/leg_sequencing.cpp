@@ -195,7 +195,7 @@ bool LastLegIsOver(const RouteLeg& leg) {
 bool IsTimeToPass(const RouteLeg& leg) {
     if (leg.IsOpenAirway()) return true;
     const bool goesOn = leg.next && leg.next->HasFix();
-    if (IsHoldWithPattern(&leg) && !(goesOn && leg.conditional)) return SequenceHold(leg, SequencingTasKt());
+    if (IsHoldWithPattern(&leg) && !(goesOn && leg.conditional)) return SequenceHold(leg);
 
     g_HoldState = HoldState::NotHolding;
     g_SequencingDistances.ForgetHoldPoint();

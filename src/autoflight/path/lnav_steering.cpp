@@ -135,18 +135,13 @@ void FlyParallelEntry(const HoldRecord& hold, const Straight& inbound) {
     MeasureHoldLegs(hold);
 }
 
-// Without predictions a leg has no speed, and its pattern would be too narrow to turn in.
-double HoldTasKt(const RouteLeg& leg) {
-    return leg.speedKnots > 0 ? CasToTas(leg.speedKnots, Air{.altitudeFt = TrueAltitudeFt()}) : TrueAirspeedKt();
-}
-
 void FlyHold(const RouteLeg& leg) {
     if (g_HoldState == HoldState::NotHolding) {
         if (IsValidPosition(g_PresentPosition)) FlyHeading(HeadingToDeg(leg.fix), kBankLimitDeg);
         return;
     }
     AnnunciateLnav();
-    const Racetrack pattern = FlownRacetrack(leg, HoldTasKt(leg));
+    const Racetrack pattern = FlownRacetrack(leg);
     if (g_HoldEntry == HoldEntry::Parallel) {
         FlyParallelEntry(*leg.hold, pattern.inbound);
     } else if (g_HoldState == HoldState::Outbound) {

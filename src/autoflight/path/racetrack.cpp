@@ -46,9 +46,11 @@ Racetrack RacetrackAt(LatLon fix, const HoldRecord& hold, double radiusNm, doubl
     };
 }
 
-Racetrack FlownRacetrack(const RouteLeg& leg, double tasKt) {
+// Not at the hold's own speed: held slower than that, the aircraft would fly its outbound legs wide of the pattern on
+// the map, and be shown off its path on every circuit.
+Racetrack FlownRacetrack(const RouteLeg& leg) {
     const HoldRecord& hold = *leg.hold;
-    return RacetrackAt(leg.fix, hold, TurnRadius(180, tasKt) * g_HoldRadiusFactor,
+    return RacetrackAt(leg.fix, hold, TurnRadiusAtCurrentSpeed(180) * g_HoldRadiusFactor,
                        hold.legDistance >= 0 ? hold.legDistance : hold.legLength);
 }
 

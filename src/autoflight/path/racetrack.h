@@ -20,8 +20,9 @@ constexpr TurnDirection SideOf(const HoldRecord& hold) {
 
 Racetrack RacetrackAt(LatLon fix, const HoldRecord& hold, double radiusNm, double legNm);
 
-// The pattern that LNAV flies at that true airspeed.
-Racetrack FlownRacetrack(const RouteLeg& leg, double tasKt);
+// The pattern that LNAV steers by and sequences: the one that the map draws and the cross-track measures, turned at the
+// present ground speed.
+Racetrack FlownRacetrack(const RouteLeg& leg);
 
 // The length of the straight legs of a pattern to scale. Those of the timed hold being flown are stretched to the
 // shortest length allowed, in the routes too.
