@@ -4,6 +4,7 @@
 #include "autoflight/monitors/approach.h"
 #include "autoflight/monitors/speed_protection.h"
 #include "autoflight/servo_axis.h"
+#include "common/numeric.h"
 #include "nav/geodesy.h"
 #include "state/autoflight/approach.h"
 #include "state/autoflight/autothrottle.h"
@@ -26,6 +27,7 @@
 #include "state/persistence/options.h"
 #include "state/route/procedures.h"
 #include "state/route/route.h"
+#include "state/sim/airframe.h"
 #include "state/sim/frame_data.h"
 #include "state/sim/radios.h"
 #include "state/systems/electrical.h"
@@ -471,6 +473,17 @@ TEST_F(Modes, ATrimCycleWalksTheElevatorBackToNeutral) {
     EXPECT_EQ(RunUntil([] { return !g_AutoTrimRequest; }), 3);
     EXPECT_EQ(ElevatorAxisValue(16.575), 14745);
     EXPECT_EQ(ElevatorAxisValue(-19.125), -14745);
+}
+
+// A command is the elevator's deflection with its sign turned: sent, the surface goes there, either way and at the
+// ends of the usable range.
+TEST_F(Modes, TheElevatorGoesWhereItsCommandSendsIt) {
+    Cruise();
+    for (double commandDeg : {2.0, -2.0, 16.575, -19.125}) {
+        SimKey(KeyEvent::ElevatorSet, ElevatorAxisValue(commandDeg));
+        RunTicks(1);
+        EXPECT_NEAR(-Degrees(ElevatorRad()), commandDeg, 0.01) << commandDeg;
+    }
 }
 
 // Sped up, the relaxation runs on every tick while a channel flies; hands off, with the bars in view or not, the
