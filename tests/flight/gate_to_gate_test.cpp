@@ -377,6 +377,36 @@ TEST_F(WholeFlight, HandsOffAfterADisconnectInCruiseTheAircraftKeepsItsLevel) {
     EXPECT_EQ(variables.Get(Token::Elevator), heldElevator);
 }
 
+// Where an offset ends the aircraft turns back to the route, and flies on along it and down its path.
+TEST_F(WholeFlight, AfterAnOffsetEndsLnavAndVnavFlyTheRouteOnAndDown) {
+    flight.FlyTo("Top of climb");
+    flight.SkipPast("report \"Leaving the hold\"");
+    flight.Run(R"(
+        cdu 1 RTE 6R "L5" 2L "MID" 3L "FALLS" 4L EXEC
+        until waypoint is ELMER
+        wait 60)");
+    const LatLon position = session.Scene().aircraft.flight.Position();
+    EXPECT_NEAR(CrossTrackDistanceNm(g_ActiveRoute.from->fix, g_ActiveRoute.First()->fix, position), -5, 0.1);
+
+    flight.Run(R"(
+        until waypoint is FALLS within 300
+        expect roll is LNAV)");
+    EXPECT_EQ(g_LateralOffset.active, 0);
+    watch.emplace(session.Scene());
+    flight.FlyTo("Top of descent"); // the MCP altitude comes down
+    for (const char* fix : {"GROVE", "HAVEN", "IVORY", "JUNEE"}) {
+        flight.Run(std::string("until waypoint is ") + fix +
+                   " within 900\nexpect roll is LNAV\nexpect pitch is \"VNAV PTH\"");
+    }
+    EXPECT_LT(watch->crossings.at("FALLS").distanceNm, 0.2);
+    for (const char* leg : {"GROVE", "HAVEN", "IVORY"}) EXPECT_LT(watch->crossTrackNm.at(leg), 0.1) << leg;
+
+    flight.FlyTo("Short final");
+    for (const auto& [fix, altitudeFt] : {std::pair{"HAVEN", 9000}, {"JUNEE", 3500}}) {
+        EXPECT_NEAR(watch->crossings.at(fix).altitudeFt, altitudeFt, 250) << fix;
+    }
+}
+
 TEST_F(WholeFlight, ADescentThatIsHeldUpIsUnableToMeetItsNextAltitude) {
     flight.FlyTo("Descent");
     flight.Run(R"(

@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "fmc/perf/page_modifications.h"
 #include "fmc/route/leg_geometry.h"
+#include "fmc/route/offset.h"
 #include "fmc/route/turns.h"
 #include "nav/air_data.h"
 #include "nav/geodesy.h"
@@ -134,6 +135,7 @@ void PassActiveWaypoint() {
 
     if (RouteLeg* first = DropLegsWithoutFix(g_ActiveRoute)) AdoptInheritedSpeed(*first);
     DropLegsWithoutFix(g_GuidanceRoute);
+    EndOffsetOncePassed();
     g_HoldState = HoldState::NotHolding;
 }
 

@@ -1,6 +1,8 @@
 #include "fmc/route/offset.h"
 
 #include "common/numeric.h"
+#include "fmc/route/leg_geometry.h"
+#include "fmc/route/route_lists.h"
 #include "nav/geodesy.h"
 #include "nav/magnetic_variation.h"
 #include "nav/runway_names.h"
@@ -116,4 +118,17 @@ void ComputeOffsetPath(OffsetPath path) {
     } else {
         PreviewOffset();
     }
+}
+
+// The offset path stops at its last leg, and nothing behind it would be left to steer by while the route goes on. So
+// the offset ends there, as if the crew had deleted it: LNAV turns back onto the route from where the aircraft is, and
+// VNAV follows the route's own path down.
+void EndOffsetOncePassed() {
+    if (g_LateralOffset.active == 0 || !g_GuidanceRoute.Empty() || g_ActiveRoute.Empty()) return;
+    g_LateralOffset.active = 0;
+    g_OffsetStartWaypoint.active.clear();
+    g_OffsetEndWaypoint.active.clear();
+    g_OffsetChanged = true;
+    g_GuidanceRoute = CopyOfRoute(g_ActiveRoute);
+    UpdateLegCourses();
 }

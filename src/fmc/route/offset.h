@@ -6,3 +6,6 @@ enum class OffsetPath {
 };
 
 void ComputeOffsetPath(OffsetPath path);
+
+// Once the aircraft has passed the last leg of the offset path with route still ahead, the offset is over.
+void EndOffsetOncePassed();
