@@ -141,6 +141,18 @@ TEST_F(RoutePagesTest, AnAirwayTakenAgainHasItsOwnRowAndEveryRowCanBeReached) {
     EXPECT_EQ(Row(0), "      RTE            2/2");
 }
 
+// An airway entered on a discontinuity waits for its end fix before it, and the label line below reads whole.
+TEST_F(RoutePagesTest, AnAirwayOpenBeforeADiscontinuityLeavesItsLabelLineWhole) {
+    StartWithEnginesRunning();
+    Cdu("RTE 'KAAA' 1L 'KBBB' 1R NEXT 'CEDAR' 1R 'J10' 2L 'MID' 2R LEGS 'WILOW' 3L RTE NEXT 'J20' 4L");
+    EXPECT_EQ(Row(7), "          THEN          ");
+    EXPECT_EQ(Data("4L"), "J20");
+    EXPECT_EQ(Looks("4R"), "XXXXX");
+    EXPECT_EQ(Row(9), "-- ROUTE DISCONTINUITY -");
+    EXPECT_EQ(Data("5L"), "------");
+    EXPECT_EQ(Looks("5R"), "XXXXX");
+}
+
 constexpr char kEnRoute[] = "CEDAR DOVER MID ELMER FALLS GROVE HAVEN IVORY | ";
 
 class ApproachRowsTest : public RoutePagesTest {

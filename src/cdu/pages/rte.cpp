@@ -45,13 +45,15 @@ bool BreaksRoute(const RouteLeg* leg) { return IsDiscontinuity(leg) || (leg && l
 
 void WriteRow(const PageWriter& page, int line, const RteRow& row) {
     const CduKey left = LeftKey(line);
-    if (BreaksRoute(row.first->prev)) page.Label(left, kRouteDiscontinuityText);
+    const bool afterBreak = BreaksRoute(row.first->prev);
+    if (afterBreak) page.Label(left, kRouteDiscontinuityText);
 
     const bool hasVia = !IsOneOf(row.first->kind, LegKind::Discontinuity, LegKind::Unsettled);
     page.Data(left, hasVia ? ReverseIf(row.first->marks.insertedWhileActive, row.first->via) : Dashes(6));
 
     if (BreaksRoute(row.last)) {
-        page.Left(LabelRowOf(left), Small("THEN"), 10);
+        // A row after a break has the break's label line already; its boxes show that it is open too.
+        if (!afterBreak) page.Left(LabelRowOf(left), Small("THEN"), 10);
         page.Data(RightKey(line), Boxes("#####"));
     } else {
         page.Data(RightKey(line), WaypointNameText(*row.last, false));
