@@ -24,6 +24,7 @@
 #include "state/perf/messages.h"
 #include "state/perf/path_points.h"
 #include "state/route/route.h"
+#include "state/sim/radios.h"
 #include "state/systems/failures.h"
 #include "state/systems/irs.h"
 #include "tests/flight/flight_watch.h"
@@ -96,6 +97,11 @@ class GateToGate : public WholeFlight, public testing::WithParamInterface<int> {
 protected:
     GateToGate() : WholeFlight(*kVariants[GetParam()]) {}
 
+    static void ExpectNavReceiversOnTheIls(bool onIt) {
+        constexpr int kIlsOfKbbb = 0x1030;
+        for (Side radio : kSides) EXPECT_EQ(NavFrequencyBcd(radio) == kIlsOfKbbb, onIt) << Index(radio);
+    }
+
     // Each height is called once on the way down, and nothing warns. The minimums are not shown, but their 200 ft
     // come first among the callouts of that height, so it is MINIMUMS that is called there.
     static void ExpectTheCalloutsOfALanding(const std::string& printed) {
@@ -161,9 +167,12 @@ TEST_P(GateToGate, IsFlownOnItsPathWithoutAnAlertAndAsPredicted) {
     flight.FlyTo("Top of climb");
     const double predictedSeconds = watch->NowSeconds() + g_DestinationArrivalPoint.time;
     const double predictedFuelKg = g_DestinationArrivalPoint.fuel;
+    // Some 200 nm from the runway and 100 nm from the T/D, the receivers are the FMC's for the VORs nearby.
+    ExpectNavReceiversOnTheIls(false);
 
     // The hold is given only afterwards, so what it costs is no part of the prediction.
     flight.FlyTo("Localizer");
+    ExpectNavReceiversOnTheIls(true);
     ASSERT_GT(*host::ReadNumber(session.Scene(), "height"), 2500);
     flight.Run("print sounds");
     flight.FlyTo("Touchdown");
