@@ -719,6 +719,40 @@ TEST_F(NavigationDisplay, TellsTheInsetMapOfItsRadiosAndRadar) {
     EXPECT_TRUE(ShowsText(Nd(MapLeft), "FMC R", {1, 394}, colors.green));
 }
 
+// The control panel may put the captain's EFIS controls on the first officer's map; its letter still names the FMC
+// that feeds that map.
+TEST_F(NavigationDisplay, NamesTheFmcThatFeedsTheMap) {
+    Select(EfisMode::Map);
+    const auto letter = [](DisplayIndex display, Side controls) {
+        Canvas canvas({427, 412}, TypefaceOf(FontFamily::DisplayUnit));
+        DrawNavigationDisplay(canvas, display, controls, Full);
+        for (const char* text : {"FMC L", "FMC R"}) {
+            if (ShowsText(canvas, text, {75, 394}, ColorsOf(display).green)) return std::string(text);
+        }
+        return std::string("none");
+    };
+    constexpr DisplayIndex kCaptainNd = kInboardDu[Side::Left];
+    constexpr DisplayIndex kFoNd = kInboardDu[Side::Right];
+    struct Case {
+        Transfer selector;
+        DisplayIndex display;
+        Side controls;
+        const char* shown;
+    };
+    for (const auto& [selector, display, controls, shown] : {
+             Case{Transfer::Normal, kCaptainNd, Side::Left, "FMC L"},
+             Case{Transfer::Normal, kFoNd, Side::Right, "FMC R"},
+             Case{Transfer::Normal, kFoNd, Side::Left, "FMC R"},
+             Case{Transfer::Normal, kCaptainNd, Side::Right, "FMC L"},
+             Case{Transfer::BothOnLeft, kFoNd, Side::Left, "FMC L"},
+             Case{Transfer::BothOnRight, kCaptainNd, Side::Right, "FMC R"},
+         }) {
+        g_FmcTransferSwitch = selector;
+        EXPECT_EQ(letter(display, controls), shown)
+            << static_cast<int>(selector) << " " << static_cast<int>(display) << " " << static_cast<int>(controls);
+    }
+}
+
 TEST_F(NavigationDisplay, LaysTerrainOrElseWeatherUnderTheMap) {
     constexpr MapSlot slot = MapSlot::CaptainInboard;
     constexpr Color kGround{0, 90, 0};

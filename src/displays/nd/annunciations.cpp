@@ -137,7 +137,9 @@ void DrawWeatherRadarAnnunciations(Canvas& canvas, const NdFrameContext& nd) {
 
 void DrawFmcSourceAnnunciation(Canvas& canvas, const NdFrameContext& nd) {
     if (!nd.IsMapOrPlan() || nd.VsdSelected()) return;
-    const char* const text = SourceFor(nd.side, g_FmcTransferSwitch) == Side::Left ? "FMC L" : "FMC R";
+    // The letter names the FMC that feeds this map. That follows the display unit, not the EFIS controls shown:
+    // with the control panel on one side, the first officer's map still comes from the right FMC.
+    const char* const text = nd.fmc == Side::Left ? "FMC L" : "FMC R";
     DrawBoxedAnnunciation(canvas, text, kFmcSourcePlace[nd.layout], {nd.IsFullSize() ? 12 : 14, nd.colors.green});
 }
 
