@@ -145,6 +145,7 @@ void EngineDisplayControlEngClick() {
     g_LowerDuCompactEngine = false;
 }
 
+// SYS only shows or clears the systems page; the compact engine display is chosen with ENG alone, option or not.
 void EngineDisplayControlSysClick() {
     PlaySound(Sound::Click);
     ToggleLowerPage(LowerDuPage::Systems);

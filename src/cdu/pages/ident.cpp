@@ -16,6 +16,8 @@ constexpr int kHighestRatingK = 27;
 
 } // namespace
 
+// W follows the model that the aircraft entry names, not the airframe's winglet flag that the altitude limits use: an
+// aircraft with no entry of its own shows no W.
 std::string ModelText() {
     if (!IsOneOf(g_Options.shortFieldPerformance, 0, 1)) return "";
     return ModelName(Variant()) + (g_WingletModel ? "W" : "") + (g_Options.shortFieldPerformance ? ".1" : "");

@@ -28,7 +28,8 @@ CduText AircraftWeightText(double weightKg) {
     return weightKg == kNoValue ? Boxes("###.#") : Padded(5, WeightText(weightKg));
 }
 
-// The CG that the FMC takes from the aircraft is small, and one that the crew entered large.
+// The CG that the FMC takes from the aircraft is small, and one that the crew entered large, so that the crew can tell
+// the two apart, as with every other value the FMC supplies by itself.
 CduText GrossWeightAndCgText(Copy copy) {
     const bool dashed = g_GrossWeight[copy] == kNoValue && g_Options.inhibitGw;
     const CduText cg = SmallIf(g_CruiseCgFromSensor[copy], Format("%4.1f%%", g_CruiseCg[copy]));

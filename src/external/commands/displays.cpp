@@ -81,6 +81,8 @@ void AddEngineDisplayControl(CommandTable& table) {
     AddKnob(table, SpdRefDecrease, SpdRefIncrease, EngineDisplayControlSpdRefKnobTurn);
     table.Add(FuelFlowUsed, EngineDisplayControlFuelFlowUsed);
     table.Add(FuelFlowReset, EngineDisplayControlFuelFlowReset);
+    // The numbers put SYS (501) before ENG (502), the other way round from the panel's buttons: outside programs send
+    // them as they stand.
     table.Add(MfdSys, EngineDisplayControlSysClick);
     table.Add(MfdEng, EngineDisplayControlEngClick);
     table.Add(MfdCancelRecall, EngineDisplayControlCancelRecallClick);

@@ -49,6 +49,7 @@ void UpdateImbalanceAlert() {
         g_FuelImbalanceLowSide.reset();
         g_ImbalanceHoldTimer.Start(kImbalanceHoldTicks);
     } else if (monitored && difference > kImbalance.sets.Shown()) {
+        // The alert names the main tank that is low: IMBAL stands under the lighter one.
         g_FuelImbalanceLowSide = TankGallons(Tank::Left) < TankGallons(Tank::Right) ? Side::Left : Side::Right;
     }
     g_ImbalanceHoldTimer.Tick();

@@ -127,8 +127,9 @@ void ShowNextEvent(const PageWriter& page, const RouteLeg* constraint) {
     }
 }
 
-// Downwards is positive, and level flight reads 0.0, without a minus. V/B and V/S are what it takes from here to the
-// next altitude, whether the aircraft is on the path or not.
+// Downwards is positive, and level flight reads 0.0, without a minus: as on every CDU page, a figure that rounds to
+// zero has no sign, since "-0.0" would tell the crew of a climb that the aircraft is not making. V/B and V/S are what
+// it takes from here to the next altitude, whether the aircraft is on the path or not.
 void ShowPathAngles(const PageWriter& page) {
     constexpr double kKnotsPerFpm = 0.00988120950323974;
     const double pathDownDeg = -g_VerticalBearing;
