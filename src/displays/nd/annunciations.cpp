@@ -7,7 +7,6 @@
 #include "displays/nd/symbols.h"
 #include "state/overlays/terrain.h"
 #include "state/overlays/weather_radar.h"
-#include "state/panels/transfer.h"
 #include "state/panels/warnings.h"
 #include "state/panels/weather_radar.h"
 #include "state/persistence/options.h"
