@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autoflight/laws/law_inputs.h"
+#include "autoflight/laws/vnav_pitch.h"
 #include "autoflight/sensors.h"
 #include "autoflight/servo_axis.h"
 #include "common/numeric.h"
@@ -136,11 +137,14 @@ void RunTrimCycle() {
     }
 }
 
-// So that the servo takes over without a jolt.
+// So that the servo takes over without a jolt. Not while VNAV flies below 400 ft: set to the elevator on every tick,
+// the command would pass each of its steps on to the next one instead of taking it back, so that every correction
+// went the other way, and after a runway fix passed on the approach VNAV drove the aircraft into the runway.
 void FollowElevator() {
     const bool vnav = g_PitchMode == PitchMode::Vnav ||
                       (g_PitchMode == PitchMode::Takeoff && g_RequestedPitchMode == PitchMode::Vnav);
-    const bool vnavWaiting = vnav && InClimbPhase() && RadioHeightFt() < kLowestModeChangeHeightFt;
+    const bool vnavFlies = g_PitchMode == PitchMode::Vnav && VnavInCharge();
+    const bool vnavWaiting = vnav && !vnavFlies && InClimbPhase() && RadioHeightFt() < kLowestModeChangeHeightFt;
     if (!AnyChannelEngaged() || vnavWaiting) g_ElevatorCommand = -Degrees(ElevatorRad());
 }
 

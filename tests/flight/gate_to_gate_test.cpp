@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/countdown.h"
 #include "common/numeric.h"
 #include "common/text.h"
 #include "host/script/readings.h"
@@ -414,6 +415,51 @@ TEST_F(WholeFlight, AfterAnOffsetEndsLnavAndVnavFlyTheRouteOnAndDown) {
     for (const auto& [fix, altitudeFt] : {std::pair{"HAVEN", 9000}, {"JUNEE", 3500}}) {
         EXPECT_NEAR(watch->crossings.at(fix).altitudeFt, altitudeFt, 250) << fix;
     }
+}
+
+// An RNAV approach flown on down with the autopilot left in: the runway fix is passed a few hundred feet short of the
+// threshold and the missed approach begins there, about 100 ft up. VNAV takes the aircraft out of its descent rather
+// than diving at the runway: the sink rate never grows beyond that of the path, and the wheels stay off the ground.
+TEST_F(WholeFlight, PastTheRunwayFixOfAnRnavApproachVnavDoesNotDiveAtTheRunway) {
+    flight.FlyTo("Leaving the hold");
+    flight.Run(R"(
+        command SetMcpAltitude 2400
+        cdu 1 INITREF 2R 2R
+        cdu 1 DEPARR 2R 2R EXEC
+        cdu 1 LEGS NEXT 1L PREV 5L EXEC
+        until waypoint is SPRUS
+        command SetMcpAltitude 600
+        command Flaps1
+        until waypoint is ROWAN
+        command Flaps5
+        until waypoint is QUILL
+        command GearDown
+        command Flaps15
+        until altitude below 2500
+        command SetMcpAltitude 4000
+        command Flaps30
+        command McpSpdIntv
+        command SetMcpSpeed vref+5
+        until waypoint is RW27
+        until height below 300
+        expect pitch is "VNAV PTH")");
+    watch.emplace(session.Scene());
+    const host::FlightState& flown = session.Scene().aircraft.flight;
+    const double pathFpm = flown.verticalSpeedFpm;
+    double lowestFt = 1e9;
+    double steepestFpm = 0;
+    while (g_ActiveRoute.First()->name == "RW27") flight.Run("tick 1");
+    flight.Run(R"(report "Past the runway fix")");
+    for (int tick = 0; tick < Seconds(60); ++tick) {
+        flight.Run("tick 1");
+        lowestFt = std::min(lowestFt, flown.altitudeFt - flown.groundElevationFt);
+        steepestFpm = std::min(steepestFpm, flown.verticalSpeedFpm);
+    }
+    flight.Run(R"(report "A minute later")");
+    std::printf("Lowest %.0f ft above the runway, sinking at most %.0f ft/min\n", lowestFt, -steepestFpm);
+    EXPECT_GT(steepestFpm, pathFpm - 100);
+    EXPECT_EQ(watch->touchdowns, 0);
+    EXPECT_GT(lowestFt, 10);
 }
 
 TEST_F(WholeFlight, ADescentThatIsHeldUpIsUnableToMeetItsNextAltitude) {

@@ -188,6 +188,8 @@ void FlyTowards(const VnavTarget& target) {
 
 } // namespace
 
+bool VnavInCharge() { return RadioHeightFt() > kLowestModeChangeHeightFt || VerticalSpeedFpm() < 0; }
+
 void RefreshVnavTargetSpeed() {
     g_VnavTargetSpeed = ComputeTargetSpeed(PresentSpeedQuery(SpeedPurpose::Guidance, g_FlightPhase)).speed;
 }
@@ -197,7 +199,7 @@ void FlyVnav() {
     if (VnavRefusal() != Refusal::None) return LeaveVnav();
     if (AirspeedKt() > g_PerfLimitSpeedCeiling + kOverspeedDisconnectKt) return DisconnectForOverspeed();
 
-    const bool inCharge = RadioHeightFt() > kLowestModeChangeHeightFt || VerticalSpeedFpm() < 0;
+    const bool inCharge = VnavInCharge();
     VnavTarget target{g_TargetAltitude};
     if (g_FlightPhase != FlightPhase::Preflight && (inCharge || !InClimbPhase())) {
         target = RouteTargetAltitude();
