@@ -56,6 +56,7 @@ private:
     }
 
     void AddLineTo(LatLon end) { Add(Straight{std::exchange(m_start, end), end}); }
+    void AddLineBehindAircraft(LatLon end) { m_probe.PlaceProfilePoints(Straight{std::exchange(m_start, end), end}); }
 
     void AddTurn(const Turn& turn) {
         Add(turn.arc);
@@ -145,7 +146,11 @@ void PathWalk::AddFlyByLeg(const RouteLeg& before, const RouteLeg& leg, const Ro
     if (const auto turn = TurnBeforeFlyBy(before, leg)) AddTurn(*turn);
     if (!CanTurnOnto(next)) return AddLineTo(leg.fix);
 
-    const auto sweepDeg = FlyBySweepDeg(CourseChangeDeg(before, leg, *next, m_start), next->turnDirection);
+    const double changeDeg = CourseChangeDeg(before, leg, *next, m_start);
+    const auto sweepDeg = FlyBySweepDeg(changeDeg, next->turnDirection);
+    // Once a corner too sharp to fly by is behind, the leg into it runs back alongside the leg being flown, as near to
+    // the aircraft on its other side: it would read the aircraft's deviation on the wrong side, or too small.
+    if (!sweepDeg && IsTooSharpToFlyBy(changeDeg) && m_legs.IsPassed(leg)) return AddLineBehindAircraft(leg.fix);
     if (!sweepDeg) return AddLineTo(leg.fix);
     AddFlyBy(leg, *next, *sweepDeg, shareNm);
 }

@@ -25,6 +25,9 @@ public:
 
     const RouteLeg* NextWithFix(const RouteLeg& leg) const { return FirstWithFix(Next(leg)); }
 
+    // A FROM record: its fix is behind the aircraft.
+    bool IsPassed(const RouteLeg& leg) const { return &leg == m_from || &leg == m_prevFrom; }
+
     const RouteLeg* PreviousWithFix(const RouteLeg& leg) const {
         const RouteLeg* before = Previous(leg);
         while (before && !before->HasFix()) before = Previous(*before);

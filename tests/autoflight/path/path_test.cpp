@@ -347,6 +347,31 @@ TEST_F(Path, ACornerTooSharpToFlyByIsPassedOverItsFix) {
     EXPECT_NEAR(CrossTrackAt(0, 20), -RadiusNm(90) * (std::sqrt(2) - 1), 0.01);
 }
 
+// Once such a corner is behind, the leg into it runs back alongside the leg being flown, and would give its own side of
+// the aircraft. A corner that was flown by is still measured on its arc after its waypoint was passed.
+TEST_F(Path, PastASharpCornerTheAircraftIsMeasuredFromTheLegItFlies) {
+    const auto flyPastCorner = [](double turnDeg) {
+        AddCorner(DestinationPoint(Nm(0, 20), 90 + turnDeg, 15));
+        FlyFromFirstFix();
+        g_ActiveRoute.prevFrom = g_ActiveRoute.from;
+        g_ActiveRoute.from = *g_ActiveRoute.First();
+        g_ActiveRoute.Erase(*g_ActiveRoute.First());
+    };
+    // Right of the leg flown by so much: outside the turn, or just inside, where the leg into the corner is nearer.
+    const std::pair<double, double> cases[] = {{180, -1}, {180, 1}, {175, 0.3}, {-175, -0.3}, {149, -1}};
+    for (const auto& [turnDeg, rightNm] : cases) {
+        flyPastCorner(turnDeg);
+        const double course = 90 + turnDeg;
+        const LatLon onLeg = DestinationPoint(Nm(0, 20), course, 6);
+        g_PresentPosition = DestinationPoint(onLeg, course + (rightNm > 0 ? 90 : -90), std::abs(rightNm));
+        EXPECT_NEAR(ComputeCrossTrack(), rightNm, 0.01) << turnDeg << " " << rightNm;
+    }
+    flyPastCorner(90);
+    const double r = RadiusNm(90);
+    g_PresentPosition = Nm(-r * (1 - std::sqrt(0.5)), 20 - r * (1 - std::sqrt(0.5)));
+    EXPECT_NEAR(ComputeCrossTrack(), 0, 0.01);
+}
+
 TEST_F(Path, AFixWithoutATurnIsPassedAsSoonAsItRecedes) {
     AddCorner(Nm(1, 40));
     FlyFromFirstFix();
