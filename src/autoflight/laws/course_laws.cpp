@@ -121,8 +121,12 @@ void SteerFinalCourse(double courseDeg, double needle) {
 
 } // namespace
 
+double CourseHeadingDeg(double crossTrackNm, double courseDeg) {
+    return Wrap360(courseDeg - g_DriftAngle + InterceptAngleDeg(crossTrackNm));
+}
+
 bool SteerToCourse(LatLon to, double crossTrackNm, double courseDeg, double bankLimitDeg) {
-    const double headingDeg = Wrap360(courseDeg - g_DriftAngle + InterceptAngleDeg(crossTrackNm));
+    const double headingDeg = CourseHeadingDeg(crossTrackNm, courseDeg);
     const double ahead = CosDeg(headingDeg - InitialCourse(g_PresentPosition, to));
     const bool holding = !g_GuidanceRoute.Empty() && g_GuidanceRoute.First()->kind == LegKind::Hold;
 

@@ -12,6 +12,9 @@
 // the aircraft is far from the active leg and not heading for it.
 bool SteerToCourse(LatLon to, double crossTrackNm, double courseDeg, double bankLimitDeg);
 
+// The heading on which SteerToCourse flies that course from so far right of it.
+double CourseHeadingDeg(double crossTrackNm, double courseDeg);
+
 // True once the aircraft has reached the exit radial.
 bool SteerAlongArc(LatLon centre, double radiusNm, TurnDirection direction, std::optional<double> exitRadialDeg);
 

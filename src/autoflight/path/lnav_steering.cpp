@@ -76,9 +76,12 @@ double DirectedHeadingDeg(const RouteLeg& leg, double headingDeg) {
 }
 
 // The course is the one that the line has so far along it.
+double LineCourseDeg(const Straight& line, double alongNm) {
+    return CourseDeg(DestinationPoint(line.start, InitialCourse(line.start, line.end), alongNm), line.end);
+}
+
 bool Track(const Straight& line, double alongNm, double bankLimitDeg) {
-    const LatLon abeam = DestinationPoint(line.start, InitialCourse(line.start, line.end), alongNm);
-    return SteerToCourse(line.end, DistanceRightOfNm(line, g_PresentPosition), CourseDeg(abeam, line.end),
+    return SteerToCourse(line.end, DistanceRightOfNm(line, g_PresentPosition), LineCourseDeg(line, alongNm),
                          bankLimitDeg);
 }
 
@@ -166,15 +169,27 @@ std::optional<Turn> TurnAtStartOf(const RouteLeg& leg) {
     return TurnOntoCourse(*from, leg, Wrap360(InitialCourse(from->fix, leg.fix) - inboundDeg), tasKt);
 }
 
+// Onto a fix about dead astern the short way to the line out of the turn may lie on the other side from the turn that
+// the map draws; the turn is then flown by heading on its own side until the short way is that side too.
+bool TurnsTheOtherWay(const Turn& turn, const Straight& line, double alongNm) {
+    constexpr double kOtherWayDeg = 90;
+    const double askedDeg = CourseHeadingDeg(DistanceRightOfNm(line, g_PresentPosition), LineCourseDeg(line, alongNm));
+    return Wrap180(askedDeg - g_IrsHeading) * TurnSign(turn.arc.direction) < -kOtherWayDeg;
+}
+
 // From where the turn at the last fix rolls out; without such a turn, straight for the fix.
 void FlyFixedCourse(const RouteLeg& leg) {
     if (!IsValidPosition(g_PresentPosition)) return;
     const std::optional<Turn> turn = g_DirectedTurnActive ? std::nullopt : TurnAtStartOf(leg);
     if (!turn) return FlyHeading(DirectedHeadingDeg(leg, HeadingToDeg(leg.fix)), LnavBankLimitDeg());
 
+    const Straight line{turn->end, leg.fix};
     const double alongNm = std::min(GreatCircleDistanceNm(turn->end, g_PresentPosition),
                                     GreatCircleDistanceNm(turn->end, leg.fix) - kShortOfFixNm);
-    if (Track({turn->end, leg.fix}, alongNm, LnavBankLimitDeg())) AnnunciateLnav();
+    if (TurnsTheOtherWay(*turn, line, alongNm)) {
+        return FlyHeading(g_IrsHeading + TowardsCentreDeg(turn->arc.direction), LnavBankLimitDeg());
+    }
+    if (Track(line, alongNm, LnavBankLimitDeg())) AnnunciateLnav();
 }
 
 bool IsOnTurnArc(const RouteLeg& from, const RouteLeg& leg) {

@@ -4,6 +4,7 @@
 #include "autoflight/mcp_buttons.h"
 #include "common/numeric.h"
 #include "fmc/route/offset.h"
+#include "fmc/route/turns.h"
 #include "state/autoflight/fma.h"
 #include "state/autoflight/lnav.h"
 #include "state/nav/database.h"
@@ -272,6 +273,26 @@ TEST_F(LnavFlight, GivesWayToHeadingSelectWhenItWillNotMeetTheLeg) {
     RunUntil([] { return g_RollMode == RollMode::HeadingSelect; }, 5);
     EXPECT_NEAR(g_McpHeading, 20, 2);
 }
+
+// Cleared direct to a fix just passed, the aircraft turns back on the side that its path has: to the left once the fix
+// lies at or past the reciprocal of the track, as on the map.
+class LnavDirectAstern : public LnavFlight {
+protected:
+    void TurnsBackOn(TurnDirection side, double fixNorthNm) {
+        BeginAt();
+        AddFix("A", At(0, 60));
+        Fly();
+        RunSeconds(40);
+        g_FixDatabase.Add({"ASTRN", DestinationPoint(DestinationPoint(Flight().Position(), 270, 4), 0, fixNorthNm)});
+        Cdu("LEGS 'ASTRN' 1L EXEC");
+        RunSeconds(20);
+        EXPECT_GT(Wrap180(Flight().trueHeadingDeg - 90) * TurnSign(side), 30);
+        EXPECT_EQ(g_RollFmaShown.code, RollFma::Lnav);
+    }
+};
+
+TEST_F(LnavDirectAstern, JustLeftOfTheTrack) { TurnsBackOn(Left, 0.05); }
+TEST_F(LnavDirectAstern, JustRightOfTheTrack) { TurnsBackOn(Right, -0.05); }
 
 class LnavHold : public LnavFlight {
 protected:
