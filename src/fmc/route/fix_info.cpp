@@ -16,6 +16,7 @@ constexpr std::size_t kStandardFixPages = 2;
 constexpr double kFarthestCrossingNm = 512;
 constexpr double kFarthestAbeamNm = 1000;
 constexpr double kOnRadialDeg = 2;
+constexpr double kShortestSegmentNm = 0.05;
 
 // The straight line into a fix of the active route.
 struct Segment {
@@ -29,13 +30,16 @@ struct Segment {
     }
 };
 
+// A leg that ends where it begins, such as a hold at the fix before it, has no course: a radial would cross the line
+// due north of the fix, where no leg runs, and a fix to one side would seem abeam it.
 std::vector<Segment> ActiveSegments() {
     std::vector<Segment> segments;
     LatLon start = g_ActiveRoute.from ? g_ActiveRoute.from->fix : kNoPosition;
     std::optional<double> distanceNm;
     for (const RouteLeg& leg : g_ActiveRoute) {
         if (!leg.HasFix()) continue;
-        if (IsValidPosition(start)) segments.push_back({start, leg.fix, leg.tag, distanceNm});
+        if (IsValidPosition(start) && GreatCircleDistanceNm(start, leg.fix) >= kShortestSegmentNm)
+            segments.push_back({start, leg.fix, leg.tag, distanceNm});
         distanceNm = distanceNm ? *distanceNm + GreatCircleDistanceNm(start, leg.fix)
                                 : GreatCircleDistanceNm(g_PresentPosition, leg.fix);
         start = leg.fix;

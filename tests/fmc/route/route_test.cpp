@@ -259,6 +259,23 @@ TEST(FixInfo, FindsTheFirstCrossingsAndTheAbeamPoint) {
     EXPECT_FALSE(ComputeFixAbeamPoint(record));
 }
 
+// A hold at the last fix ends where it begins: it has no course, so nothing crosses or lies abeam a line through it.
+TEST(FixInfo, AHoldAtTheLastFixIsNoLineThroughIt) {
+    AddLeg("FROM", Nm(0, 0));
+    AddLeg("A", Nm(0, 10));
+    AddLeg("HOLD", Nm(0, 10)).kind = LegKind::Hold;
+    FlyFromFirstLeg();
+    g_PresentPosition = Nm(0, 2);
+    FixInfoRecord& record = g_FixInfo[0] = {.fixName = "FIX", .position = Nm(-10, 30)};
+    record.entries[0] = {.radial = 315, .radialEntered = true}; // meets the route only beyond A
+    ComputeFixInfo();
+    EXPECT_EQ(record.entries[0].crossing, kNoPosition);
+    EXPECT_EQ(record.entries[0].distanceToGo, kNoValue);
+
+    record.position = Nm(5, 11); // beyond A, abeam no leg
+    EXPECT_FALSE(ComputeFixAbeamPoint(record));
+}
+
 // The route runs east with the fix just south of it, so the abeam point lies due north of the fix: the variation takes
 // the magnetic bearing past north one way or the other, and it must still read as a compass bearing.
 TEST_F(Cockpit, AnAbeamRadialPastNorthStaysACompassBearing) {
