@@ -107,12 +107,10 @@ protected:
     // come first among the callouts of that height, so it is MINIMUMS that is called there.
     static void ExpectTheCalloutsOfALanding(const std::string& printed) {
         std::map<std::string, int> callouts;
-        std::vector<std::string> warnings;
         for (std::string_view line : SplitLines(printed)) {
             const std::vector<std::string_view> words = Split(line, ' ');
             const std::string file(words.at(0));
             if (file.find("CallOut") != std::string::npos) callouts[file] = std::stoi(std::string(words.at(1)));
-            if (std::ranges::find(kWarningSounds, file) != std::end(kWarningSounds)) warnings.push_back(file);
         }
         std::map<std::string, int> expected;
         for (const char* height :
@@ -120,6 +118,15 @@ protected:
             expected[Format("Vyrn737NG-CallOut-%s.wav", height)] = 1;
         }
         EXPECT_EQ(callouts, expected);
+        ExpectNoWarning(printed);
+    }
+
+    static void ExpectNoWarning(const std::string& printed) {
+        std::vector<std::string> warnings;
+        for (std::string_view line : SplitLines(printed)) {
+            const std::string file(Split(line, ' ').at(0));
+            if (std::ranges::find(kWarningSounds, file) != std::end(kWarningSounds)) warnings.push_back(file);
+        }
         EXPECT_THAT(warnings, IsEmpty());
     }
 
@@ -175,7 +182,7 @@ TEST_P(GateToGate, IsFlownOnItsPathWithoutAnAlertAndAsPredicted) {
     flight.FlyTo("Localizer");
     ExpectNavReceiversOnTheIls(true);
     ASSERT_GT(*host::ReadNumber(session.Scene(), "height"), 2500);
-    flight.Run("print sounds");
+    ExpectNoWarning(flight.Printed("print sounds")); // from the gate, through the take-off and the climb
     flight.FlyTo("Touchdown");
     ExpectTheCalloutsOfALanding(flight.Printed("print sounds"));
     const double lateSeconds = watch->NowSeconds() - watch->holdingSeconds - predictedSeconds;

@@ -8,6 +8,8 @@
 #include "state/panels/fire.h"
 #include "state/panels/fuel.h"
 #include "state/panels/irs.h"
+#include "state/perf/takeoff.h"
+#include "state/sim/airframe.h"
 #include "state/sim/sounds.h"
 #include "state/sim/tokens.h"
 #include "state/systems/air_conditioning.h"
@@ -164,6 +166,34 @@ TEST_F(Cautions, TheLimitSpeedsFollowTheFlaps) {
     Flight().airspeedKt = 100;
     RunSeconds(20);
     EXPECT_EQ(TimesPlayed(Sound::AirspeedLow), 1);
+}
+
+// Climbing out with the take-off flaps, before the bar is shown, a light aircraft flies below it at a good speed.
+// AIRSPEED LOW waits for a lasting loss of speed below V2 as well; once the bar is shown, the bar alone counts.
+TEST_F(Cautions, AfterTakeoffAirspeedLowIsCalledBelowV2) {
+    FlyAt(1000, 145);
+    for (Token flap : kFlapToken) Hold(flap, kFlaps5Travel);
+    Hold(Token::LongitudinalAcceleration, -1);
+    const struct {
+        double v2Kt, airspeedKt;
+        bool barShown;
+        int calls;
+    } cases[] = {{125, 133, false, 0}, {125, 120, false, 1}, {kNoValue, 133, false, 1}, {125, 133, true, 1}};
+    for (const auto& [v2Kt, airspeedKt, barShown, calls] : cases) {
+        Hold(Token::OnGround, 1);
+        RunTicks(1);
+        Release(Token::OnGround);
+        Flight().airspeedKt = 145;
+        RunSeconds(6);
+        ASSERT_TRUE(g_AirborneSpeedBars);
+        ASSERT_NEAR(g_MinManeuverSpeed, 134.95, 0.01);
+        g_MinManeuverBarEnabled = barShown;
+        g_TakeoffSpeed[VSpeed::V2] = v2Kt;
+        const int before = TimesPlayed(Sound::AirspeedLow);
+        Flight().airspeedKt = airspeedKt;
+        RunSeconds(10);
+        EXPECT_EQ(TimesPlayed(Sound::AirspeedLow) - before, calls) << "V2 " << v2Kt << ", " << airspeedKt << " kt";
+    }
 }
 
 TEST_F(Fire, AnEngineFireRingsTheBellUntilABottlePutsItOut) {

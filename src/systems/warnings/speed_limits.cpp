@@ -9,6 +9,7 @@
 #include "outputs/sounds.h"
 #include "state/markers.h"
 #include "state/perf/approach.h"
+#include "state/perf/takeoff.h"
 #include "state/persistence/options.h"
 #include "state/sim/airframe.h"
 #include "state/sim/flight.h"
@@ -139,11 +140,21 @@ private:
     static constexpr int kArmingTicks = Seconds(3);
     static constexpr int kVoiceDelayTicks = Seconds(0.5);
 
-    // Just after take-off it is normal to be slow, so only a lasting loss of speed counts.
+    // Just after take-off it is normal to be slow, so only a lasting loss of speed counts. Until the first flap
+    // retraction the bar is not shown, and with the take-off flaps it stands at the same speed whatever the weight: a
+    // light aircraft climbs below it at a good speed, such as V2 + 8, and with an engine out at V2 itself.
+    // So until then a speed is low only when it is below V2 as well, where there is a V2.
     bool Arms(bool slow) {
-        if (!g_AirborneSpeedBars || !g_MinManeuverBarEnabled) return slow && g_SpeedTrend < 0 && m_armingDelay.Tick();
+        if (!g_AirborneSpeedBars || !g_MinManeuverBarEnabled) {
+            return slow && BelowV2() && g_SpeedTrend < 0 && m_armingDelay.Tick();
+        }
         m_armingDelay.Start(kArmingTicks);
         return slow;
+    }
+
+    static bool BelowV2() {
+        const double v2Kt = g_TakeoffSpeed[VSpeed::V2];
+        return v2Kt == kNoValue || AirspeedKt() < v2Kt;
     }
 
     bool m_armed = false;
