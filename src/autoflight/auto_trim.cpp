@@ -88,7 +88,9 @@ void EndTrimCycle() {
     g_ServoActivityTicks.Start(kTrimIntervalTicks);
 }
 
-// Meanwhile the pitch laws fly by the trim.
+// Meanwhile the pitch laws fly by the trim. Only a channel moves the elevator: hands off the follow-up below takes the
+// command from the elevator as it stands on every tick, so the walk would never come in and each send would push the
+// elevator a step further out, over the crew's own input, until the aircraft left its level.
 void WalkElevatorToNeutral() {
     const double commandDeg = g_ElevatorCommand;
     const double stepDeg = commandDeg > 0 ? kWalkStepDeg : -kWalkStepDeg;
@@ -98,7 +100,7 @@ void WalkElevatorToNeutral() {
         g_ElevatorCommand = 0;
         EndTrimCycle();
     }
-    SendKeyEvent(KeyEvent::ElevatorSet, ElevatorAxisValue(commandDeg + stepDeg));
+    if (AnyChannelEngaged()) SendKeyEvent(KeyEvent::ElevatorSet, ElevatorAxisValue(commandDeg + stepDeg));
 }
 
 bool TimeIsAccelerated() { return SimulationRate() > 1; }
@@ -123,14 +125,12 @@ bool InSteadyCruise() {
            std::abs(VerticalSpeedFpm()) < kCruiseVerticalSpeedFpm;
 }
 
-// The level-flight relaxation washes the servo's command out while a channel flies. Hands off it is not run, at any
-// simulation rate: with no channel the follow-up below takes the command from the elevator as it stands on every tick,
-// so the walk would never come in and each send would push the elevator a step further out, over the crew's own input,
-// until the aircraft left its level.
+// Sped up, or steady on its level, the servo's command is washed out on every tick, hands off too: the pitch modes time
+// their level-off by whether the laws fly by the trim, for the bars as for the autopilot.
 void RunTrimCycle() {
     if (g_AutoTrimRequest) return RunRequestedTrim();
     if (!Flying()) return;
-    if (AnyChannelEngaged() && (TimeIsAccelerated() || InSteadyCruise())) {
+    if (TimeIsAccelerated() || InSteadyCruise()) {
         WalkElevatorToNeutral();
     } else {
         g_PitchByTrim = false;

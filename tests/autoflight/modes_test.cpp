@@ -1,4 +1,5 @@
 #include "autoflight/command_bars.h"
+#include "autoflight/laws/altitude_capture.h"
 #include "autoflight/laws/roll_channel.h"
 #include "autoflight/modes/capture.h"
 #include "autoflight/monitors/approach.h"
@@ -486,25 +487,35 @@ TEST_F(Modes, TheElevatorGoesWhereItsCommandSendsIt) {
     }
 }
 
-// Sped up, the relaxation runs on every tick while a channel flies; hands off, with the bars in view or not, the
-// elevator is left where it stands.
-TEST_F(Modes, TheElevatorIsRelaxedOnlyWhileAChannelFlies) {
+// Sped up, the relaxation runs on every tick. Hands off, with the bars in view or not, it sends nothing and the
+// elevator stays where the crew put it, while the laws count as flying by the trim, so that the level-off comes five
+// seconds ahead as it does for the autopilot (1000 ft/min at twice the rate: 192 ft); with a channel, CWS or CMD, it
+// walks the command in and sends it.
+TEST_F(Modes, SpedUpTheRelaxationMovesTheElevatorOnlyWhileAChannelFlies) {
     Cruise();
     Hold(Token::SimulationRate, 512);
+    Hold(Token::VerticalSpeed, 1000.0 / 60);
+    SimKey(KeyEvent::ElevatorSet, ElevatorAxisValue(-1.5));
+    RunTicks(1);
+    const double handFlownRad = ElevatorRad();
     for (bool flightDirectors : {false, true}) {
         if (flightDirectors) FlightDirectorsOn();
-        g_ElevatorCommand = 0.1;
         TakeSentEvents();
         RunTicks(3);
         EXPECT_THAT(TakeSent(KeyEvent::ElevatorSet), IsEmpty()) << flightDirectors;
-        EXPECT_FALSE(g_PitchByTrim) << flightDirectors;
+        EXPECT_EQ(ElevatorRad(), handFlownRad) << flightDirectors;
+        EXPECT_TRUE(g_PitchByTrim) << flightDirectors;
+        EXPECT_TRUE(IsTimeToLevelOff(MasterAltitudeFt() + 185)) << flightDirectors;
+        EXPECT_FALSE(IsTimeToLevelOff(MasterAltitudeFt() + 215)) << flightDirectors;
     }
-    Press(McpCmdA);
-    g_ElevatorCommand = 1;
-    TakeSentEvents();
-    RunTicks(1);
-    EXPECT_THAT(TakeSent(KeyEvent::ElevatorSet), Contains(ElevatorAxisValue(1.03)));
-    EXPECT_TRUE(g_PitchByTrim);
+    for (CommandId channel : {McpCwsA, McpCmdA}) {
+        Press(channel);
+        g_ElevatorCommand = 1;
+        TakeSentEvents();
+        RunTicks(1);
+        EXPECT_THAT(TakeSent(KeyEvent::ElevatorSet), Contains(ElevatorAxisValue(1.03))) << static_cast<int>(channel);
+        EXPECT_TRUE(g_PitchByTrim) << static_cast<int>(channel);
+    }
 }
 
 TEST_F(Modes, AnArmedAutothrottleWakesUpAndVerticalSpeedGivesWayAtALimit) {
