@@ -394,12 +394,19 @@ TEST_F(Predictions, ACruiseWindComesToTheCruiseLegsWithTheFirstCruiseAltitude) {
     EXPECT_TRUE(Contains(rteData, "270°/ 50")) << rteData;
     EXPECT_FALSE(Contains(rteData, "---°/---")) << rteData;
 
+    // With the wind given, the runs come at their period of 200 ticks again: no run asks for another.
+    int runsOrdered = 0;
+    for (int tick = 0; tick < 1000; ++tick) {
+        RunTicks(1);
+        runsOrdered += g_PredictionTickCounter == 0;
+    }
+    EXPECT_LE(runsOrdered, 5);
+
     // The wind is from behind all the way: along the 120 nm of the cruise, some 90 s earlier than without it.
     const int withWind = g_DestinationArrivalPoint.time;
     Cdu("INITREF 6L 3L DEL 2R EXEC");
     Predict();
     EXPECT_THAT(cruiseWinds(), testing::Each(testing::Pair(kNoValue, kNoValue)));
-    std::printf("with the wind %d s earlier\n", g_DestinationArrivalPoint.time - withWind);
     EXPECT_GT(g_DestinationArrivalPoint.time - withWind, 60);
 }
 
