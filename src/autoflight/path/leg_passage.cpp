@@ -135,6 +135,7 @@ void PassActiveWaypoint() {
 
     if (RouteLeg* first = DropLegsWithoutFix(g_ActiveRoute)) AdoptInheritedSpeed(*first);
     DropLegsWithoutFix(g_GuidanceRoute);
+    PassOffsetStart(*g_ActiveRoute.from);
     EndOffsetOncePassed();
     g_HoldState = HoldState::NotHolding;
 }

@@ -1,5 +1,7 @@
 #include "fmc/route/offset.h"
 
+#include <algorithm>
+
 #include "common/numeric.h"
 #include "fmc/route/leg_geometry.h"
 #include "fmc/route/route_lists.h"
@@ -122,13 +124,34 @@ void ComputeOffsetPath(OffsetPath path) {
 
 // The offset path stops at its last leg, and nothing behind it would be left to steer by while the route goes on. So
 // the offset ends there, as if the crew had deleted it: LNAV turns back onto the route from where the aircraft is, and
-// VNAV follows the route's own path down.
+// VNAV follows the route's own path down. A modification begun while the offset was flown holds a copy of it, which
+// its EXEC would bring back once it is over: that copy ends with it, unless the crew changed the offset there.
 void EndOffsetOncePassed() {
     if (g_LateralOffset.active == 0 || !g_GuidanceRoute.Empty() || g_ActiveRoute.Empty()) return;
+    const bool modKeepsThisOffset = g_RouteModPending && g_LateralOffset.mod == g_LateralOffset.active &&
+                                    g_OffsetStartWaypoint.mod == g_OffsetStartWaypoint.active &&
+                                    g_OffsetEndWaypoint.mod == g_OffsetEndWaypoint.active;
+    if (modKeepsThisOffset) {
+        g_LateralOffset.mod = 0;
+        g_OffsetStartWaypoint.mod.clear();
+        g_OffsetEndWaypoint.mod.clear();
+    }
     g_LateralOffset.active = 0;
     g_OffsetStartWaypoint.active.clear();
     g_OffsetEndWaypoint.active.clear();
     g_OffsetChanged = true;
     g_GuidanceRoute = CopyOfRoute(g_ActiveRoute);
     UpdateLegCourses();
+}
+
+// Passing the START waypoint leaves the offset in force; only its start now lies behind. Its name goes without the
+// message that tells the crew of an offset deleted, and an offset executed later, from a modification begun before
+// the passage too, starts from the first leg that can be offset.
+void PassOffsetStart(const RouteLeg& passed) {
+    const auto goneFrom = [&](const RouteList& route, const std::string& start) {
+        return IsCalled(passed, start) &&
+               std::none_of(route.begin(), route.end(), [&](const RouteLeg& leg) { return IsCalled(leg, start); });
+    };
+    if (goneFrom(g_ActiveRoute, g_OffsetStartWaypoint.active)) g_OffsetStartWaypoint.active.clear();
+    if (g_RouteModPending && goneFrom(g_ModRoute, g_OffsetStartWaypoint.mod)) g_OffsetStartWaypoint.mod.clear();
 }

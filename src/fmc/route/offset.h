@@ -1,5 +1,7 @@
 #pragma once
 
+struct RouteLeg;
+
 enum class OffsetPath {
     Flown,   // turns the guidance route into the offset path
     Preview, // sets the shown route's offsetFix positions for the map
@@ -9,3 +11,6 @@ void ComputeOffsetPath(OffsetPath path);
 
 // Once the aircraft has passed the last leg of the offset path with route still ahead, the offset is over.
 void EndOffsetOncePassed();
+
+// The waypoint just passed, when it is where an offset starts, is no longer named as its start.
+void PassOffsetStart(const RouteLeg& passed);

@@ -7,8 +7,10 @@
 #include "autoflight/sensors.h"
 #include "common/files.h"
 #include "common/numeric.h"
+#include "fmc/route/modification.h"
 #include "fmc/route/offset.h"
 #include "fmc/route/turns.h"
+#include "fmc/route/upkeep.h"
 #include "nav/geodesy.h"
 #include "nav/magnetic_variation.h"
 #include "outputs/fmc_messages.h"
@@ -188,6 +190,34 @@ TEST_F(Path, BesideAnOffsetAFixIsFlownByAsTheRouteTurnsThere) {
     g_PresentPosition = corner.fix;
     EXPECT_NEAR(ComputeCrossTrack(), -radiusNm * (1 / CosDeg(12.05 / 2) - 1), 0.002)
         << "a turn of 12.05 degrees to the right cuts the corner";
+}
+
+// Past its START waypoint the offset flies on, with no word of a deletion. Where it ends, the copy of it in a
+// modification begun beside it ends too; an offset that the crew changed there is theirs to execute.
+TEST_F(Path, AnOffsetFliesOnPastItsStartAndEndsInAModificationThatKeptIt) {
+    for (const double modOffsetNm : {-2.0, 3.0}) {
+        g_ActiveRoute.Clear();
+        for (int i = 0; i < 5; ++i) AddFix(std::string(1, static_cast<char>('A' + i)), Nm(0, 20 * i));
+        FlyFromFirstFix();
+        g_LateralOffset.active = -2;
+        g_OffsetStartWaypoint.active = "B";
+        g_OffsetEndWaypoint.active = "C";
+        ComputeOffsetPath(OffsetPath::Flown);
+        BeginModification(Side::Left);
+        g_LateralOffset.mod = modOffsetNm;
+
+        ASSERT_EQ(WaypointAt(2, 20.1), "C");
+        CheckOffsetWaypoints();
+        EXPECT_FALSE(HasFmcMessage(Side::Right)) << modOffsetNm;
+        EXPECT_EQ(g_LateralOffset.active, -2);
+        EXPECT_EQ(g_OffsetStartWaypoint.active + g_OffsetStartWaypoint.mod, "");
+        EXPECT_NEAR(CrossTrackAt(2, 30), 0, 0.01) << "the offset path goes on to C";
+
+        ASSERT_EQ(WaypointAt(2, 40.1), "D");
+        EXPECT_EQ(g_LateralOffset.active, 0);
+        ExecuteOrEraseModification(ModEnd::Execute);
+        EXPECT_EQ(g_LateralOffset.active, modOffsetNm == -2 ? 0 : modOffsetNm);
+    }
 }
 
 // Crossed early, the altitude ends the leg where the aircraft is, and the route goes on from there.
