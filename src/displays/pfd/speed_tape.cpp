@@ -30,6 +30,8 @@ constexpr double kHighestRedBlockY = 45;
 constexpr double kLowestRedBlockY = 380;
 
 constexpr double kLowestVrefLabelY = 352;
+// Alike in every build, where the round airspeed dial sets its bug above VREF by body length and the HUD also counts
+// the business jets apart.
 constexpr double kVrefAdditiveBugKt = 20;
 
 double TapeSpeedKt(double speedKt) { return std::max(kLowestShownSpeedKt, speedKt); }
