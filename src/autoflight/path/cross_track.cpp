@@ -1,5 +1,6 @@
 #include "autoflight/path/cross_track.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "autoflight/path/leg_shapes.h"
@@ -16,6 +17,10 @@ namespace {
 
 // The aircraft is measured against these only: a later leg may cross its way.
 constexpr int kLegsNearAircraft = 2;
+
+constexpr double kTurnOverlapDeg = 1;
+constexpr double kTurnOverlapMostDeg = 10;
+constexpr double kTurnOverlapShortestRadiusNm = 0.01;
 
 bool IsAtOrAfter(const RouteLeg& leg, const RouteLeg* first) {
     while (first && first != &leg) first = first->next;
@@ -194,13 +199,26 @@ void PathWalk::AddVector(const RouteLeg& before, const RouteLeg& vector) {
     }
 }
 
+// A turn of the pattern, abeam a little beyond both its ends. On the sphere a turn of the pattern neither ends quite
+// where the straight after it begins nor quite square with it, and in the sliver between the two the aircraft would be
+// abeam neither: measured from the straight on the far side of the pattern, it would be shown its whole width off the
+// path. Beside the overlap the turn and the straight lie within a few feet of each other, and the nearer one counts.
+PathArc TurnOverlappingItsStraights(PathArc turn, LatLon nextStart) {
+    if (!(turn.radiusNm > kTurnOverlapShortestRadiusNm)) return turn;
+    const double gapDeg = Degrees(GreatCircleDistanceNm(turn.End(), nextStart) / turn.radiusNm);
+    const double marginDeg = std::min(kTurnOverlapDeg + gapDeg, kTurnOverlapMostDeg) * (turn.sweepDeg < 0 ? -1 : 1);
+    turn.startBearing -= marginDeg;
+    turn.sweepDeg += 2 * marginDeg;
+    return turn;
+}
+
 void MeasureFromHold(const RouteLeg& leg, PathProbe& probe) {
     const bool beingFlown = !g_ActiveRoute.Empty() && g_ActiveRoute.First()->ident == leg.ident;
     const double radiusNm = TurnRadiusAtCurrentSpeed(180) * g_HoldRadiusFactor;
     const Racetrack pattern = RacetrackAt(leg.fix, *leg.hold, radiusNm, RacetrackLegNm(leg, beingFlown));
-    probe.MeasureAircraft(pattern.outboundTurn);
+    probe.MeasureAircraft(TurnOverlappingItsStraights(pattern.outboundTurn, pattern.outbound.start));
     probe.MeasureAircraft(pattern.outbound);
-    probe.MeasureAircraft(pattern.inboundTurn);
+    probe.MeasureAircraft(TurnOverlappingItsStraights(pattern.inboundTurn, pattern.inbound.start));
     probe.MeasureAircraft(pattern.inbound);
 }
 

@@ -340,6 +340,35 @@ TEST_F(Path, AHoldIsMeasuredFromItsRacetrackWithLegsOfThreeMilesAtLeast) {
     EXPECT_EQ(g_ActiveRoute.First()->hold->legLength, 3);
 }
 
+// On the sphere a turn of the pattern does not quite meet the straight after it, least of all far from the equator and
+// with long legs. Beside either, across the join, the aircraft is measured from the nearer one, not from the far side
+// of the pattern.
+TEST_F(Path, AHoldIsMeasuredAcrossTheJoinsOfItsRacetrack) {
+    for (const auto& [inboundDeg, side] : {std::pair{0.0, Right}, {0.0, Left}, {310.0, Right}, {45.0, Left}}) {
+        g_ActiveRoute.Clear();
+        AddFix("A", {60, 10});
+        AddHold(inboundDeg, side).legLength = 12;
+        FlyFromFirstFix();
+        const Racetrack pattern = FlownRacetrack(*g_ActiveRoute.First());
+        int misread = 0;
+        std::string first;
+        for (const PathArc& turn : {pattern.outboundTurn, pattern.inboundTurn}) {
+            for (const double joinDeg : {turn.startBearing, turn.startBearing + turn.sweepDeg}) {
+                for (int step = -100; step <= 100; ++step) {
+                    for (const double offNm : {-0.3, 0.3}) {
+                        const double bearing = joinDeg + step * 0.01;
+                        g_PresentPosition = DestinationPoint(turn.centre, bearing, turn.radiusNm + offNm);
+                        const double crossTrackNm = ComputeCrossTrack();
+                        if (std::abs(std::abs(crossTrackNm) - 0.3) < 0.05) continue;
+                        if (misread++ == 0) first = std::to_string(crossTrackNm) + " nm at " + std::to_string(bearing);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(misread, 0) << inboundDeg << (side == Right ? " R, " : " L, ") << first;
+    }
+}
+
 TEST_F(Path, AFixIsPassedAtTheLeadOfItsTurnAndRecordsTheCrossing) {
     AddCorner(Nm(-30, 20));
     FlyFromFirstFix();
