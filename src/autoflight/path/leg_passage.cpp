@@ -30,6 +30,7 @@ namespace {
 constexpr double kShortestLegBehindNm = 0.05;
 constexpr int kLowestMissedApproachCruiseFt = 1500;
 constexpr double kEndOfRouteAboveFt = 100;
+constexpr double kSameHoldFixNm = 0.01;
 
 // A vector has no place that a path could come from.
 void MakeFirstLegFromRecord(RouteList& route) {
@@ -136,8 +137,14 @@ void PassActiveWaypoint() {
     if (RouteLeg* first = DropLegsWithoutFix(g_ActiveRoute)) AdoptInheritedSpeed(*first);
     DropLegsWithoutFix(g_GuidanceRoute);
     PassOffsetStart(*g_ActiveRoute.from);
-    EndOffsetOncePassed();
+    const bool offsetEnded = EndOffsetOncePassed();
     g_HoldState = HoldState::NotHolding;
+    // An offset that ends beside a fix with a hold at it has the aircraft abeam the fix, which it would only circle
+    // round on the way to it: the hold is entered there, as if the fix had been crossed.
+    const RouteLeg* next = g_ActiveRoute.Empty() ? nullptr : g_ActiveRoute.First();
+    if (offsetEnded && next && next->kind == LegKind::Hold && next->hold &&
+        GreatCircleDistanceNm(next->fix, g_ActiveRoute.from->fix) < kSameHoldFixNm)
+        EnterHold(*next->hold);
 }
 
 // A ceiling that the aircraft is above already would only make it descend.

@@ -126,8 +126,8 @@ void ComputeOffsetPath(OffsetPath path) {
 // the offset ends there, as if the crew had deleted it: LNAV turns back onto the route from where the aircraft is, and
 // VNAV follows the route's own path down. A modification begun while the offset was flown holds a copy of it, which
 // its EXEC would bring back once it is over: that copy ends with it, unless the crew changed the offset there.
-void EndOffsetOncePassed() {
-    if (g_LateralOffset.active == 0 || !g_GuidanceRoute.Empty() || g_ActiveRoute.Empty()) return;
+bool EndOffsetOncePassed() {
+    if (g_LateralOffset.active == 0 || !g_GuidanceRoute.Empty() || g_ActiveRoute.Empty()) return false;
     const bool modKeepsThisOffset = g_RouteModPending && g_LateralOffset.mod == g_LateralOffset.active &&
                                     g_OffsetStartWaypoint.mod == g_OffsetStartWaypoint.active &&
                                     g_OffsetEndWaypoint.mod == g_OffsetEndWaypoint.active;
@@ -142,6 +142,7 @@ void EndOffsetOncePassed() {
     g_OffsetChanged = true;
     g_GuidanceRoute = CopyOfRoute(g_ActiveRoute);
     UpdateLegCourses();
+    return true;
 }
 
 // Passing the START waypoint leaves the offset in force; only its start now lies behind. Its name goes without the

@@ -10,7 +10,7 @@ enum class OffsetPath {
 void ComputeOffsetPath(OffsetPath path);
 
 // Once the aircraft has passed the last leg of the offset path with route still ahead, the offset is over.
-void EndOffsetOncePassed();
+bool EndOffsetOncePassed(); // true when it has ended
 
 // The waypoint just passed, when it is where an offset starts, is no longer named as its start.
 void PassOffsetStart(const RouteLeg& passed);

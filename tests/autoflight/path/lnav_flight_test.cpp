@@ -325,4 +325,22 @@ TEST_F(LnavHold, WithADirectEntry) { EnterFlyAndLeave(100, Right, HoldEntry::Dir
 TEST_F(LnavHold, WithATeardropEntry) { EnterFlyAndLeave(300, Right, HoldEntry::Teardrop); }
 TEST_F(LnavHold, WithAParallelEntry) { EnterFlyAndLeave(300, Left, HoldEntry::Parallel); }
 
+// An offset that ends at the fix before a hold leaves the aircraft beside that fix, closer to it than it can turn: it
+// flies the hold from there and comes over the fix inbound, instead of circling round it.
+TEST_F(LnavHold, EnteredBesideItsFixWhereAnOffsetEnds) {
+    BeginAt();
+    const LatLon fix = AddFix("A", At(0, 10)).fix;
+    AddHold(90, Right);
+    AddFix("B", At(0, 40));
+    FlyFromFirstFix();
+    g_LateralOffset.active = -1.5;
+    ComputeOffsetPath(OffsetPath::Flown);
+    Engage();
+    RunUntil([] { return g_LateralOffset.active == 0; }, 300);
+    ASSERT_EQ(g_ActiveRoute.First()->kind, LegKind::Hold);
+    EXPECT_LT(RangeOver(600, [&] { return DistanceNm(fix); }).first, 0.3);
+    EXPECT_EQ(g_RollFmaShown.code, RollFma::Lnav);
+    EXPECT_EQ(ActiveWaypoint(), "A");
+}
+
 } // namespace
