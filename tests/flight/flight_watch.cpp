@@ -6,11 +6,13 @@
 #include "common/text.h"
 #include "host/script/readings.h"
 #include "nav/geodesy.h"
+#include "nav/ils.h"
 #include "state/autoflight/disconnect.h"
 #include "state/autoflight/fma.h"
 #include "state/autoflight/lnav.h"
 #include "state/perf/messages.h"
 #include "state/route/route.h"
+#include "state/sim/radios.h"
 #include "state/systems/gpws.h"
 #include "state/systems/warning_requests.h"
 #include "tests/support/displays.h"
@@ -48,6 +50,7 @@ void FlightWatch::Look() {
     const host::FlightState& flight = m_simulator.aircraft.flight;
     NoteAlerts();
     NoteCrossTrack();
+    NoteSilentVors();
     for (auto& [name, crossing] : crossings) {
         const double distanceNm = GreatCircleDistanceNm(crossing.fix, flight.Position());
         if (distanceNm < crossing.distanceNm) crossing = {crossing.fix, distanceNm, flight.altitudeFt};
@@ -104,4 +107,14 @@ void FlightWatch::NoteCrossTrack() {
         return;
     double& worstNm = crossTrackNm[leg->name];
     worstNm = std::max(worstNm, std::abs(CrossTrackDistanceNm(from, leg->fix, here)));
+}
+
+// A localizer is silent until the aircraft is within its range.
+void FlightWatch::NoteSilentVors() {
+    for (Side radio : kSides) {
+        double& seconds = m_silentVorSeconds[radio];
+        const bool heard = NavReceived(radio) || IsIlsFrequency(NavFrequencyBcd(radio));
+        seconds = m_simulator.aircraft.flight.onGround || heard ? 0 : seconds + kLookMs / 1000.0;
+        longestSilentVorSeconds[radio] = std::max(longestSilentVorSeconds[radio], seconds);
+    }
 }

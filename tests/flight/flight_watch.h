@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "common/side.h"
 #include "host/simulator.h"
 #include "state/nav/lat_lon.h"
 
@@ -32,6 +33,9 @@ public:
     };
     std::map<std::string, Crossing> crossings; // the closest pass of each fix of the route
 
+    // The longest that each NAV receiver stayed, in flight, on a VOR's frequency without receiving a station.
+    PerSide<double> longestSilentVorSeconds{};
+
     double holdingSeconds = 0;
     double holdingFuelKg = 0;
 
@@ -44,10 +48,12 @@ private:
     void NoteAlerts();
     void NoteFlags();
     void NoteCrossTrack();
+    void NoteSilentVors();
 
     host::Simulator& m_simulator;
     int m_looks;
     int m_flagLooks;
     host::FlightState m_last;
     double m_lastFuelKg;
+    PerSide<double> m_silentVorSeconds{};
 };

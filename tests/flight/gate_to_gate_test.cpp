@@ -181,6 +181,8 @@ TEST_P(GateToGate, IsFlownOnItsPathWithoutAnAlertAndAsPredicted) {
     // The hold is given only afterwards, so what it costs is no part of the prediction.
     flight.FlyTo("Localizer");
     ExpectNavReceiversOnTheIls(true);
+    // Each VOR that the FMC tuned from the take-off on was one that the receiver hears.
+    for (Side radio : kSides) EXPECT_LT(watch->longestSilentVorSeconds[radio], 1) << Index(radio);
     ASSERT_GT(*host::ReadNumber(session.Scene(), "height"), 2500);
     ExpectNoWarning(flight.Printed("print sounds")); // from the gate, through the take-off and the climb
     flight.FlyTo("Touchdown");

@@ -149,7 +149,11 @@ bool IsInhibited(const NavaidRecord& navaid) {
 // Below 112 MHz the odd tenths belong to localizers.
 bool IsLocalizerBand(int bcd) { return bcd < 0x1200 && (bcd & 0x10) != 0; }
 
-std::optional<int> NearestFreeVorBcd() {
+// The nearest VOR that the other receiver does not hold. The station that this receiver holds itself is not passed
+// over: were it, every retune would take the receiver off the nearest station it hears for the one after the pair,
+// however far that lies, and where stations are few it would then hear nothing for minutes at a time. So the two
+// receivers stay on the two nearest stations and follow them as the aircraft goes.
+std::optional<int> NearestFreeVorBcd(Side radio) {
     double nearestNm = 1000;
     std::optional<int> nearest;
     for (const NavaidRecord& navaid : g_NdHighNavaids) {
@@ -159,8 +163,7 @@ std::optional<int> NearestFreeVorBcd() {
         // A station whose frequency does not read as one of the band cannot be tuned: the next nearest is taken
         // rather than a word that is no frequency sent to the receiver.
         const auto bcd = NavBcd(navaid.frequency);
-        if (!bcd || IsLocalizerBand(*bcd) || IsOneOf(*bcd, NavFrequencyBcd(Side::Left), NavFrequencyBcd(Side::Right)))
-            continue;
+        if (!bcd || IsLocalizerBand(*bcd) || *bcd == NavFrequencyBcd(Other(radio))) continue;
         nearestNm = distanceNm;
         nearest = bcd;
     }
@@ -173,7 +176,7 @@ void TuneReceiver(Side radio) {
 
     if (!g_NavRetuneRequest[radio] || (!g_VorUpdate && !g_DmeUpdate) || StationInUse(radio)) return;
     g_NavRetuneRequest[radio] = false;
-    if (const auto vor = NearestFreeVorBcd()) TuneNav(radio, *vor);
+    if (const auto vor = NearestFreeVorBcd(radio)) TuneNav(radio, *vor);
 }
 
 void TuneReceivers() {

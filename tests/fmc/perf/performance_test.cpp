@@ -25,6 +25,7 @@
 #include "state/perf/cruise.h"
 #include "state/perf/descent.h"
 #include "state/perf/ground_tests.h"
+#include "state/perf/nav_tuning.h"
 #include "state/perf/perf_init.h"
 #include "state/perf/perf_limits.h"
 #include "state/perf/rnp.h"
@@ -34,6 +35,8 @@
 #include "state/persistence/options.h"
 #include "state/route/route.h"
 #include "state/sim/airframe.h"
+#include "state/sim/key_events.h"
+#include "state/sim/tokens.h"
 #include "state/systems/irs.h"
 #include "state/systems/position.h"
 #include "state/vc/exterior.h"
@@ -265,6 +268,36 @@ TEST_F(Performance, TheFmcTunesTheNearestVorOrTheNavaidOfTheLeg) {
         AutoTuneRadios();
     }
     EXPECT_THAT(TakeSent(KeyEvent::Adf1Set), ElementsAre(0x385 << 16, 0x3505 << 12, 0x12345 << 12));
+}
+
+// At a retune a receiver comes to the nearest VOR that the other receiver does not hold, and stays on it when it is
+// there already.
+TEST_F(Performance, AReceiverStaysOnTheNearestVorThatTheOtherDoesNotHold) {
+    constexpr int kOne = 0x1310, kTwo = 0x1430, kSix = 0x1640;
+    Start();
+    g_Options.autoRadioTuning = 1;
+    g_PresentPosition = {0, 0};
+    g_NdHighNavaids = {
+        {"SIX", "VOR", {6, 0}, "116.40"}, {"ONE", "VOR", {1, 0}, "113.10"}, {"TWO", "VOR", {2, 0}, "114.30"}};
+    const struct {
+        int nav1, nav2;
+        Side searching;
+        std::vector<host::SentEvent> sent;
+    } cases[] = {{kOne, kTwo, Side::Left, {}},
+                 {kOne, kTwo, Side::Right, {}},
+                 {kSix, kTwo, Side::Left, {{KeyEvent::Nav1Set, kOne}}},
+                 {kOne, kSix, Side::Right, {{KeyEvent::Nav2Set, kTwo}}}};
+    for (const auto& [nav1, nav2, searching, sent] : cases) {
+        Sim(kNavFrequencyToken[Side::Left]).value = nav1;
+        Sim(kNavFrequencyToken[Side::Right]).value = nav2;
+        g_NavRetuneTimer.Fill(100);
+        g_NavRetuneRequest.Fill(false);
+        g_NavRetuneRequest[searching] = true;
+        TakeSentEvents();
+        AutoTuneRadios();
+        EXPECT_FALSE(g_NavRetuneRequest[searching]);
+        EXPECT_EQ(TakeSentEvents(), sent) << nav1 << ' ' << nav2 << ' ' << Index(searching);
+    }
 }
 
 TEST_F(Performance, MaintenanceTestsRunWhileTheirPageIsShown) {
